@@ -1,0 +1,190 @@
+// The object base: motion, path following, masks and the picture it shows.
+#include "platform/object.hpp"
+
+#include <cmath>
+
+#include "platform/numbers.hpp"
+#include "platform/world.hpp"
+
+namespace fg {
+
+KindName member(std::string_view family, int number) {
+  std::string name(family);
+  name += std::to_string(number);
+  return KindName(std::move(name), std::string(family));
+}
+
+Object::Object(World& world, KindName kind)
+    : alarm(world.frame_counter()), world_(world), kind_(std::move(kind)) {}
+
+Object::~Object() = default;
+
+void Object::destroy() { world_.destroy(*this); }
+
+void Object::add_overlap(std::string_view partner, std::function<void(Object&)> handler) {
+  overlaps_.push_back({world_.intern(partner), std::move(handler)});
+}
+
+void Object::set_picture(std::string_view name) { sprite_index = world_.catalog().picture(name); }
+
+int Object::image_number() const {
+  if (sprite_index == kNone) return 1;
+  return std::max(1, world_.catalog().picture_def(sprite_index).frames);
+}
+
+void Object::draw_self(Canvas& canvas) const {
+  if (sprite_index == kNone) return;
+  const int frames = image_number();
+  int frame = static_cast<int>(std::floor(image_index)) % frames;
+  if (frame < 0) frame += frames;
+  canvas.picture(sprite_index, frame, x, y, image_xscale, image_yscale, image_angle, image_blend,
+                 image_alpha);
+}
+
+Box Object::bbox_at(double at_x, double at_y) const {
+  const PictureId mask = mask_index != kNone ? mask_index : sprite_index;
+  if (mask == kNone) return Box{at_x, at_y, at_x - 1, at_y - 1};  // empty: takes no part
+  const PictureDef& def = world_.catalog().picture_def(mask);
+  if (def.mask == Mask::none) return Box{at_x, at_y, at_x - 1, at_y - 1};
+  // A negative scale mirrors the picture about its origin.
+  double x1 = at_x - def.origin_x * image_xscale;
+  double x2 = at_x + (def.width - def.origin_x) * image_xscale;
+  double y1 = at_y - def.origin_y * image_yscale;
+  double y2 = at_y + (def.height - def.origin_y) * image_yscale;
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  return Box{x1, y1, x2, y2};
+}
+
+Box Object::bbox() const { return bbox_at(x, y); }
+
+bool Object::contains_point(double px, double py) const {
+  const Box b = bbox();
+  if (b.empty() || px < b.left || px > b.right || py < b.top || py > b.bottom) return false;
+  const PictureId mask = mask_index != kNone ? mask_index : sprite_index;
+  if (world_.catalog().picture_def(mask).mask != Mask::ellipse) return true;
+  const double rx = (b.right - b.left) / 2, ry = (b.bottom - b.top) / 2;
+  if (rx <= 0 || ry <= 0) return false;
+  const double dx = (px - (b.left + rx)) / rx, dy = (py - (b.top + ry)) / ry;
+  return dx * dx + dy * dy <= 1;
+}
+
+// --- motion --------------------------------------------------------------------------------
+
+void Object::set_speed(double s) {
+  speed_ = s;
+  hspeed_ = lengthdir_x(s, direction_);
+  vspeed_ = lengthdir_y(s, direction_);
+}
+
+void Object::set_direction(double degrees) {
+  direction_ = std::fmod(degrees, 360.0);
+  if (direction_ < 0) direction_ += 360;
+  hspeed_ = lengthdir_x(speed_, direction_);
+  vspeed_ = lengthdir_y(speed_, direction_);
+}
+
+void Object::set_hspeed(double h) {
+  hspeed_ = h;
+  speed_ = std::hypot(hspeed_, vspeed_);
+  if (speed_ > 0) direction_ = point_direction(0, 0, hspeed_, vspeed_);
+}
+
+void Object::set_vspeed(double v) {
+  vspeed_ = v;
+  speed_ = std::hypot(hspeed_, vspeed_);
+  if (speed_ > 0) direction_ = point_direction(0, 0, hspeed_, vspeed_);
+}
+
+void Object::motion_set(double degrees, double s) {
+  speed_ = s;
+  set_direction(degrees);
+}
+
+void Object::motion_add(double degrees, double s) {
+  hspeed_ += lengthdir_x(s, degrees);
+  vspeed_ += lengthdir_y(s, degrees);
+  set_vspeed(vspeed_);
+}
+
+void Object::move_towards_point(double tx, double ty, double s) {
+  motion_set(point_direction(x, y, tx, ty), s);
+}
+
+void Object::move_fixed(int eight_direction, double s) {
+  const int d = ((eight_direction % 8) + 8) % 8;
+  motion_set(d * 45.0, s);
+}
+
+void Object::move_random_from(std::initializer_list<int> eight_directions, double s) {
+  if (eight_directions.size() == 0) return;
+  const auto pick = static_cast<std::size_t>(
+      world_.random().irandom(static_cast<double>(eight_directions.size() - 1)));
+  move_fixed(*(eight_directions.begin() + pick), s);
+}
+
+void Object::path_start(PathId path, double path_pixels_per_frame, PathEnd end) {
+  if (path == kNone || world_.path_def(path).points.empty()) {
+    path_end();
+    return;
+  }
+  path_ = path;
+  path_speed = path_pixels_per_frame;
+  path_position = 0;
+  path_end_action_ = end;
+  // The path's first point is placed where the object stands.
+  path_x0_ = x;
+  path_y0_ = y;
+}
+
+void Object::path_end() {
+  path_ = kNone;
+  path_speed = 0;
+}
+
+void Object::step_motion() {
+  xprevious = x;
+  yprevious = y;
+  if (friction != 0 && speed_ != 0) {
+    const double s = std::abs(speed_) <= friction ? 0 : speed_ - std::copysign(friction, speed_);
+    set_speed(s);
+  }
+  if (gravity != 0) {
+    hspeed_ += lengthdir_x(gravity, gravity_direction);
+    vspeed_ += lengthdir_y(gravity, gravity_direction);
+    set_vspeed(vspeed_);
+  }
+  x += hspeed_;
+  y += vspeed_;
+  if (path_ != kNone) {
+    const double length = world_.path_length(path_);
+    if (length > 0) path_position += path_speed / length;
+    bool ended = false;
+    if (path_position >= 1) {
+      if (path_end_action_ == PathEnd::restart) path_position -= std::floor(path_position);
+      else { path_position = 1; ended = true; }
+    } else if (path_position < 0) {
+      path_position = 0;
+    }
+    const auto [px, py] = world_.path_point(path_, path_position);
+    const double nx = path_x0_ + px, ny = path_y0_ + py;
+    // The walker faces its way of travel along the path.
+    if (nx != x || ny != y) {
+      direction_ = point_direction(x, y, nx, ny);
+      if (speed_ != 0) set_direction(direction_);
+    }
+    x = nx;
+    y = ny;
+    if (ended) path_end();
+  }
+}
+
+bool Object::place_meeting(double at_x, double at_y, std::string_view kind) const {
+  return world_.would_overlap(*this, at_x, at_y, kind);
+}
+
+double Object::distance_to_object(std::string_view kind) const {
+  return world_.gap_to_nearest(*this, kind);
+}
+
+}  // namespace fg

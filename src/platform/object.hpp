@@ -1,0 +1,194 @@
+// The base of every object kind: position, picture, motion, path, twelve timers and empty
+// handlers that kinds override. It knows no game kind.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/canvas.hpp"
+#include "platform/catalog.hpp"
+#include "platform/geometry.hpp"
+
+namespace fg {
+
+class World;
+using KindId = int;
+using ObjectId = long;
+using PathId = int;
+
+// The name an object registers under, and the family it belongs to (empty for none): the grid
+// cell twelve is {"gridobj12", "gridobj"}, so a query for either finds it.
+struct KindName {
+  KindName(const char* n) : name(n) {}  // NOLINT: a plain kind is named by its string
+  KindName(std::string n) : name(std::move(n)) {}  // NOLINT
+  KindName(std::string n, std::string f) : name(std::move(n)), family(std::move(f)) {}
+  std::string name;
+  std::string family;
+};
+// A member of a numbered family: member("gridobj", 12) is {"gridobj12", "gridobj"}.
+KindName member(std::string_view family, int number);
+
+// Twelve frame-counting timers holding reals. A timer above 0 loses 1 each frame and its
+// handler runs when it reaches 0 or below; a timer set during a frame starts counting the next
+// frame; 0 stops it.
+class Alarms {
+ public:
+  static constexpr int kCount = 12;
+  class Ref {
+   public:
+    Ref& operator=(double v) { owner_.set(index_, v); return *this; }
+    Ref& operator+=(double v) { owner_.set(index_, owner_.value_[index_] + v); return *this; }
+    Ref& operator-=(double v) { owner_.set(index_, owner_.value_[index_] - v); return *this; }
+    operator double() const { return owner_.value_[index_]; }  // NOLINT: reads as a number
+   private:
+    friend class Alarms;
+    Ref(Alarms& owner, int index) : owner_(owner), index_(index) {}
+    Alarms& owner_;
+    int index_;
+  };
+  explicit Alarms(const long* frame) : frame_(frame) {}
+  Ref operator[](int i) { return Ref(*this, checked(i)); }
+  double operator[](int i) const { return value_[checked(i)]; }
+
+ private:
+  friend class World;
+  static int checked(int i) { return i < 0 ? 0 : (i >= kCount ? kCount - 1 : i); }
+  void set(int i, double v) { value_[i] = v; set_frame_[i] = *frame_; }
+  std::array<double, kCount> value_{};
+  std::array<long, kCount> set_frame_{};
+  const long* frame_;
+};
+
+class Object {
+ public:
+  Object(World& world, KindName kind);
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  // Identity.
+  World& world() const { return world_; }
+  const std::string& kind() const { return kind_.name; }
+  const std::string& family() const { return kind_.family; }
+  ObjectId id() const { return id_; }
+  bool alive() const { return alive_; }
+  long creation_seq() const { return seq_; }  // creation order across the run
+  bool is(std::string_view name) const { return kind_.name == name || (!kind_.family.empty() && kind_.family == name); }
+  void destroy();  // its destroy handler runs at once; it leaves every query at once
+
+  // Handlers, empty unless a kind overrides them.
+  virtual void on_create() {}
+  virtual void on_step() {}
+  virtual void on_alarm(int index) {}
+  virtual void on_draw(Canvas& canvas) { draw_self(canvas); }
+  virtual void on_destroy() {}
+  virtual void on_outside_room() {}
+  virtual void on_animation_end() {}
+  virtual void on_game_start() {}
+  virtual void on_room_start() {}
+  virtual void on_press() {}     // the finger went down over this object
+  virtual void on_hold() {}      // each frame the finger is down over this object
+  virtual void on_release() {}   // the finger came up over this object
+  virtual void on_global_press() {}
+  virtual void on_global_hold() {}
+  virtual void on_global_release() {}
+  virtual void on_key_press(int key) {}
+  virtual void on_back_key() {}
+  virtual void on_question_answer(int question, bool yes) {}
+
+  // Position and look.
+  double x = 0, y = 0;
+  double xstart = 0, ystart = 0;
+  double xprevious = 0, yprevious = 0;
+  bool visible = true;
+  bool persistent = false;  // lives through room changes
+  double depth = 0;         // deeper (larger) draws first
+  PictureId sprite_index = kNone;
+  PictureId mask_index = kNone;  // kNone: the picture's own mask
+  double image_index = 0;
+  double image_speed = 1;
+  double image_xscale = 1;
+  double image_yscale = 1;
+  double image_angle = 0;
+  Colour image_blend = colours::white;
+  double image_alpha = 1;
+  Alarms alarm;
+
+  void set_picture(std::string_view name);  // by its catalogue name; unknown names show nothing
+  int image_number() const;                 // frames of the picture (1 without one)
+  void draw_self(Canvas& canvas) const;
+  Box bbox() const;                         // the mask's bounding box in room units
+  Box bbox_at(double at_x, double at_y) const;
+  bool contains_point(double px, double py) const;  // by the mask; hidden objects count too
+
+  // Motion. Speed and direction stay in step with the horizontal and vertical speeds.
+  double speed() const { return speed_; }
+  double direction() const { return direction_; }
+  double hspeed() const { return hspeed_; }
+  double vspeed() const { return vspeed_; }
+  void set_speed(double s);
+  void set_direction(double degrees);
+  void set_hspeed(double h);
+  void set_vspeed(double v);
+  void motion_set(double degrees, double s);
+  void motion_add(double degrees, double s);
+  void move_towards_point(double tx, double ty, double s);
+  // One of the eight directions by index, 0 right, 1 up-right, 2 up .. 7 down-right.
+  void move_fixed(int eight_direction, double s);
+  void move_random_from(std::initializer_list<int> eight_directions, double s);
+  void reverse_horizontal() { set_hspeed(-hspeed_); }
+  void reverse_vertical() { set_vspeed(-vspeed_); }
+  void jump_to(double nx, double ny) { x = nx; y = ny; }
+  double gravity = 0;
+  double gravity_direction = 270;
+  double friction = 0;
+
+  // Path following: a polyline placed relative to where the object starts it.
+  enum class PathEnd { stop, restart };
+  void path_start(PathId path, double path_pixels_per_frame, PathEnd end = PathEnd::stop);
+  void path_end();
+  bool on_path() const { return path_ != kNone; }
+  PathId path_index() const { return path_; }
+  double path_speed = 0;     // pixels per frame along the path; may be changed or set to 0
+  double path_position = 0;  // 0 at the start .. 1 at the end; may be set
+
+  // Convenience queries through the world.
+  bool place_meeting(double at_x, double at_y, std::string_view kind) const;
+  double distance_to_object(std::string_view kind) const;  // gap to the nearest of a kind
+
+ protected:
+  // Registers a handler that runs each frame once for every overlapping object of the partner
+  // kind (or family), with that object as the argument.
+  template <class Self>
+  void on_overlap(std::string_view partner, void (Self::*handler)(Object&)) {
+    add_overlap(partner, [this, handler](Object& other) { (static_cast<Self*>(this)->*handler)(other); });
+  }
+  void add_overlap(std::string_view partner, std::function<void(Object&)> handler);
+
+ private:
+  friend class World;
+  struct Overlap {
+    KindId partner;
+    std::function<void(Object&)> handler;
+  };
+  void step_motion();
+
+  World& world_;
+  KindName kind_;
+  KindId kind_id_ = kNone;
+  KindId family_id_ = kNone;
+  ObjectId id_ = 0;
+  long seq_ = 0;  // creation order
+  bool alive_ = true;
+  bool outside_ = false;
+  double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
+  PathId path_ = kNone;
+  PathEnd path_end_action_ = PathEnd::stop;
+  double path_x0_ = 0, path_y0_ = 0;  // where the path's first point was placed
+  std::vector<Overlap> overlaps_;
+};
+
+}  // namespace fg

@@ -1,0 +1,569 @@
+// The world: object storage and queries, rooms, input dispatch and the frame order.
+#include "platform/world.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/masks.hpp"
+
+namespace fg {
+
+namespace {
+// The modal overlays of questions, in view units.
+constexpr Box kOverlayPanel{160, 150, 640, 330};
+constexpr Box kYesButton{230, 270, 370, 315};
+constexpr Box kNoButton{430, 270, 570, 315};
+constexpr Box kOkButton{330, 270, 470, 315};
+
+bool inside(const Box& b, double px, double py) {
+  return px >= b.left && px <= b.right && py >= b.top && py <= b.bottom;
+}
+}  // namespace
+
+World::World(Platform platform) : p_(platform) {}
+
+World::~World() {
+  // Objects end with the world; their destroy handlers do not run.
+  objects_.clear();
+}
+
+// --- kinds -----------------------------------------------------------------------------------
+
+KindId World::kind_id(std::string_view name) const {
+  auto it = kind_ids_.find(std::string(name));
+  return it == kind_ids_.end() ? kNone : it->second;
+}
+
+KindId World::intern(std::string_view name) {
+  auto [it, added] = kind_ids_.try_emplace(std::string(name), static_cast<KindId>(by_kind_.size()));
+  if (added) {
+    by_kind_.emplace_back();
+    alive_count_.push_back(0);
+  }
+  return it->second;
+}
+
+// --- rooms -----------------------------------------------------------------------------------
+
+void World::add_room(RoomDef room) {
+  for (auto& r : rooms_) {
+    if (r.name == room.name) { r = std::move(room); return; }
+  }
+  rooms_.push_back(std::move(room));
+}
+
+bool World::has_room(std::string_view name) const {
+  return std::any_of(rooms_.begin(), rooms_.end(), [&](const RoomDef& r) { return r.name == name; });
+}
+
+void World::start(std::string_view first_room) {
+  pending_room_ = std::string(first_room);
+  room_change_ = true;
+  change_room(true);
+}
+
+void World::goto_room(std::string_view name) {
+  pending_room_ = std::string(name);
+  room_change_ = true;
+}
+
+void World::restart_room() { goto_room(room_.name); }
+
+void World::change_room(bool game_start) {
+  room_change_ = false;
+  auto it = std::find_if(rooms_.begin(), rooms_.end(),
+                         [&](const RoomDef& r) { return r.name == pending_room_; });
+  if (it == rooms_.end()) return;  // an unknown room leaves the world where it is
+  // Every object that is not persistent ends, without its destroy handler.
+  for (auto& o : objects_) {
+    if (o->alive_ && !o->persistent) unlink(*o);
+  }
+  free_dead();
+  effects_.clear();
+  events_.clear();
+  finger_down_ = false;
+  room_ = *it;
+  speed_ = room_.speed;
+  background_ = room_.background;
+  view_ = View{};
+  for (const auto& placement : room_.objects) create_from(placement);
+  if (game_start) each_snapshot([](Object& o) { o.on_game_start(); });
+  each_snapshot([](Object& o) { o.on_room_start(); });
+}
+
+// --- paths -----------------------------------------------------------------------------------
+
+PathId World::add_path(std::string_view name, Path path) {
+  std::vector<double> cumulative{0};
+  for (std::size_t i = 1; i < path.points.size(); ++i) {
+    const auto [x1, y1] = path.points[i - 1];
+    const auto [x2, y2] = path.points[i];
+    cumulative.push_back(cumulative.back() + std::hypot(x2 - x1, y2 - y1));
+  }
+  for (std::size_t i = 0; i < paths_.size(); ++i) {
+    if (paths_[i].first == name) {
+      paths_[i].second = std::move(path);
+      path_cumulative_[i] = std::move(cumulative);
+      return static_cast<PathId>(i);
+    }
+  }
+  paths_.emplace_back(std::string(name), std::move(path));
+  path_cumulative_.push_back(std::move(cumulative));
+  return static_cast<PathId>(paths_.size() - 1);
+}
+
+PathId World::path(std::string_view name) const {
+  for (std::size_t i = 0; i < paths_.size(); ++i) {
+    if (paths_[i].first == name) return static_cast<PathId>(i);
+  }
+  return kNone;
+}
+
+double World::path_length(PathId id) const {
+  return path_cumulative_[static_cast<std::size_t>(id)].back();
+}
+
+std::pair<double, double> World::path_point(PathId id, double position) const {
+  const auto& points = paths_[static_cast<std::size_t>(id)].second.points;
+  const auto& cumulative = path_cumulative_[static_cast<std::size_t>(id)];
+  if (points.empty()) return {0, 0};
+  const double x0 = points.front().first, y0 = points.front().second;
+  const double total = cumulative.back();
+  if (points.size() == 1 || total <= 0) return {0, 0};
+  const double at = std::clamp(position, 0.0, 1.0) * total;
+  auto it = std::upper_bound(cumulative.begin(), cumulative.end(), at);
+  std::size_t seg = static_cast<std::size_t>(it - cumulative.begin());
+  if (seg >= points.size()) seg = points.size() - 1;
+  if (seg == 0) seg = 1;
+  const double len = cumulative[seg] - cumulative[seg - 1];
+  const double t = len > 0 ? (at - cumulative[seg - 1]) / len : 0;
+  const auto [ax, ay] = points[seg - 1];
+  const auto [bx, by] = points[seg];
+  return {ax + (bx - ax) * t - x0, ay + (by - ay) * t - y0};
+}
+
+// --- objects ---------------------------------------------------------------------------------
+
+void World::adopt(std::unique_ptr<Object> object, double px, double py) {
+  Object& o = *object;
+  o.id_ = next_id_++;
+  o.seq_ = next_seq_++;
+  o.kind_id_ = intern(o.kind_.name);
+  o.family_id_ = o.kind_.family.empty() ? kNone : intern(o.kind_.family);
+  o.x = o.xstart = o.xprevious = px;
+  o.y = o.ystart = o.yprevious = py;
+  by_kind_[static_cast<std::size_t>(o.kind_id_)].push_back(&o);
+  ++alive_count_[static_cast<std::size_t>(o.kind_id_)];
+  if (o.family_id_ != kNone && o.family_id_ != o.kind_id_) {
+    by_kind_[static_cast<std::size_t>(o.family_id_)].push_back(&o);
+    ++alive_count_[static_cast<std::size_t>(o.family_id_)];
+  }
+  by_id_[o.id_] = &o;
+  objects_.push_back(std::move(object));
+  o.on_create();
+}
+
+Object& World::create_from(const RoomDef::Placement& placement) {
+  auto made = placement.make(*this);
+  Object& ref = *made;
+  adopt(std::move(made), placement.x, placement.y);
+  return ref;
+}
+
+void World::unlink(Object& o) {
+  if (!o.alive_) return;
+  o.alive_ = false;
+  by_id_.erase(o.id_);
+  --alive_count_[static_cast<std::size_t>(o.kind_id_)];
+  if (o.family_id_ != kNone && o.family_id_ != o.kind_id_) {
+    --alive_count_[static_cast<std::size_t>(o.family_id_)];
+  }
+  any_dead_ = true;
+}
+
+void World::destroy(Object& object) {
+  if (!object.alive_) return;
+  // It leaves every query before its destroy handler runs, so the handler sees the world
+  // without it.
+  unlink(object);
+  object.on_destroy();
+}
+
+bool World::exists(std::string_view kind) const { return count(kind) > 0; }
+
+int World::count(std::string_view kind) const {
+  const KindId k = kind_id(kind);
+  return k == kNone ? 0 : alive_count_[static_cast<std::size_t>(k)];
+}
+
+Object* World::first(std::string_view kind) const {
+  const KindId k = kind_id(kind);
+  if (k == kNone) return nullptr;
+  for (Object* o : by_kind_[static_cast<std::size_t>(k)]) {
+    if (o->alive_) return o;
+  }
+  return nullptr;
+}
+
+Object* World::find(ObjectId id) const {
+  auto it = by_id_.find(id);
+  return it == by_id_.end() ? nullptr : it->second;
+}
+
+std::vector<Object*> World::all(std::string_view kind) const {
+  std::vector<Object*> out;
+  const KindId k = kind_id(kind);
+  if (k == kNone) return out;
+  for (Object* o : by_kind_[static_cast<std::size_t>(k)]) {
+    if (o->alive_) out.push_back(o);
+  }
+  return out;
+}
+
+Object* World::nearest(std::string_view kind, double px, double py) const {
+  const KindId k = kind_id(kind);
+  if (k == kNone) return nullptr;
+  Object* best = nullptr;
+  double best_d = std::numeric_limits<double>::infinity();
+  for (Object* o : by_kind_[static_cast<std::size_t>(k)]) {
+    if (!o->alive_) continue;
+    const double d = (o->x - px) * (o->x - px) + (o->y - py) * (o->y - py);
+    if (d < best_d) { best_d = d; best = o; }
+  }
+  return best;
+}
+
+double World::gap(const Object& a, const Object& b) {
+  const Box p = a.bbox(), q = b.bbox();
+  if (p.empty() || q.empty()) return std::hypot(a.x - b.x, a.y - b.y);
+  const double dx = std::max({0.0, p.left - q.right, q.left - p.right});
+  const double dy = std::max({0.0, p.top - q.bottom, q.top - p.bottom});
+  return std::hypot(dx, dy);
+}
+
+double World::gap_to_nearest(const Object& from, std::string_view kind) const {
+  constexpr double kFar = 1e6;
+  const KindId k = kind_id(kind);
+  if (k == kNone) return kFar;
+  double best = kFar;
+  for (Object* o : by_kind_[static_cast<std::size_t>(k)]) {
+    if (o->alive_ && o != &from) best = std::min(best, gap(from, *o));
+  }
+  return best;
+}
+
+bool World::overlaps(const Object& a, const Object& b) {
+  return masks_overlap(mask_of(a, a.x, a.y), mask_of(b, b.x, b.y));
+}
+
+Object* World::overlapping_at(const Object& self, double px, double py,
+                              std::string_view kind) const {
+  const KindId k = kind_id(kind);
+  if (k == kNone) return nullptr;
+  const MaskShape mine = mask_of(self, px, py);
+  if (mine.box.empty()) return nullptr;
+  for (Object* o : by_kind_[static_cast<std::size_t>(k)]) {
+    if (o->alive_ && o != &self && masks_overlap(mine, mask_of(*o, o->x, o->y))) return o;
+  }
+  return nullptr;
+}
+
+int World::object_count() const {
+  int n = 0;
+  for (const auto& o : objects_) n += o->alive_ ? 1 : 0;
+  return n;
+}
+
+template <class F>
+void World::each_snapshot(F&& fn) {
+  const std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Object* o = objects_[i].get();
+    if (o->alive_) fn(*o);
+  }
+}
+
+// --- questions -------------------------------------------------------------------------------
+
+void World::show_message(std::string text) {
+  message_ = text.empty() ? std::string(" ") : std::move(text);
+}
+
+int World::ask_question(std::string text) {
+  question_ = std::move(text);
+  question_id_ = next_question_id_++;
+  return question_id_;
+}
+
+void World::answer_question(bool yes) {
+  if (question_id_ == 0) return;
+  answers_.emplace_back(question_id_, yes);
+  question_id_ = 0;
+  question_.clear();
+}
+
+// --- the frame -------------------------------------------------------------------------------
+
+void World::step() {
+  if (message_pending()) {
+    // A message holds the whole world still; only its own button takes taps.
+    for (const InputEvent& e : events_) {
+      if (e.type == InputEvent::Type::press && inside(kOkButton, e.x, e.y)) dismiss_message();
+      if (e.type == InputEvent::Type::quit) quit_ = true;
+    }
+    events_.clear();
+    p_.store.end_frame();
+    return;
+  }
+  ++frame_;
+  run_timers();
+  run_input();
+  each_snapshot([](Object& o) { o.on_step(); });
+  each_snapshot([](Object& o) { o.step_motion(); });
+  effects_.step();
+  run_overlaps();
+  run_outside_and_animation();
+  end_frame();
+}
+
+void World::run_timers() {
+  const std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Object& o = *objects_[i];
+    for (int a = 0; a < Alarms::kCount && o.alive_; ++a) {
+      double& value = o.alarm.value_[static_cast<std::size_t>(a)];
+      // A timer set earlier in this frame (even by another object's timer) waits a frame.
+      if (value <= 0 || o.alarm.set_frame_[static_cast<std::size_t>(a)] == frame_) continue;
+      value -= 1;
+      if (value <= 0) {
+        value = 0;
+        o.on_alarm(a);
+      }
+    }
+  }
+}
+
+void World::dispatch_press(double rx, double ry) {
+  const std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Object& o = *objects_[i];
+    if (o.alive_ && o.contains_point(rx, ry)) o.on_press();
+  }
+  each_snapshot([](Object& o) { o.on_global_press(); });
+}
+
+void World::dispatch_release(double rx, double ry) {
+  const std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Object& o = *objects_[i];
+    if (o.alive_ && o.contains_point(rx, ry)) o.on_release();
+  }
+  each_snapshot([](Object& o) { o.on_global_release(); });
+}
+
+void World::run_input() {
+  std::vector<std::pair<int, bool>> answers;
+  answers.swap(answers_);
+  for (const auto& [question, yes] : answers) {
+    each_snapshot([&, q = question, y = yes](Object& o) { o.on_question_answer(q, y); });
+  }
+  std::vector<InputEvent> events;
+  events.swap(events_);
+  for (const InputEvent& e : events) {
+    const double rx = view_.left + e.x, ry = view_.top + e.y;
+    switch (e.type) {
+      case InputEvent::Type::press:
+        if (question_pending()) {
+          // The question's overlay is modal: taps answer it or go nowhere.
+          if (inside(kYesButton, e.x, e.y)) answer_question(true);
+          else if (inside(kNoButton, e.x, e.y)) answer_question(false);
+          swallow_release_ = true;
+          break;
+        }
+        finger_down_ = true;
+        finger_x_ = rx;
+        finger_y_ = ry;
+        dispatch_press(rx, ry);
+        break;
+      case InputEvent::Type::move:
+        finger_x_ = rx;
+        finger_y_ = ry;
+        break;
+      case InputEvent::Type::release:
+        if (swallow_release_ || !finger_down_) {
+          swallow_release_ = false;
+          break;
+        }
+        finger_down_ = false;
+        finger_x_ = rx;
+        finger_y_ = ry;
+        dispatch_release(rx, ry);
+        break;
+      case InputEvent::Type::key: {
+        const int key = e.key;
+        each_snapshot([key](Object& o) { o.on_key_press(key); });
+        break;
+      }
+      case InputEvent::Type::back:
+        if (question_pending()) { answer_question(false); break; }
+        each_snapshot([](Object& o) { o.on_back_key(); });
+        break;
+      case InputEvent::Type::quit:
+        quit_ = true;
+        break;
+    }
+  }
+  if (finger_down_) {
+    const double fx = finger_x_, fy = finger_y_;
+    const std::size_t n = objects_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Object& o = *objects_[i];
+      if (o.alive_ && o.contains_point(fx, fy)) o.on_hold();
+    }
+    each_snapshot([](Object& o) { o.on_global_hold(); });
+  }
+}
+
+void World::run_overlaps() {
+  const std::size_t n = objects_.size();
+  const long phase_seq = next_seq_;  // objects created during this phase join next frame
+  ++overlap_pass_;
+  std::vector<Object*> candidates;
+  for (std::size_t i = 0; i < n; ++i) {
+    Object& self = *objects_[i];
+    if (!self.alive_ || self.overlaps_.empty()) continue;
+    const MaskShape mine = mask_of(self, self.x, self.y);
+    if (mine.box.empty()) continue;
+    for (std::size_t h = 0; h < self.overlaps_.size() && self.alive_; ++h) {
+      const KindId partner = self.overlaps_[h].partner;
+      partner_candidates(partner, mine.box, phase_seq, candidates);
+      for (Object* other : candidates) {
+        if (!self.alive_) break;
+        if (other == &self || !other->alive_) continue;
+        if (!masks_overlap(mask_of(self, self.x, self.y), mask_of(*other, other->x, other->y))) continue;
+        self.overlaps_[h].handler(*other);
+      }
+    }
+  }
+}
+
+void World::partner_candidates(KindId partner, const Box& area, long phase_seq,
+                               std::vector<Object*>& out) {
+  out.clear();
+  const auto& list = by_kind_[static_cast<std::size_t>(partner)];
+  constexpr std::size_t kGridFrom = 24;  // below this a plain walk is cheaper than the grid
+  if (list.size() < kGridFrom) {
+    for (Object* o : list) {
+      if (o->alive_ && o->seq_ < phase_seq) out.push_back(o);
+    }
+    return;
+  }
+  if (grids_.size() < by_kind_.size()) grids_.resize(by_kind_.size());
+  SpatialGrid& grid = grids_[static_cast<std::size_t>(partner)];
+  if (grid.pass != overlap_pass_) grid.build(list, phase_seq, overlap_pass_);
+  grid.query(area, out);
+}
+
+void World::run_outside_and_animation() {
+  const std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Object& o = *objects_[i];
+    if (!o.alive_) continue;
+    Box b = o.bbox();
+    if (b.empty()) b = Box{o.x, o.y, o.x, o.y};
+    const bool out = b.right < 0 || b.left > room_.width || b.bottom < 0 || b.top > room_.height;
+    // Fired once as the object leaves; it fires again only after it has come back in.
+    if (out && !o.outside_) {
+      o.outside_ = true;
+      o.on_outside_room();
+    } else if (!out) {
+      o.outside_ = false;
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    Object& o = *objects_[i];
+    if (!o.alive_ || o.sprite_index == kNone || o.image_speed == 0) continue;
+    const double frames = o.image_number();
+    o.image_index += o.image_speed;
+    if (o.image_index >= frames) {
+      o.image_index -= frames * std::floor(o.image_index / frames);
+      o.on_animation_end();
+    } else if (o.image_index < 0) {
+      o.image_index += frames * std::ceil(-o.image_index / frames);
+      o.on_animation_end();
+    }
+  }
+}
+
+void World::free_dead() {
+  if (!any_dead_) return;
+  any_dead_ = false;
+  for (auto& list : by_kind_) {
+    list.erase(std::remove_if(list.begin(), list.end(), [](Object* o) { return !o->alive_; }),
+               list.end());
+  }
+  auto split = std::stable_partition(objects_.begin(), objects_.end(),
+                                     [](const std::unique_ptr<Object>& o) { return o->alive_; });
+  objects_.erase(split, objects_.end());
+}
+
+void World::end_frame() {
+  free_dead();
+  if (room_change_) change_room(false);
+  p_.store.end_frame();
+}
+
+// --- drawing ---------------------------------------------------------------------------------
+
+void World::draw(Canvas& canvas) {
+  canvas.begin_frame(view_, room_.clear);
+  if (background_ >= 0 && background_ < static_cast<int>(backgrounds_.size()) &&
+      backgrounds_[static_cast<std::size_t>(background_)] != kNone) {
+    canvas.picture_stretched(backgrounds_[static_cast<std::size_t>(background_)], 0, 0, 0,
+                             room_.width, room_.height, colours::white, 1);
+  }
+  effects_.draw(canvas, false);
+  draw_order_.clear();
+  for (const auto& o : objects_) {
+    if (o->alive_ && o->visible) draw_order_.push_back(o.get());
+  }
+  std::stable_sort(draw_order_.begin(), draw_order_.end(),
+                   [](const Object* a, const Object* b) { return a->depth > b->depth; });
+  for (Object* o : draw_order_) {
+    if (o->alive_) o->on_draw(canvas);
+  }
+  effects_.draw(canvas, true);
+  draw_overlays(canvas);
+  canvas.end_frame();
+}
+
+void World::draw_overlays(Canvas& canvas) {
+  if (!message_pending() && !question_pending()) return;
+  const double ox = view_.left, oy = view_.top;
+  auto box = [&](const Box& b, Colour c, double alpha, bool outline) {
+    canvas.rectangle(ox + b.left, oy + b.top, ox + b.right, oy + b.bottom, c, alpha, outline);
+  };
+  TextStyle style;
+  style.font = p_.catalog.font("default");
+  style.halign = HAlign::center;
+  style.valign = VAlign::middle;
+  box(Box{0, 0, View::kWidth, View::kHeight}, colours::black, 0.5, false);
+  box(kOverlayPanel, colours::dark_grey, 0.95, false);
+  box(kOverlayPanel, colours::white, 1, true);
+  const std::string& text = message_pending() ? message_ : question_;
+  canvas.text(ox + 400, oy + 205, text, style);
+  auto button = [&](const Box& b, std::string_view label) {
+    box(b, colours::grey, 1, false);
+    box(b, colours::white, 1, true);
+    canvas.text(ox + (b.left + b.right) / 2, oy + (b.top + b.bottom) / 2, label, style);
+  };
+  if (message_pending()) {
+    button(kOkButton, "OK");
+  } else {
+    button(kYesButton, "Yes");
+    button(kNoButton, "No");
+  }
+}
+
+}  // namespace fg

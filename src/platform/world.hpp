@@ -1,0 +1,249 @@
+// The world of one run: the objects in creation order with an index per kind, the rooms, the
+// view, input, the frame order, questions, effects, and the services the game reaches through it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/audio.hpp"
+#include "platform/canvas.hpp"
+#include "platform/catalog.hpp"
+#include "platform/datetime.hpp"
+#include "platform/effects.hpp"
+#include "platform/ini_store.hpp"
+#include "platform/input.hpp"
+#include "platform/masks.hpp"
+#include "platform/object.hpp"
+#include "platform/random.hpp"
+#include "platform/services.hpp"
+
+namespace fg {
+
+// Everything outside the world that the game may use. The owner keeps them alive.
+struct Platform {
+  Catalog& catalog;
+  Random& random;
+  Clock& clock;
+  IniStore& store;
+  Audio& audio;
+  WebOpener& web;
+  DebugLog& log;
+  SocialService& social;
+  AdsService& ads;
+  Settings& settings;
+};
+
+// A room is data: its size, speed, background and the objects placed in it, in order.
+struct RoomDef {
+  struct Placement {
+    std::function<std::unique_ptr<Object>(World&)> make;
+    double x = 0, y = 0;
+  };
+  std::string name;
+  double width = View::kWidth;
+  double height = View::kHeight;
+  int speed = 30;          // frames a second
+  int background = 0;      // the room's background by number (see World::set_backgrounds)
+  Colour clear = colours::black;
+  std::vector<Placement> objects;
+
+  template <class T, class... Args>
+  RoomDef& place(double px, double py, Args... args) {
+    objects.push_back({[=](World& w) { return std::unique_ptr<Object>(new T(w, args...)); }, px, py});
+    return *this;
+  }
+};
+
+// A polyline of points; a path is placed relative to where an object starts it.
+struct Path {
+  std::vector<std::pair<double, double>> points;
+};
+
+class World {
+ public:
+  explicit World(Platform platform);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // Services.
+  Catalog& catalog() { return p_.catalog; }
+  Random& random() { return p_.random; }
+  Clock& clock() { return p_.clock; }
+  IniStore& store() { return p_.store; }
+  Audio& audio() { return p_.audio; }
+  WebOpener& web() { return p_.web; }
+  DebugLog& log() { return p_.log; }
+  SocialService& social() { return p_.social; }
+  AdsService& ads() { return p_.ads; }
+  Settings& settings() { return p_.settings; }
+  Effects& effects() { return effects_; }
+
+  // State the game keeps beside the world, found by its type (the game's shared values).
+  template <class T> void attach(T& value) { attached_[std::type_index(typeid(T))] = &value; }
+  template <class T> T& get() const { return *static_cast<T*>(attached_.at(std::type_index(typeid(T)))); }
+  template <class T> bool has() const { return attached_.count(std::type_index(typeid(T))) != 0; }
+
+  // Rooms.
+  void add_room(RoomDef room);
+  bool has_room(std::string_view name) const;
+  // Enters the first room; its objects' game-start handlers run before their room-start ones.
+  void start(std::string_view first_room);
+  void goto_room(std::string_view name);  // at the end of the frame
+  void restart_room();                    // at the end of the frame
+  void end_game() { quit_ = true; }
+  bool quit_requested() const { return quit_; }
+  const std::string& room_name() const { return room_.name; }
+  double room_width() const { return room_.width; }
+  double room_height() const { return room_.height; }
+  int room_speed() const { return speed_; }
+  void set_room_speed(int frames_per_second) { speed_ = frames_per_second; }
+  int background() const { return background_; }
+  void set_background(int number) { background_ = number; }
+  void set_backgrounds(std::vector<PictureId> by_number) { backgrounds_ = std::move(by_number); }
+  View& view() { return view_; }
+  const View& view() const { return view_; }
+
+  // Paths.
+  PathId add_path(std::string_view name, Path path);
+  PathId path(std::string_view name) const;  // kNone when unknown
+  const Path& path_def(PathId id) const { return paths_[static_cast<std::size_t>(id)].second; }
+  double path_length(PathId id) const;
+  std::pair<double, double> path_point(PathId id, double position) const;  // relative to point 0
+
+  // Objects. create() runs the new object's create handler at once.
+  template <class T, class... Args>
+  T& create(double px, double py, Args&&... args) {
+    auto made = std::make_unique<T>(*this, std::forward<Args>(args)...);
+    T& ref = *made;
+    adopt(std::move(made), px, py);
+    return ref;
+  }
+  Object& create_from(const RoomDef::Placement& placement);
+  void destroy(Object& object);
+  bool exists(std::string_view kind) const;
+  int count(std::string_view kind) const;
+  Object* first(std::string_view kind) const;  // the oldest living one
+  template <class T> T* first_as(std::string_view kind) const { return dynamic_cast<T*>(first(kind)); }
+  Object* find(ObjectId id) const;             // null once destroyed
+  // Runs `fn` as every living object of a kind, in creation order. Objects destroyed during
+  // the walk are skipped; objects created during it are not visited.
+  template <class F> void each(std::string_view kind, F&& fn) {
+    const KindId k = kind_id(kind);
+    if (k == kNone) return;
+    const auto& list = by_kind_[static_cast<std::size_t>(k)];
+    ++walking_;
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Object* o = list[i];
+      if (o->alive()) fn(*o);
+    }
+    --walking_;
+  }
+  std::vector<Object*> all(std::string_view kind) const;  // a snapshot, in creation order
+  Object* nearest(std::string_view kind, double px, double py) const;
+  double gap_to_nearest(const Object& from, std::string_view kind) const;  // large when none
+  static double gap(const Object& a, const Object& b);  // between bounding boxes, 0 overlapping
+  Object* overlapping_at(const Object& self, double px, double py, std::string_view kind) const;
+  bool would_overlap(const Object& self, double px, double py, std::string_view kind) const {
+    return overlapping_at(self, px, py, kind) != nullptr;
+  }
+  static bool overlaps(const Object& a, const Object& b);
+  int object_count() const;  // every living object
+
+  // Input, as delivered by a back end in view positions; handled in the next frame's input phase.
+  void push_event(const InputEvent& event) { events_.push_back(event); }
+  double finger_x() const { return finger_x_; }  // room position
+  double finger_y() const { return finger_y_; }
+  bool finger_down() const { return finger_down_; }
+  void set_double_tap(bool on) { double_tap_ = on; }
+  bool double_tap() const { return double_tap_; }
+
+  // Questions. A message blocks the world until dismissed; a yes/no question is answered later
+  // as an event with its identifier. Both are drawn as overlays above everything.
+  void show_message(std::string text);
+  int ask_question(std::string text);
+  bool message_pending() const { return !message_.empty(); }
+  bool question_pending() const { return question_id_ != 0; }
+  const std::string& message_text() const { return message_; }
+  const std::string& question_text() const { return question_; }
+  void dismiss_message() { message_.clear(); }
+  void answer_question(bool yes);  // delivered in the next input phase
+
+  // The frame.
+  void step();
+  void draw(Canvas& canvas);
+  long frame() const { return frame_; }
+  const long* frame_counter() const { return &frame_; }
+
+  KindId kind_id(std::string_view name) const;  // kNone when nothing ever registered it
+  KindId intern(std::string_view name);
+
+ private:
+  void adopt(std::unique_ptr<Object> object, double px, double py);
+  void run_timers();
+  void run_input();
+  void run_overlaps();
+  void run_outside_and_animation();
+  void end_frame();
+  void change_room(bool game_start);
+  void unlink(Object& object);
+  void free_dead();
+  void partner_candidates(KindId partner, const Box& area, long phase_seq,
+                          std::vector<Object*>& out);
+  void dispatch_press(double rx, double ry);
+  void dispatch_release(double rx, double ry);
+  template <class F> void each_snapshot(F&& fn);
+  void draw_overlays(Canvas& canvas);
+
+  Platform p_;
+  Effects effects_;
+  std::unordered_map<std::type_index, void*> attached_;
+
+  std::vector<RoomDef> rooms_;
+  RoomDef room_;
+  std::string pending_room_;
+  bool room_change_ = false;
+  bool quit_ = false;
+  int speed_ = 30;
+  int background_ = 0;
+  std::vector<PictureId> backgrounds_;
+  View view_;
+
+  std::vector<std::pair<std::string, Path>> paths_;
+  std::vector<std::vector<double>> path_cumulative_;  // distance to each point
+
+  std::vector<std::unique_ptr<Object>> objects_;
+  std::vector<std::vector<Object*>> by_kind_;  // by kind and by family, in creation order
+  std::vector<int> alive_count_;
+  std::vector<SpatialGrid> grids_;
+  long overlap_pass_ = 0;
+  std::vector<Object*> draw_order_;
+  std::unordered_map<std::string, KindId> kind_ids_;
+  std::unordered_map<ObjectId, Object*> by_id_;
+  ObjectId next_id_ = 1;
+  long next_seq_ = 0;
+  long frame_ = 0;
+  int walking_ = 0;
+  bool any_dead_ = false;
+
+  std::vector<InputEvent> events_;
+  double finger_x_ = 0, finger_y_ = 0;
+  bool finger_down_ = false;
+  bool double_tap_ = true;
+  bool swallow_release_ = false;
+
+  std::string message_;
+  std::string question_;
+  int question_id_ = 0;
+  int next_question_id_ = 1;
+  std::vector<std::pair<int, bool>> answers_;
+};
+
+}  // namespace fg
