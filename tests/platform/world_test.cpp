@@ -1,0 +1,382 @@
+// The engine's frame order, timers, queries, overlaps, paths, rooms and input dispatch.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "platform/world.hpp"
+#include "support/test_world.hpp"
+
+namespace fg {
+namespace {
+
+constexpr std::array<PictureDef, 2> kPictures{{
+    {.name = "box32", .width = 32, .height = 32, .origin_x = 16, .origin_y = 16, .mask = Mask::box},
+    {.name = "ball32", .width = 32, .height = 32, .origin_x = 16, .origin_y = 16, .mask = Mask::ellipse},
+}};
+
+// Records what happens to it, frame by frame.
+class probe : public Object {
+ public:
+  explicit probe(World& w, KindName kind = "probe") : Object(w, std::move(kind)) { set_picture("box32"); }
+  void on_alarm(int i) override {
+    fired.push_back({i, world().frame()});
+    if (on_fire) on_fire(*this, i);
+  }
+  void on_step() override {
+    ++steps;
+    if (on_step_fn) on_step_fn(*this);
+  }
+  void on_press() override { ++presses; }
+  void on_release() override { ++releases; }
+  void on_hold() override { ++holds; }
+  void on_global_press() override { ++global_presses; }
+  void on_room_start() override { ++room_starts; }
+  void on_destroy() override { ++*destroyed_counter; }
+  void on_question_answer(int q, bool yes) override { answers.push_back({q, yes ? 1L : 0L}); }
+  void on_outside_room() override { ++outsides; }
+  void on_animation_end() override { ++animation_ends; }
+
+  std::vector<std::pair<int, long>> fired;
+  std::vector<std::pair<int, long>> answers;
+  std::function<void(probe&, int)> on_fire;
+  std::function<void(probe&)> on_step_fn;
+  int steps = 0, presses = 0, releases = 0, holds = 0, global_presses = 0, room_starts = 0;
+  int outsides = 0, animation_ends = 0;
+  int dummy_ = 0;
+  int* destroyed_counter = &dummy_;
+};
+
+// Counts its overlaps with one partner kind.
+class toucher : public Object {
+ public:
+  toucher(World& w, std::string partner) : Object(w, "toucher") {
+    set_picture("ball32");
+    on_overlap(partner, &toucher::touched);
+  }
+  void touched(Object& other) { hits.push_back(other.id()); }
+  std::vector<ObjectId> hits;
+};
+
+class WorldTest : public ::testing::Test {
+ protected:
+  WorldTest() {
+    t.catalog.add_pictures(kPictures);
+    RoomDef a;
+    a.name = "a";
+    RoomDef b;
+    b.name = "b";
+    b.height = 960;
+    b.speed = 60;
+    b.place<probe>(100, 100);
+    t->add_room(a);
+    t->add_room(b);
+    t->start("a");
+  }
+  testing::TestWorld t;
+};
+
+TEST_F(WorldTest, TimersFollowTheFrameRules) {
+  struct Case {
+    const char* what;
+    double value;
+    long expect_frame;  // first frame the handler runs, 0 for never
+  };
+  const Case cases[] = {
+      {"one runs next frame", 1, 1},
+      {"three runs on the third", 3, 3},
+      {"a fraction rounds up", 12.5, 13},
+      {"zero is stopped", 0, 0},
+      {"negative is stopped", -4, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& p = t->create<probe>(0, 0);
+    const long start = t->frame();
+    p.alarm[2] = c.value;
+    t.steps(20);
+    if (c.expect_frame == 0) {
+      EXPECT_TRUE(p.fired.empty());
+    } else {
+      ASSERT_FALSE(p.fired.empty());
+      EXPECT_EQ(p.fired.front().first, 2);
+      EXPECT_EQ(p.fired.front().second - start, c.expect_frame);
+      EXPECT_EQ(p.fired.size(), 1u);
+    }
+    p.destroy();
+  }
+}
+
+TEST_F(WorldTest, TimerSetByAnotherTimerThisFrameWaitsAFrame) {
+  // Whether the other object comes before or after in creation order, a timer set during the
+  // timer phase starts counting the next frame.
+  for (bool target_first : {true, false}) {
+    SCOPED_TRACE(target_first ? "target created first" : "target created second");
+    probe* target = nullptr;
+    probe* setter = nullptr;
+    if (target_first) {
+      target = &t->create<probe>(0, 0);
+      setter = &t->create<probe>(0, 0);
+    } else {
+      setter = &t->create<probe>(0, 0);
+      target = &t->create<probe>(0, 0);
+    }
+    setter->on_fire = [target](probe&, int) { target->alarm[0] = 1; };
+    const long start = t->frame();
+    setter->alarm[5] = 1;
+    t.steps(3);
+    ASSERT_EQ(setter->fired.size(), 1u);
+    ASSERT_EQ(target->fired.size(), 1u);
+    EXPECT_EQ(setter->fired[0].second - start, 1);
+    EXPECT_EQ(target->fired[0].second - start, 2);
+    target->destroy();
+    setter->destroy();
+  }
+}
+
+TEST_F(WorldTest, TimerRearmedInItsHandlerRepeats) {
+  auto& p = t->create<probe>(0, 0);
+  p.on_fire = [](probe& self, int i) { self.alarm[i] = 2; };
+  const long start = t->frame();
+  p.alarm[0] = 2;
+  t.steps(7);
+  std::vector<long> frames;
+  for (auto [i, f] : p.fired) frames.push_back(f - start);
+  EXPECT_EQ(frames, (std::vector<long>{2, 4, 6}));
+}
+
+TEST_F(WorldTest, ObjectCreatedDuringStepJoinsFromTheNextPhase) {
+  auto& parent = t->create<probe>(0, 0);
+  probe* child = nullptr;
+  parent.on_step_fn = [&child](probe& self) {
+    if (child) return;
+    child = &self.world().create<probe>(10, 10);
+    child->set_hspeed(3);
+  };
+  t.steps(1);
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->steps, 0);   // created during the step phase: its own step waits a frame
+  EXPECT_DOUBLE_EQ(child->x, 13);  // but it moves in this frame's motion phase
+  t.steps(1);
+  EXPECT_EQ(child->steps, 1);
+}
+
+TEST_F(WorldTest, WalkSurvivesDestructionAndCreation) {
+  std::vector<probe*> ps;
+  int destroyed = 0;
+  for (int i = 0; i < 5; ++i) {
+    ps.push_back(&t->create<probe>(i, 0));
+    ps.back()->destroyed_counter = &destroyed;
+  }
+  std::vector<double> visited;
+  t->each("probe", [&](Object& o) {
+    visited.push_back(o.x);
+    if (o.x == 1) ps[2]->destroy();          // a later member dies before it is reached
+    if (o.x == 3) t->create<probe>(99, 0);   // a new member is not visited
+  });
+  EXPECT_EQ(visited, (std::vector<double>{0, 1, 3, 4}));
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(t->count("probe"), 5);  // four of the first five and the new one, at once
+  EXPECT_EQ(t->find(ps[2]->id()), nullptr);
+  ps[2]->destroy();  // a second destroy does nothing
+  EXPECT_EQ(destroyed, 1);
+  t.steps(1);
+  EXPECT_EQ(t->all("probe").size(), 5u);
+}
+
+TEST_F(WorldTest, QueriesOnAMixedPopulation) {
+  auto& a = t->create<probe>(100, 100, KindName("cell1", "cell"));
+  auto& b = t->create<probe>(300, 100, KindName("cell2", "cell"));
+  auto& c = t->create<probe>(500, 100, KindName("cell3", "cell"));
+  auto& other = t->create<probe>(290, 100, KindName("rock"));
+  EXPECT_EQ(t->count("cell"), 3);
+  EXPECT_EQ(t->count("cell2"), 1);
+  EXPECT_EQ(t->first("cell"), &a);
+  EXPECT_EQ(t->first("cell3"), &c);
+  EXPECT_EQ(t->nearest("cell", 320, 90), &b);
+  EXPECT_EQ(t->nearest("rock", 0, 0), &other);
+  EXPECT_FALSE(t->exists("nothing"));
+  EXPECT_EQ(t->first("nothing"), nullptr);
+  a.destroy();
+  EXPECT_EQ(t->first("cell"), &b);
+  EXPECT_EQ(t->count("cell"), 2);
+  EXPECT_FALSE(t->exists("cell1"));
+  // Gaps between bounding boxes: 32-wide boxes 200 apart leave 168; overlapping gives 0.
+  EXPECT_DOUBLE_EQ(World::gap(b, c), 168);
+  EXPECT_DOUBLE_EQ(World::gap(b, other), 0);
+  EXPECT_DOUBLE_EQ(b.distance_to_object("cell"), 168);
+  EXPECT_TRUE(b.place_meeting(480, 100, "cell3"));
+  EXPECT_FALSE(b.place_meeting(400, 100, "cell3"));
+}
+
+TEST_F(WorldTest, OverlapsUseScaledMasksAndIgnoreVisibility) {
+  auto& t1 = t->create<toucher>(100, 100, std::string("probe"));
+  auto& hidden = t->create<probe>(120, 100);
+  hidden.visible = false;
+  auto& far = t->create<probe>(150, 100);     // box from 134: out of reach of a 32-wide ball
+  auto& corner = t->create<probe>(129, 129);  // its box corner lies in the ball's empty corner
+  t.steps(1);
+  EXPECT_EQ(t1.hits, (std::vector<ObjectId>{hidden.id()}));
+  t1.hits.clear();
+  t1.image_xscale = 3;  // the ball now reaches 148 to the right
+  t.steps(2);
+  const std::vector<ObjectId> once{hidden.id(), far.id(), corner.id()};
+  std::vector<ObjectId> twice = once;
+  twice.insert(twice.end(), once.begin(), once.end());
+  EXPECT_EQ(t1.hits, twice);
+}
+
+TEST_F(WorldTest, EllipseCornersDoNotTouch) {
+  auto& ball = t->create<toucher>(100, 100, std::string("toucher"));
+  auto& diagonal = t->create<toucher>(130, 130, std::string("toucher"));  // boxes overlap, balls do not
+  auto& beside = t->create<toucher>(70, 100, std::string("toucher"));
+  t.steps(1);
+  EXPECT_EQ(ball.hits, (std::vector<ObjectId>{beside.id()}));
+  EXPECT_TRUE(diagonal.hits.empty());
+}
+
+TEST_F(WorldTest, GridOfManyPartnersFindsWhatAPlainWalkFinds) {
+  // Enough partners to use the grid: the hits must match a brute-force check, in order.
+  std::vector<toucher*> touchers;
+  for (int i = 0; i < 60; ++i) {
+    t->create<probe>(std::fmod(i * 37.0, 700), std::fmod(i * 53.0, 400));
+  }
+  for (int i = 0; i < 10; ++i) touchers.push_back(&t->create<toucher>(i * 70.0, i * 40.0, std::string("probe")));
+  t.steps(1);
+  for (toucher* tc : touchers) {
+    std::vector<ObjectId> expect;
+    for (Object* o : t->all("probe")) {
+      if (World::overlaps(*tc, *o)) expect.push_back(o->id());
+    }
+    EXPECT_EQ(tc->hits, expect);
+  }
+}
+
+TEST_F(WorldTest, PathIsPlacedAtTheStartAndCanBeMovedAlong) {
+  const PathId path = t->add_path("walk", Path{{{0, 0}, {100, 0}, {100, 100}}});
+  auto& p = t->create<probe>(50, 50);
+  p.path_start(path, 10);
+  t.steps(5);
+  EXPECT_DOUBLE_EQ(p.x, 100);
+  EXPECT_DOUBLE_EQ(p.y, 50);
+  EXPECT_DOUBLE_EQ(p.direction(), 0);
+  t.steps(5);
+  EXPECT_NEAR(p.x, 150, 1e-9);
+  EXPECT_NEAR(p.y, 50, 1e-9);
+  t.steps(1);
+  EXPECT_NEAR(p.y, 60, 1e-9);
+  EXPECT_NEAR(p.direction(), 270, 1e-9);  // going down the screen
+  p.path_speed = 0;
+  p.path_position = 0.25;
+  t.steps(1);
+  EXPECT_NEAR(p.x, 100, 1e-9);
+  EXPECT_NEAR(p.y, 50, 1e-9);
+  p.path_speed = 1000;  // runs off the end: stops there
+  t.steps(1);
+  EXPECT_NEAR(p.x, 150, 1e-9);
+  EXPECT_NEAR(p.y, 150, 1e-9);
+  EXPECT_FALSE(p.on_path());
+}
+
+TEST_F(WorldTest, MotionKeepsSpeedAndDirectionInStep) {
+  auto& p = t->create<probe>(0, 0);
+  p.motion_set(90, 4);
+  EXPECT_NEAR(p.vspeed(), -4, 1e-12);
+  EXPECT_NEAR(p.hspeed(), 0, 1e-12);
+  p.set_hspeed(3);
+  EXPECT_NEAR(p.speed(), 5, 1e-12);
+  p.friction = 1;
+  p.gravity = 0.5;
+  p.gravity_direction = 270;
+  t.steps(1);
+  EXPECT_NEAR(p.speed(), std::hypot(3 * 0.8, -4 * 0.8 + 0.5), 1e-9);
+  p.set_speed(0);
+  p.gravity = 0;
+  p.friction = 0;
+  p.jump_to(0, 0);
+  p.move_towards_point(10, 0, 2);
+  t.steps(1);
+  EXPECT_NEAR(p.direction(), 0, 1e-9);
+  p.reverse_horizontal();
+  EXPECT_NEAR(p.direction(), 180, 1e-9);
+}
+
+TEST_F(WorldTest, RoomChangesAtTheEndOfTheFrame) {
+  auto& stays = t->create<probe>(0, 0);
+  stays.persistent = true;
+  auto& goes = t->create<probe>(0, 0);
+  int goes_destroyed = 0;
+  goes.destroyed_counter = &goes_destroyed;
+  std::string room_seen;
+  stays.on_step_fn = [&](probe& self) {
+    if (self.steps == 1) {
+      self.world().goto_room("b");
+      room_seen = self.world().room_name();
+    }
+  };
+  t.steps(1);
+  EXPECT_EQ(room_seen, "a");
+  EXPECT_EQ(t->room_name(), "b");
+  EXPECT_EQ(t->room_speed(), 60);
+  EXPECT_EQ(goes_destroyed, 0);       // room ends skip destroy handlers
+  EXPECT_EQ(t->count("probe"), 2);    // the persistent one and the room's own
+  EXPECT_EQ(stays.room_starts, 1);
+  EXPECT_EQ(t->first("probe"), &stays);
+  t->restart_room();
+  t.steps(1);
+  EXPECT_EQ(t->count("probe"), 2);
+  EXPECT_EQ(stays.room_starts, 2);
+}
+
+TEST_F(WorldTest, TapsReachObjectsUnderTheFingerEvenHidden) {
+  auto& under = t->create<probe>(200, 200);
+  under.visible = false;
+  auto& away = t->create<probe>(400, 200);
+  t->push_event({InputEvent::Type::press, 205, 195, 0});
+  t.steps(2);
+  EXPECT_EQ(under.presses, 1);
+  EXPECT_EQ(under.holds, 2);
+  EXPECT_EQ(away.presses, 0);
+  EXPECT_EQ(away.global_presses, 1);
+  EXPECT_TRUE(t->finger_down());
+  t->push_event({InputEvent::Type::release, 205, 195, 0});
+  t.steps(1);
+  EXPECT_EQ(under.releases, 1);
+  EXPECT_FALSE(t->finger_down());
+  // A scrolled view: taps are given in room positions.
+  t->view().top = 100;
+  t.tap(205, 95);
+  EXPECT_EQ(under.presses, 2);
+}
+
+TEST_F(WorldTest, QuestionsAreModalAndAnsweredByEvent) {
+  auto& p = t->create<probe>(400, 290);  // under the overlay's Yes/No row
+  const int q = t->ask_question("Leave?");
+  t.tap(300, 292);  // the Yes button
+  EXPECT_EQ(p.presses, 0);
+  t.steps(1);
+  ASSERT_EQ(p.answers.size(), 1u);
+  EXPECT_EQ(p.answers[0], (std::pair<int, long>{q, 1}));
+  // A message holds the world still until it is dismissed.
+  t->show_message("Hello");
+  const long frame = t->frame();
+  t.steps(5);
+  EXPECT_EQ(t->frame(), frame);
+  t.tap(400, 292);
+  t.steps(1);
+  EXPECT_GT(t->frame(), frame);
+}
+
+TEST_F(WorldTest, OutsideAndAnimationEventsFireOnce) {
+  auto& p = t->create<probe>(780, 100);
+  p.set_hspeed(10);
+  p.image_speed = 0.5;
+  t.steps(6);
+  EXPECT_EQ(p.outsides, 1);   // 780 + 16 + 60 passes 816 once, and it stays out
+  EXPECT_EQ(p.animation_ends, 3);  // one frame picture: every second frame
+}
+
+}  // namespace
+}  // namespace fg

@@ -1,0 +1,64 @@
+// A world for tests: a scripted random source, a fixed clock, silent audio and a save folder of
+// its own that is removed afterwards.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/audio.hpp"
+#include "platform/catalog.hpp"
+#include "platform/datetime.hpp"
+#include "platform/ini_store.hpp"
+#include "platform/random.hpp"
+#include "platform/services.hpp"
+#include "platform/world.hpp"
+
+namespace fg::testing {
+
+// A fresh, empty folder under the system's temporary folder; removed with the object.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+class TestWorld {
+ public:
+  // The clock stands at 2026-01-01 12:00 unless set otherwise.
+  TestWorld();
+  ~TestWorld();
+
+  World& world() { return *world_; }
+  World* operator->() { return world_.get(); }
+  Catalog catalog;
+  ScriptedRandom random;
+  ManualClock clock;
+  SilentAudio audio;
+  LoggingWebOpener web;
+  DebugLog log;
+  SocialService social;
+  AdsService ads;
+  Settings settings;
+  const std::filesystem::path& save_dir() const { return dir_.path(); }
+  IniStore& store() { return *store_; }
+
+  void steps(int frames) {
+    for (int i = 0; i < frames; ++i) world_->step();
+  }
+  // A press at a view position in one frame and its release in the next.
+  void tap(double vx, double vy);
+
+ private:
+  TempDir dir_;
+  std::unique_ptr<IniStore> store_;
+  std::unique_ptr<World> world_;
+};
+
+}  // namespace fg::testing
