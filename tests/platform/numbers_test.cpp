@@ -1,0 +1,112 @@
+// Rounding, numbers as text, characters by code and the direction conventions.
+#include "platform/numbers.hpp"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace fg {
+namespace {
+
+TEST(Numbers, RoundWholeSendsHalvesAwayFromZero) {
+  struct Case { double value, rounded; };
+  for (const Case& c : {Case{2.5, 3}, Case{-2.5, -3}, Case{0.5, 1}, Case{-0.5, -1}, Case{1.5, 2},
+                        Case{2.4999, 2}, Case{-2.5001, -3}, Case{7, 7},
+                        // the largest double below 0.5: adding 0.5 and flooring would give 1
+                        Case{0.49999999999999994, 0}, Case{4503599627370497.0, 4503599627370497.0}}) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(round_whole(c.value), c.rounded);
+  }
+}
+
+TEST(Numbers, NumTextShowsWholesBareAndOthersWithTwoDecimals) {
+  struct Case { double value; const char* text; };
+  for (const Case& c : {Case{12, "12"}, Case{-3, "-3"}, Case{0, "0"}, Case{-0.0, "0"},
+                        Case{1e6, "1000000"}, Case{1e20, "100000000000000000000"},
+                        Case{2.5, "2.50"}, Case{-0.25, "-0.25"}, Case{1.999, "2.00"},
+                        Case{123456.789, "123456.79"},
+                        // 0.005 is stored a little above its decimal, so it is not a half
+                        Case{0.005, "0.01"}, Case{0.001, "0.00"}, Case{-0.001, "0.00"},
+                        Case{0.125, "0.13"}, Case{-0.125, "-0.13"}}) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(num_text(c.value), c.text);
+  }
+}
+
+TEST(Numbers, FixedTextPadsOnTheLeftAndKeepsItsDecimals) {
+  struct Case { double value; int width, decimals; const char* text; };
+  for (const Case& c : {Case{3.14159, 8, 2, "    3.14"}, Case{42, 1, 0, "42"},
+                        Case{-1.5, 6, 1, "  -1.5"}, Case{7, 4, 3, "7.000"}, Case{2.5, 0, 0, "3"},
+                        Case{-0.4, 3, 0, "  0"}, Case{12, 5, -1, "   12"},
+                        Case{1, -5, 1, "1.0"}}) {
+    SCOPED_TRACE(testing::Message() << c.value << " " << c.width << " " << c.decimals);
+    EXPECT_EQ(fixed_text(c.value, c.width, c.decimals), c.text);
+  }
+}
+
+TEST(Numbers, ChrEncodesUtf8AndRefusesNonCharacters) {
+  struct Case { int code; std::string text; };
+  for (const Case& c : {Case{65, "A"}, Case{0x7F, "\x7F"}, Case{0xE9, "\xC3\xA9"},
+                        Case{0x7FF, "\xDF\xBF"}, Case{0x20AC, "\xE2\x82\xAC"},
+                        Case{0x1F600, "\xF0\x9F\x98\x80"}, Case{0x10FFFF, "\xF4\x8F\xBF\xBF"},
+                        Case{0, ""}, Case{-1, ""}, Case{0xD800, ""}, Case{0xDFFF, ""},
+                        Case{0x110000, ""}}) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(chr(c.code), c.text);
+  }
+}
+
+TEST(Numbers, SineAndCosineInDegreesAreExactAtQuarterTurns) {
+  struct Case { double degrees, sin, cos; };
+  for (const Case& c : {Case{0, 0, 1}, Case{90, 1, 0}, Case{180, 0, -1}, Case{270, -1, 0},
+                        Case{-90, -1, 0}, Case{450, 1, 0}, Case{-720, 0, 1}}) {
+    SCOPED_TRACE(c.degrees);
+    EXPECT_EQ(dsin(c.degrees), c.sin);
+    EXPECT_EQ(dcos(c.degrees), c.cos);
+  }
+  EXPECT_NEAR(dsin(30), 0.5, 1e-15);
+  EXPECT_NEAR(dcos(60), 0.5, 1e-15);
+  EXPECT_NEAR(dsin(225), -std::sqrt(0.5), 1e-15);
+}
+
+TEST(Numbers, DirectionsTurnCounterclockwiseWithYDown) {
+  struct Case { double x2, y2, direction; };
+  for (const Case& c : {Case{1, 0, 0}, Case{0, -1, 90}, Case{-1, 0, 180}, Case{0, 1, 270},
+                        Case{1, -1, 45}, Case{1, 1, 315}, Case{0, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.x2 << "," << c.y2);
+    EXPECT_DOUBLE_EQ(point_direction(0, 0, c.x2, c.y2), c.direction);
+  }
+  // Just below the x axis to the right is almost a full turn, but never 360 itself.
+  const double nearly_full = point_direction(0, 0, 1, 1e-17);
+  EXPECT_GE(nearly_full, 0);
+  EXPECT_LT(nearly_full, 360);
+}
+
+TEST(Numbers, LengthdirPointsAlongTheDirection) {
+  EXPECT_EQ(lengthdir_x(1, 0), 1);
+  EXPECT_EQ(lengthdir_y(1, 90), -1);  // up the screen
+  EXPECT_EQ(lengthdir_x(1, 90), 0);
+  EXPECT_EQ(lengthdir_y(2, 270), 2);
+  EXPECT_EQ(lengthdir_x(3, 180), -3);
+  EXPECT_FALSE(std::signbit(lengthdir_y(1, 0)));
+  for (double direction : {10.0, 45.0, 135.0, 200.0, 333.0}) {
+    SCOPED_TRACE(direction);
+    const double x = lengthdir_x(10, direction), y = lengthdir_y(10, direction);
+    EXPECT_NEAR(point_direction(0, 0, x, y), direction, 1e-9);
+    EXPECT_NEAR(point_distance(0, 0, x, y), 10, 1e-9);
+  }
+  EXPECT_EQ(point_distance(1, 2, 4, 6), 5);
+}
+
+TEST(Numbers, AngleDifferenceIsTheSmallestSignedTurn) {
+  struct Case { double a, b, turn; };
+  for (const Case& c : {Case{0, 90, 90}, Case{90, 0, -90}, Case{350, 10, 20}, Case{10, 350, -20},
+                        Case{0, 180, 180}, Case{0, 540, 180}, Case{720, 45, 45},
+                        Case{0, -190, 170}, Case{30, 30, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.a << " to " << c.b);
+    EXPECT_DOUBLE_EQ(angle_difference(c.a, c.b), c.turn);
+  }
+}
+
+}  // namespace
+}  // namespace fg
