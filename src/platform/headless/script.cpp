@@ -454,7 +454,9 @@ void ScriptRunner::shoot(const ScriptCommand& c) {
   const std::filesystem::path png = outputs_.screenshot_dir / (c.text + ".png");
   std::error_code ec;
   std::filesystem::create_directories(outputs_.screenshot_dir, ec);
-  if (shooter_ == nullptr || !shooter_->shoot(world_, png)) {
+  if (shooter_ == nullptr) {
+    fail(c, "shot: this run cannot draw screenshots");
+  } else if (!shooter_->shoot(world_, png)) {
     fail(c, "shot: cannot write " + png.string());
   }
 }

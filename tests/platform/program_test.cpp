@@ -1,0 +1,109 @@
+// The program run for real: its exit codes, its messages, and what a script leaves on disk.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_all(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct Program : ::testing::Test {
+  fs::path dir;
+  std::string errors;  // what the last run wrote to standard error
+
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          (std::string("fg-program-") +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  void write(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+  }
+
+  // Runs the program with `args` and gives its exit code.
+  int run(const std::string& args) {
+    const fs::path err = dir / "stderr.txt";
+    const std::string command = std::string("'") + FLOCKGATE_BINARY + "' " + args + " >/dev/null 2>'" +
+                                err.string() + "'";
+    const int status = std::system(command.c_str());
+    errors = read_all(err);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // Runs a script headless with a fresh data folder and the usual test settings.
+  int run_script(const std::string& text, const std::string& extra = "") {
+    write(dir / "script.txt", text);
+    return run("--headless --seed 1 --clock 2026-01-01T12:00:00 --data-dir '" +
+               (dir / "data").string() + "' --script '" + (dir / "script.txt").string() + "' " +
+               extra);
+  }
+};
+
+TEST_F(Program, ExitCodesFollowTheCommandLineAndTheScript) {
+  struct Case { const char* script; const char* extra; int exit; const char* says; };
+  const Case cases[] = {
+      {"wait 2\nexpect-room mainpage\nexpect-text flockgate\n", "", 0, ""},
+      {"wait 1\nexpect-room battleroom\n", "", 1, "script.txt:2: failed: expect-room battleroom"},
+      {"wait 1\nfly away\nwait x\n", "", 2, "script.txt:2: unknown command fly"},
+      {"wait 1\nshot first\n", "", 2, "give --screenshot-dir"},
+      {"wait 1\ntexts\n", "", 2, "give --text-log"},
+      {"wait 10\nexpect-room mainpage\n", "--frames 3", 1, "script.txt:2: failed: not reached"},
+      {"wait 1\n", "--bogus", 2, "unknown option --bogus"},
+      {"wait 1\n", "--clock 2026-13-45", 2, "--clock: not an ISO 8601 date-time"},
+      {"wait 1\n", "--speed slow", 2, "--speed needs realtime or fast"},
+      {"wait 1\n", "--frames -4", 2, "--frames needs a whole number"},
+      {"wait 1\n", "--seed", 2, "--seed needs"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.script) + " " + c.extra);
+    EXPECT_EQ(run_script(c.script, c.extra), c.exit) << errors;
+    EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
+  }
+}
+
+TEST_F(Program, MissingScriptIsABadCommandLine) {
+  EXPECT_EQ(run("--headless --script '" + (dir / "none.txt").string() + "'"), 2);
+  EXPECT_NE(errors.find("cannot read the script"), std::string::npos) << errors;
+}
+
+TEST_F(Program, HeadlessWithoutAScriptRunsAndEnds) {
+  EXPECT_EQ(run("--headless --frames 5 --data-dir '" + (dir / "data").string() + "'"), 0) << errors;
+  EXPECT_EQ(run("--version"), 0);
+  EXPECT_EQ(run("--help"), 0);
+}
+
+TEST_F(Program, ExpectKeyReadsTheSaveFilesOnDisk) {
+  write(dir / "data" / "datacs.ini", "[Section]\ngold=150\n");
+  write(dir / "data" / "datafb.ini", "[section]\nlike=2\n");
+  EXPECT_EQ(run_script("expect-key gold 150\nexpect-key datafb.ini:like 2\n"), 0) << errors;
+  EXPECT_EQ(run_script("expect-key gold 100\n"), 1) << errors;
+  EXPECT_NE(errors.find("the store holds 150"), std::string::npos) << errors;
+}
+
+TEST_F(Program, ShotWritesAPngAndTextsWriteTheLog) {
+  EXPECT_EQ(run_script("wait 1\nshot first\ntexts\n", "--screenshot-dir '" + (dir / "shots").string() +
+                                                       "' --text-log '" + (dir / "texts.log").string() + "'"),
+            0)
+      << errors;
+  EXPECT_EQ(read_all(dir / "shots" / "first.png").substr(0, 4), "\x89PNG");
+  EXPECT_NE(read_all(dir / "texts.log").find("\"flockgate\""), std::string::npos);
+}
+
+}  // namespace
