@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "platform/object.hpp"
 #include "platform/world.hpp"
@@ -10,6 +11,9 @@
 namespace fg {
 
 namespace {
+
+// std::hypot guards against overflow at a high price; room units never come near it.
+double len(double x, double y) { return std::sqrt(x * x + y * y); }
 
 // The point of an axis-aligned ellipse (semi-axes a, b, centred at 0) nearest to (px, py).
 // A few fixed-point iterations of a trig-free method converge well for any eccentricity.
@@ -21,18 +25,18 @@ std::pair<double, double> nearest_on_ellipse(double a, double b, double px, doub
     const double ey = (b * b - a * a) * ty * ty * ty / b;
     const double rx = a * tx - ex, ry = b * ty - ey;
     const double qx = ax - ex, qy = ay - ey;
-    const double r = std::hypot(rx, ry), q = std::hypot(qx, qy);
+    const double r = len(rx, ry), q = len(qx, qy);
     if (q == 0) break;
     tx = std::clamp((qx * r / q + ex) / a, 0.0, 1.0);
     ty = std::clamp((qy * r / q + ey) / b, 0.0, 1.0);
-    const double t = std::hypot(tx, ty);
+    const double t = len(tx, ty);
     tx /= t;
     ty /= t;
   }
   return {std::copysign(a * tx, px), std::copysign(b * ty, py)};
 }
 
-bool boxes_overlap(const Box& a, const Box& b) {
+inline bool boxes_overlap(const Box& a, const Box& b) {
   return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
@@ -56,11 +60,18 @@ bool ellipse_ellipse(const Box& e, const Box& f) {
   if (fa <= 0 || fb <= 0) {
     return fcx * fcx + fcy * fcy <= 1;
   }
+  const double d2 = fcx * fcx + fcy * fcy;
+  if (std::abs(fa - fb) < 1e-9) return d2 <= (1 + fa) * (1 + fa);  // two circles
+  if (d2 <= 1) return true;  // f's centre lies inside the unit circle
+  // Bounding and inscribed circles of f settle most pairs without iterating.
+  const double outer = 1 + std::max(fa, fb), inner = 1 + std::min(fa, fb);
+  if (d2 > outer * outer) return false;
+  if (d2 <= inner * inner) return true;
   // The unit circle's centre relative to f's centre.
   const double px = -fcx, py = -fcy;
   if ((px * px) / (fa * fa) + (py * py) / (fb * fb) <= 1) return true;
   const auto [qx, qy] = nearest_on_ellipse(fa, fb, px, py);
-  return std::hypot(px - qx, py - qy) <= 1;
+  return len(px - qx, py - qy) <= 1;
 }
 
 }  // namespace
@@ -81,60 +92,68 @@ bool masks_overlap(const MaskShape& a, const MaskShape& b) {
   return a.ellipse ? ellipse_box(a.box, b.box) : ellipse_box(b.box, a.box);
 }
 
-namespace {
-std::uint64_t cell_key(long cx, long cy) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) |
-         static_cast<std::uint32_t>(cy);
+inline SpatialGrid::Span SpatialGrid::span(const Box& b) const {
+  auto cell = [](double v, int count) {
+    const double c = std::floor(v / kCell);
+    return static_cast<int>(std::clamp(c, 0.0, static_cast<double>(count - 1)));
+  };
+  return Span{cell(b.left, columns_), cell(b.top, rows_), cell(b.right, columns_),
+              cell(b.bottom, rows_)};
 }
-}  // namespace
 
-void SpatialGrid::build(const std::vector<Object*>& members, long before_seq, long pass_number) {
+void SpatialGrid::build(const std::vector<Object*>& members, long before_seq, long pass_number,
+                        double room_width, double room_height) {
   pass = pass_number;
-  cells_.clear();
-  big_.clear();
+  columns_ = std::clamp(static_cast<int>(std::ceil(room_width / kCell)), 1, 256);
+  rows_ = std::clamp(static_cast<int>(std::ceil(room_height / kCell)), 1, 256);
+  entries_.clear();
   for (Object* o : members) {
     if (!o->alive() || o->creation_seq() >= before_seq) continue;
-    const Box b = mask_of(*o, o->x, o->y).box;
-    if (b.empty()) continue;
-    const long cx0 = static_cast<long>(std::floor(b.left / kCell));
-    const long cx1 = static_cast<long>(std::floor(b.right / kCell));
-    const long cy0 = static_cast<long>(std::floor(b.top / kCell));
-    const long cy1 = static_cast<long>(std::floor(b.bottom / kCell));
-    if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > kMaxCells) {
-      big_.push_back(o);
-      continue;
-    }
-    for (long cx = cx0; cx <= cx1; ++cx)
-      for (long cy = cy0; cy <= cy1; ++cy) cells_.emplace_back(cell_key(cx, cy), o);
+    const MaskShape shape = mask_of(*o, o->x, o->y);
+    if (shape.box.empty()) continue;
+    const Span s = span(shape.box);
+    entries_.push_back({o, shape, s.cx0, s.cy0});
   }
-  std::sort(cells_.begin(), cells_.end(), [](const auto& p, const auto& q) {
-    return p.first != q.first ? p.first < q.first : p.second->creation_seq() < q.second->creation_seq();
-  });
+  // Counting sort of entries into cells, keeping creation order within each cell.
+  const std::size_t cells = static_cast<std::size_t>(columns_ * rows_);
+  cell_start_.assign(cells + 1, 0);
+  for (const Entry& e : entries_) {
+    const Span s = span(e.shape.box);
+    for (int cy = s.cy0; cy <= s.cy1; ++cy)
+      for (int cx = s.cx0; cx <= s.cx1; ++cx) ++cell_start_[static_cast<std::size_t>(cy * columns_ + cx) + 1];
+  }
+  for (std::size_t c = 0; c < cells; ++c) cell_start_[c + 1] += cell_start_[c];
+  slots_.assign(static_cast<std::size_t>(cell_start_[cells]), 0);
+  std::vector<int> fill(cell_start_.begin(), cell_start_.end() - 1);
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const Span s = span(entries_[i].shape.box);
+    for (int cy = s.cy0; cy <= s.cy1; ++cy)
+      for (int cx = s.cx0; cx <= s.cx1; ++cx)
+        slots_[static_cast<std::size_t>(fill[static_cast<std::size_t>(cy * columns_ + cx)]++)] = static_cast<int>(i);
+  }
 }
 
-void SpatialGrid::query(const Box& area, std::vector<Object*>& out) const {
+void SpatialGrid::query(const MaskShape& area, std::vector<Object*>& out) const {
   out.clear();
-  out.insert(out.end(), big_.begin(), big_.end());
-  const long cx0 = static_cast<long>(std::floor(area.left / kCell));
-  const long cx1 = static_cast<long>(std::floor(area.right / kCell));
-  const long cy0 = static_cast<long>(std::floor(area.top / kCell));
-  const long cy1 = static_cast<long>(std::floor(area.bottom / kCell));
-  if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > 4 * kMaxCells) {
-    // A huge querier: every member is a candidate.
-    for (const auto& [key, o] : cells_) out.push_back(o);
-  } else {
-    for (long cx = cx0; cx <= cx1; ++cx) {
-      for (long cy = cy0; cy <= cy1; ++cy) {
-        const std::uint64_t key = cell_key(cx, cy);
-        auto it = std::lower_bound(cells_.begin(), cells_.end(), key,
-                                   [](const auto& p, std::uint64_t k) { return p.first < k; });
-        for (; it != cells_.end() && it->first == key; ++it) out.push_back(it->second);
+  if (area.box.empty()) return;
+  const Span q = span(area.box);
+  std::vector<int>& found = found_;
+  found.clear();
+  for (int cy = q.cy0; cy <= q.cy1; ++cy) {
+    for (int cx = q.cx0; cx <= q.cx1; ++cx) {
+      const std::size_t c = static_cast<std::size_t>(cy * columns_ + cx);
+      for (int k = cell_start_[c]; k < cell_start_[c + 1]; ++k) {
+        const int i = slots_[static_cast<std::size_t>(k)];
+        const Entry& e = entries_[static_cast<std::size_t>(i)];
+        // A member in several cells is reported from the first cell both spans share.
+        if (cx != std::max(q.cx0, e.cx0) || cy != std::max(q.cy0, e.cy0)) continue;
+        if (!boxes_overlap(area.box, e.shape.box)) continue;
+        if ((!area.ellipse && !e.shape.ellipse) || masks_overlap(area, e.shape)) found.push_back(i);
       }
     }
   }
-  std::sort(out.begin(), out.end(),
-            [](const Object* a, const Object* b) { return a->creation_seq() < b->creation_seq(); });
-  out.erase(std::unique(out.begin(), out.end()), out.end());
+  std::sort(found.begin(), found.end());  // entries are in creation order
+  for (int i : found) out.push_back(entries_[static_cast<std::size_t>(i)].object);
 }
 
 }  // namespace fg

@@ -19,18 +19,32 @@ struct MaskShape {
 MaskShape mask_of(const Object& object, double at_x, double at_y);
 bool masks_overlap(const MaskShape& a, const MaskShape& b);
 
-// Partners bucketed by 64-unit cells, built at most once per overlap phase.
+// Partners bucketed by 64-unit cells over the room, built at most once per overlap phase from
+// where they stood when the phase began. Objects outside the room fall into the edge cells.
 class SpatialGrid {
  public:
-  void build(const std::vector<Object*>& members, long before_seq, long pass);
-  void query(const Box& area, std::vector<Object*>& out) const;  // in creation order
+  void build(const std::vector<Object*>& members, long before_seq, long pass, double room_width,
+             double room_height);
+  // The members whose masks, as built, overlap `area`; in creation order, each once.
+  void query(const MaskShape& area, std::vector<Object*>& out) const;
   long pass = -1;
 
  private:
-  static constexpr double kCell = 64;
-  static constexpr long kMaxCells = 64;  // objects covering more cells are checked always
-  std::vector<std::pair<std::uint64_t, Object*>> cells_;
-  std::vector<Object*> big_;
+  static constexpr double kCell = 96;
+  struct Entry {
+    Object* object;
+    MaskShape shape;
+    int cx0, cy0;  // the first cell it covers
+  };
+  struct Span {
+    int cx0, cy0, cx1, cy1;
+  };
+  Span span(const Box& b) const;
+  int columns_ = 1, rows_ = 1;
+  std::vector<Entry> entries_;     // every member, in creation order
+  std::vector<int> cell_start_;    // cell c holds slots[cell_start_[c] .. cell_start_[c + 1])
+  std::vector<int> slots_;         // indexes into entries_
+  mutable std::vector<int> found_;  // scratch of query()
 };
 
 }  // namespace fg

@@ -86,13 +86,13 @@ void Object::set_direction(double degrees) {
 
 void Object::set_hspeed(double h) {
   hspeed_ = h;
-  speed_ = std::hypot(hspeed_, vspeed_);
+  speed_ = std::sqrt(hspeed_ * hspeed_ + vspeed_ * vspeed_);
   if (speed_ > 0) direction_ = point_direction(0, 0, hspeed_, vspeed_);
 }
 
 void Object::set_vspeed(double v) {
   vspeed_ = v;
-  speed_ = std::hypot(hspeed_, vspeed_);
+  speed_ = std::sqrt(hspeed_ * hspeed_ + vspeed_ * vspeed_);
   if (speed_ > 0) direction_ = point_direction(0, 0, hspeed_, vspeed_);
 }
 

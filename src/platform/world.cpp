@@ -239,7 +239,7 @@ double World::gap(const Object& a, const Object& b) {
   if (p.empty() || q.empty()) return std::hypot(a.x - b.x, a.y - b.y);
   const double dx = std::max({0.0, p.left - q.right, q.left - p.right});
   const double dy = std::max({0.0, p.top - q.bottom, q.top - p.bottom});
-  return std::hypot(dx, dy);
+  return std::sqrt(dx * dx + dy * dy);
 }
 
 double World::gap_to_nearest(const Object& from, std::string_view kind) const {
@@ -433,22 +433,24 @@ void World::run_overlaps() {
   for (std::size_t i = 0; i < n; ++i) {
     Object& self = *objects_[i];
     if (!self.alive_ || self.overlaps_.empty()) continue;
-    const MaskShape mine = mask_of(self, self.x, self.y);
+    MaskShape mine = mask_of(self, self.x, self.y);
     if (mine.box.empty()) continue;
     for (std::size_t h = 0; h < self.overlaps_.size() && self.alive_; ++h) {
       const KindId partner = self.overlaps_[h].partner;
-      partner_candidates(partner, mine.box, phase_seq, candidates);
+      partner_candidates(partner, mine, phase_seq, candidates);
       for (Object* other : candidates) {
         if (!self.alive_) break;
         if (other == &self || !other->alive_) continue;
-        if (!masks_overlap(mask_of(self, self.x, self.y), mask_of(*other, other->x, other->y))) continue;
+        if (!masks_overlap(mine, mask_of(*other, other->x, other->y))) continue;
         self.overlaps_[h].handler(*other);
+        // A handler may move or rescale either object.
+        mine = mask_of(self, self.x, self.y);
       }
     }
   }
 }
 
-void World::partner_candidates(KindId partner, const Box& area, long phase_seq,
+void World::partner_candidates(KindId partner, const MaskShape& area, long phase_seq,
                                std::vector<Object*>& out) {
   out.clear();
   const auto& list = by_kind_[static_cast<std::size_t>(partner)];
@@ -461,7 +463,7 @@ void World::partner_candidates(KindId partner, const Box& area, long phase_seq,
   }
   if (grids_.size() < by_kind_.size()) grids_.resize(by_kind_.size());
   SpatialGrid& grid = grids_[static_cast<std::size_t>(partner)];
-  if (grid.pass != overlap_pass_) grid.build(list, phase_seq, overlap_pass_);
+  if (grid.pass != overlap_pass_) grid.build(list, phase_seq, overlap_pass_, room_.width, room_.height);
   grid.query(area, out);
 }
 

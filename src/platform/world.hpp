@@ -195,7 +195,7 @@ class World {
   void change_room(bool game_start);
   void unlink(Object& object);
   void free_dead();
-  void partner_candidates(KindId partner, const Box& area, long phase_seq,
+  void partner_candidates(KindId partner, const MaskShape& area, long phase_seq,
                           std::vector<Object*>& out);
   void dispatch_press(double rx, double ry);
   void dispatch_release(double rx, double ry);
