@@ -85,8 +85,8 @@ std::string parse_options(int argc, char** argv, Options& opt) {
     } else if (arg == "--data-dir" || arg == "--script" || arg == "--screenshot-dir" ||
                arg == "--text-log") {
       if (!value(v) || v.empty()) return std::string(arg) + " needs a path";
-      std::filesystem::path& dest = arg == "--data-dir" ? opt.data_dir
-                                    : arg == "--script" ? opt.script
+      std::filesystem::path& dest = arg == "--data-dir"         ? opt.data_dir
+                                    : arg == "--script"         ? opt.script
                                     : arg == "--screenshot-dir" ? opt.screenshot_dir
                                                                 : opt.text_log;
       dest = std::filesystem::path(std::string(v));
@@ -125,8 +125,7 @@ std::filesystem::path default_data_dir() {
 }
 
 std::uint64_t seed_from_clock() {
-  return static_cast<std::uint64_t>(
-      std::chrono::system_clock::now().time_since_epoch().count());
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 int run(const Options& opt) {
@@ -159,8 +158,8 @@ int run(const Options& opt) {
   fg::HeadlessBackend* headless = nullptr;
   if (!opt.headless) {
     std::string error;
-    backend = fg::make_sdl_backend(catalog, fg::WindowOptions{.realtime = opt.realtime.value_or(true)},
-                                   error);
+    backend = fg::make_sdl_backend(
+        catalog, fg::WindowOptions{.realtime = opt.realtime.value_or(true)}, error);
     if (!backend) std::cerr << "flockgate: no display (" << error << "), running headless\n";
   }
   if (!backend) {
@@ -197,7 +196,8 @@ int run(const Options& opt) {
   std::unique_ptr<fg::Screenshooter> shooter;
   std::unique_ptr<fg::ScriptRunner> runner;
   if (script) {
-    if (script->uses(fg::ScriptCommand::Op::shot)) shooter = fg::make_software_screenshooter(catalog);
+    if (script->uses(fg::ScriptCommand::Op::shot))
+      shooter = fg::make_software_screenshooter(catalog);
     runner = std::make_unique<fg::ScriptRunner>(
         std::move(*script), world, *drawn, manual_clock.get(), shooter.get(),
         fg::ScriptOutputs{.screenshot_dir = opt.screenshot_dir, .text_log = opt.text_log},
@@ -210,8 +210,7 @@ int run(const Options& opt) {
   if (runner) runner->finish();
   store->sync();
   if (runner && runner->failures() > 0) {
-    std::cerr << "flockgate: " << opt.script.string() << ": " << runner->failures()
-              << " failed\n";
+    std::cerr << "flockgate: " << opt.script.string() << ": " << runner->failures() << " failed\n";
   }
   return runner ? runner->exit_code() : 0;
 }

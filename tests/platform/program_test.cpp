@@ -40,8 +40,8 @@ struct Program : ::testing::Test {
   // Runs the program with `args` and gives its exit code.
   int run(const std::string& args) {
     const fs::path err = dir / "stderr.txt";
-    const std::string command = std::string("'") + FLOCKGATE_BINARY + "' " + args + " >/dev/null 2>'" +
-                                err.string() + "'";
+    const std::string command =
+        std::string("'") + FLOCKGATE_BINARY + "' " + args + " >/dev/null 2>'" + err.string() + "'";
     const int status = std::system(command.c_str());
     errors = read_all(err);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -57,7 +57,12 @@ struct Program : ::testing::Test {
 };
 
 TEST_F(Program, ExitCodesFollowTheCommandLineAndTheScript) {
-  struct Case { const char* script; const char* extra; int exit; const char* says; };
+  struct Case {
+    const char* script;
+    const char* extra;
+    int exit;
+    const char* says;
+  };
   const Case cases[] = {
       {"wait 2\nexpect-room mainpage\nexpect-text flockgate\n", "", 0, ""},
       {"wait 1\nexpect-room battleroom\n", "", 1, "script.txt:2: failed: expect-room battleroom"},
@@ -98,8 +103,9 @@ TEST_F(Program, ExpectKeyReadsTheSaveFilesOnDisk) {
 }
 
 TEST_F(Program, ShotWritesAPngAndTextsWriteTheLog) {
-  EXPECT_EQ(run_script("wait 1\nshot first\ntexts\n", "--screenshot-dir '" + (dir / "shots").string() +
-                                                       "' --text-log '" + (dir / "texts.log").string() + "'"),
+  EXPECT_EQ(run_script("wait 1\nshot first\ntexts\n",
+                       "--screenshot-dir '" + (dir / "shots").string() + "' --text-log '" +
+                           (dir / "texts.log").string() + "'"),
             0)
       << errors;
   EXPECT_EQ(read_all(dir / "shots" / "first.png").substr(0, 4), "\x89PNG");

@@ -25,8 +25,8 @@ constexpr long kMaxFrames = 100'000'000;  // about five weeks at 30 frames a sec
 constexpr std::size_t kTextsShown = 12;   // texts listed when expect-text fails
 
 struct Token {
-  std::string value;        // unquoted
-  std::size_t begin = 0;    // where it starts in the line, quotes included
+  std::string value;      // unquoted
+  std::size_t begin = 0;  // where it starts in the line, quotes included
   std::size_t end = 0;
   bool quoted = false;
 };
@@ -48,15 +48,24 @@ bool tokenize(std::string_view line, std::vector<Token>& out, std::string& error
       bool closed = false;
       while (i < line.size()) {
         const char c = line[i++];
-        if (c == '"') { closed = true; break; }
+        if (c == '"') {
+          closed = true;
+          break;
+        }
         if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
           t.value += line[i++];
         } else {
           t.value += c;
         }
       }
-      if (!closed) { error = "a quote is not closed"; return false; }
-      if (i < line.size() && !blank(line[i])) { error = "text follows a closing quote"; return false; }
+      if (!closed) {
+        error = "a quote is not closed";
+        return false;
+      }
+      if (i < line.size() && !blank(line[i])) {
+        error = "text follows a closing quote";
+        return false;
+      }
     } else {
       while (i < line.size() && !blank(line[i])) t.value += line[i++];
     }
@@ -92,11 +101,15 @@ std::string parse_command(std::string_view line, const std::vector<Token>& t, Sc
   if (name == "wait") {
     c.op = Op::wait;
     if (auto e = want(1, "a number of frames"); !e.empty()) return e;
-    if (!parse_whole(t[1].value, 0, kMaxFrames, c.count)) return "wait: not a whole number of frames from 0: " + t[1].value;
+    if (!parse_whole(t[1].value, 0, kMaxFrames, c.count))
+      return "wait: not a whole number of frames from 0: " + t[1].value;
     return {};
   }
   if (name == "tap" || name == "press" || name == "move" || name == "release") {
-    c.op = name == "tap" ? Op::tap : name == "press" ? Op::press : name == "move" ? Op::move : Op::release;
+    c.op = name == "tap"     ? Op::tap
+           : name == "press" ? Op::press
+           : name == "move"  ? Op::move
+                             : Op::release;
     if (auto e = want(2, "X Y"); !e.empty()) return e;
     if (!point(1, c.x1, c.y1)) return name + ": X and Y must be numbers";
     return {};
@@ -110,13 +123,18 @@ std::string parse_command(std::string_view line, const std::vector<Token>& t, Sc
   if (name == "drag") {
     c.op = Op::drag;
     if (auto e = want(5, "X1 Y1 X2 Y2 N"); !e.empty()) return e;
-    if (!point(1, c.x1, c.y1) || !point(3, c.x2, c.y2)) return "drag: the positions must be numbers";
-    if (!parse_whole(t[5].value, 1, kMaxFrames, c.count)) return "drag: N must be a whole number of frames from 1: " + t[5].value;
+    if (!point(1, c.x1, c.y1) || !point(3, c.x2, c.y2))
+      return "drag: the positions must be numbers";
+    if (!parse_whole(t[5].value, 1, kMaxFrames, c.count))
+      return "drag: N must be a whole number of frames from 1: " + t[5].value;
     return {};
   }
   if (name == "key") {
     if (auto e = want(1, "back or a key name"); !e.empty()) return e;
-    if (t[1].value == "back") { c.op = Op::back; return {}; }
+    if (t[1].value == "back") {
+      c.op = Op::back;
+      return {};
+    }
     c.op = Op::key;
     const auto code = key_code(t[1].value);
     if (!code) return "key: unknown key " + t[1].value + " (a letter, a digit or back)";
@@ -135,7 +153,8 @@ std::string parse_command(std::string_view line, const std::vector<Token>& t, Sc
   if (name == "answer") {
     c.op = Op::answer;
     if (auto e = want(1, "yes or no"); !e.empty()) return e;
-    if (t[1].value != "yes" && t[1].value != "no") return "answer: expected yes or no, got " + t[1].value;
+    if (t[1].value != "yes" && t[1].value != "no")
+      return "answer: expected yes or no, got " + t[1].value;
     c.yes = t[1].value == "yes";
     return {};
   }
@@ -173,7 +192,8 @@ std::string parse_command(std::string_view line, const std::vector<Token>& t, Sc
     c.op = Op::expect_count;
     if (args != 2 && args != 3) return "expect-count takes KIND MIN [MAX]";
     c.text = t[1].value;
-    if (!parse_whole(t[2].value, 0, kMaxFrames, c.count)) return "expect-count: MIN must be a whole number from 0: " + t[2].value;
+    if (!parse_whole(t[2].value, 0, kMaxFrames, c.count))
+      return "expect-count: MIN must be a whole number from 0: " + t[2].value;
     c.count_max = c.count;
     if (args == 3 && !parse_whole(t[3].value, c.count, kMaxFrames, c.count_max)) {
       return "expect-count: MAX must be a whole number from MIN: " + t[3].value;
@@ -190,7 +210,8 @@ std::string parse_command(std::string_view line, const std::vector<Token>& t, Sc
     if (!plain_file_name(c.file)) return "expect-key: not a plain file name: " + c.file;
     if (c.text.empty()) return "expect-key: the key is empty";
     c.section = std::string(section_for(c.file));
-    if (!parse_real(t[2].value, c.value)) return "expect-key: VALUE must be a number: " + t[2].value;
+    if (!parse_real(t[2].value, c.value))
+      return "expect-key: VALUE must be a number: " + t[2].value;
     return {};
   }
   return "unknown command " + name;
@@ -220,8 +241,8 @@ std::string_view section_for(std::string_view file) {
 bool plain_file_name(std::string_view name) {
   if (name.empty() || name.find("..") != std::string_view::npos) return false;
   return std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '_' || c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.';
   });
 }
 
@@ -276,8 +297,13 @@ std::optional<Script> load_script(const std::filesystem::path& path, std::ostrea
 ScriptRunner::ScriptRunner(Script script, World& world, const RecordingCanvas& drawn,
                            ManualClock* clock, Screenshooter* shooter, ScriptOutputs outputs,
                            std::ostream& report)
-    : script_(std::move(script)), world_(world), drawn_(drawn), clock_(clock),
-      shooter_(shooter), outputs_(std::move(outputs)), report_(report) {
+    : script_(std::move(script)),
+      world_(world),
+      drawn_(drawn),
+      clock_(clock),
+      shooter_(shooter),
+      outputs_(std::move(outputs)),
+      report_(report) {
   if (!outputs_.text_log.empty()) {
     std::ofstream(outputs_.text_log, std::ios::trunc);
   }
@@ -285,11 +311,14 @@ ScriptRunner::ScriptRunner(Script script, World& world, const RecordingCanvas& d
 
 bool ScriptRunner::costs_frames(const ScriptCommand& c) const {
   switch (c.op) {
-    case Op::clock: case Op::shot: case Op::texts: case Op::expect_text: case Op::expect_room:
-    case Op::expect_count: case Op::expect_key:
-      return false;
-    default:
-      return true;
+    case Op::clock:
+    case Op::shot:
+    case Op::texts:
+    case Op::expect_text:
+    case Op::expect_room:
+    case Op::expect_count:
+    case Op::expect_key: return false;
+    default: return true;
   }
 }
 
@@ -318,8 +347,8 @@ bool ScriptRunner::feed(const ScriptCommand& c) {
       case Op::tap_kind: {
         const Object* o = world_.first(c.text);
         if (o == nullptr) {
-          report_ << script_.file << ':' << c.line << ": tap-kind " << c.text
-                  << ": none in room " << world_.room_name() << ", a frame passes\n";
+          report_ << script_.file << ':' << c.line << ": tap-kind " << c.text << ": none in room "
+                  << world_.room_name() << ", a frame passes\n";
           total_ = 1;
           break;
         }
@@ -380,7 +409,10 @@ bool ScriptRunner::feed(const ScriptCommand& c) {
 void ScriptRunner::run_instant(const ScriptCommand& c) {
   switch (c.op) {
     case Op::clock:
-      if (clock_ == nullptr) { fail(c, "clock: the clock cannot be moved in this run"); break; }
+      if (clock_ == nullptr) {
+        fail(c, "clock: the clock cannot be moved in this run");
+        break;
+      }
       clock_->advance_seconds(c.value);
       break;
     case Op::shot: shoot(c); break;
@@ -414,8 +446,10 @@ void ScriptRunner::fail(const ScriptCommand& c, const std::string& what) {
 void ScriptRunner::expect_text(const ScriptCommand& c) {
   if (drawn_.has_text(c.text)) return;
   const auto& texts = drawn_.texts();
-  std::string seen = texts.empty() ? "no text was drawn" : std::to_string(texts.size()) + " texts drawn:";
-  for (std::size_t i = 0; i < texts.size() && i < kTextsShown; ++i) seen += " " + in_quotes(texts[i].text);
+  std::string seen =
+      texts.empty() ? "no text was drawn" : std::to_string(texts.size()) + " texts drawn:";
+  for (std::size_t i = 0; i < texts.size() && i < kTextsShown; ++i)
+    seen += " " + in_quotes(texts[i].text);
   if (texts.size() > kTextsShown) seen += " ...";
   fail(c, "expect-text " + in_quotes(c.text) + ": " + seen);
 }
@@ -439,8 +473,8 @@ void ScriptRunner::expect_key(const ScriptCommand& c) {
 
 void ScriptRunner::write_texts(const ScriptCommand& c) {
   std::ofstream log(outputs_.text_log, std::ios::app);
-  log << "# frame " << world_.frame() << ", room " << world_.room_name() << " ("
-      << script_.file << ':' << c.line << ")\n";
+  log << "# frame " << world_.frame() << ", room " << world_.room_name() << " (" << script_.file
+      << ':' << c.line << ")\n";
   const Catalog& catalog = world_.catalog();
   for (const DrawnText& t : drawn_.texts()) {
     const bool known = t.font >= 0 && t.font < catalog.font_count();
