@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "frame/game.hpp"
 #include "platform/catalog.hpp"
@@ -173,13 +174,12 @@ int run(const Options& opt) {
   fg::Canvas& canvas = headless ? backend->canvas() : tee ? *tee : backend->canvas();
   const fg::RecordingCanvas* drawn = headless ? &headless->recording() : tee.get();
 
-  std::unique_ptr<fg::IniStore> store;
+  // The store makes the folder; one that cannot be made is a bad command line, said at once
+  // rather than as failed saves later.
   const std::filesystem::path data_dir = opt.data_dir.empty() ? default_data_dir() : opt.data_dir;
-  try {
-    store = std::make_unique<fg::IniStore>(data_dir);
-  } catch (const std::exception& e) {
-    std::cerr << "flockgate: cannot use the data folder " << data_dir.string() << ": " << e.what()
-              << '\n';
+  fg::IniStore store(data_dir);
+  if (std::error_code ec; !std::filesystem::is_directory(data_dir, ec)) {
+    std::cerr << "flockgate: cannot use the data folder " << data_dir.string() << '\n';
     return kExitUsage;
   }
 
@@ -188,7 +188,7 @@ int run(const Options& opt) {
   fg::SocialService social;
   fg::AdsService ads;
   fg::Settings settings;
-  fg::World world(fg::Platform{catalog, random, clock, *store, backend->audio(), backend->web(),
+  fg::World world(fg::Platform{catalog, random, clock, store, backend->audio(), backend->web(),
                                log, social, ads, settings});
   const std::string first_room = fg::register_game(world);
   world.start(first_room);
@@ -208,7 +208,7 @@ int run(const Options& opt) {
   if (headless && !runner && frames < 0) frames = kDemoFrames;
   fg::run_loop(world, *backend, canvas, runner.get(), frames);
   if (runner) runner->finish();
-  store->sync();
+  store.sync();
   if (runner && runner->failures() > 0) {
     std::cerr << "flockgate: " << opt.script.string() << ": " << runner->failures() << " failed\n";
   }

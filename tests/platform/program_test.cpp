@@ -83,9 +83,12 @@ TEST_F(Program, ExitCodesFollowTheCommandLineAndTheScript) {
   }
 }
 
-TEST_F(Program, MissingScriptIsABadCommandLine) {
+TEST_F(Program, MissingScriptOrUnusableDataFolderIsABadCommandLine) {
   EXPECT_EQ(run("--headless --script '" + (dir / "none.txt").string() + "'"), 2);
   EXPECT_NE(errors.find("cannot read the script"), std::string::npos) << errors;
+  write(dir / "plain-file", "not a folder");
+  EXPECT_EQ(run("--headless --frames 1 --data-dir '" + (dir / "plain-file").string() + "'"), 2);
+  EXPECT_NE(errors.find("cannot use the data folder"), std::string::npos) << errors;
 }
 
 TEST_F(Program, HeadlessWithoutAScriptRunsAndEnds) {
