@@ -1,0 +1,101 @@
+// Fonts from the DejaVu files; a font's size is chosen so its lines are the asked height.
+#include "platform/sdl/fonts.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace fg {
+
+namespace {
+
+#ifndef FLOCKGATE_FONT_DIR
+#define FLOCKGATE_FONT_DIR "/usr/share/fonts/truetype/dejavu"
+#endif
+
+std::string font_path(bool bold) {
+  return std::string(FLOCKGATE_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+}
+
+}  // namespace
+
+FontSet::FontSet(const Catalog& catalog) : catalog_(catalog) {
+  // SDL_ttf counts its users, so the window and the screenshots may each hold it.
+  ready_ = TTF_Init() == 0;
+  if (!ready_) std::fprintf(stderr, "flockgate: fonts unavailable: %s\n", TTF_GetError());
+}
+
+FontSet::~FontSet() {
+  open_.clear();
+  if (ready_) TTF_Quit();
+}
+
+TTF_Font* FontSet::open(int line_px, bool bold) {
+  if (!ready_) return nullptr;
+  line_px = std::clamp(line_px, 4, 400);
+  const auto key = std::make_pair(line_px, bold);
+  if (auto it = open_.find(key); it != open_.end()) return it->second.get();
+  FontPtr font(TTF_OpenFont(font_path(bold).c_str(), line_px));
+  if (!font) {
+    if (!warned_) std::fprintf(stderr, "flockgate: cannot open %s: %s\n", font_path(bold).c_str(), TTF_GetError());
+    warned_ = true;
+    open_[key] = nullptr;
+    return nullptr;
+  }
+  const int height = TTF_FontHeight(font.get());
+  if (height > 0 && height != line_px) {
+    TTF_SetFontSize(font.get(), std::max(1, static_cast<int>(std::lround(double(line_px) * line_px / height))));
+  }
+  return (open_[key] = std::move(font)).get();
+}
+
+TTF_Font* FontSet::font(FontId id) {
+  if (id < 0 || id >= catalog_.font_count()) id = 0;
+  const auto i = static_cast<std::size_t>(id);
+  if (by_id_.size() < static_cast<std::size_t>(catalog_.font_count())) {
+    by_id_.resize(static_cast<std::size_t>(catalog_.font_count()), nullptr);
+  }
+  if (by_id_[i] == nullptr) {
+    const FontDef& def = catalog_.font_def(id);
+    by_id_[i] = open(def.size_px, def.bold);
+  }
+  return by_id_[i];
+}
+
+TTF_Font* FontSet::sized(int line_px, bool bold) { return open(line_px, bold); }
+
+SurfacePtr render_block(TTF_Font* font, std::string_view text, Colour colour, HAlign align) {
+  if (font == nullptr || text.empty()) return nullptr;
+  const SDL_Color c{static_cast<Uint8>(colour_red(colour)), static_cast<Uint8>(colour_green(colour)),
+                    static_cast<Uint8>(colour_blue(colour)), 255};
+  std::vector<SurfacePtr> lines;
+  int width = 0;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('#', start);
+    const std::string line(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    SurfacePtr s(line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), c));
+    if (s) width = std::max(width, s->w);
+    lines.push_back(std::move(s));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  if (width == 0) return nullptr;
+  const int step = std::max(TTF_FontLineSkip(font), TTF_FontHeight(font));
+  const int height = step * static_cast<int>(lines.size());
+  SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!block) return nullptr;
+  SDL_FillRect(block.get(), nullptr, 0);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    SDL_Surface* s = lines[i].get();
+    if (s == nullptr) continue;
+    const int x = align == HAlign::left ? 0 : align == HAlign::center ? (width - s->w) / 2 : width - s->w;
+    SDL_Rect dst{x, step * static_cast<int>(i), s->w, s->h};
+    // The lines do not overlap, so their pixels are copied as they are, edges and all.
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(s, nullptr, block.get(), &dst);
+  }
+  return block;
+}
+
+}  // namespace fg

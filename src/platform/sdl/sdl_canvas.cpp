@@ -1,0 +1,278 @@
+// Drawing with an SDL renderer in view units: room positions go through the view (its offset and
+// its turn about the view's centre); pictures and texts are textures made once and tinted.
+#include "platform/sdl/sdl_canvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/sdl/shape_art.hpp"
+
+namespace fg {
+
+namespace {
+
+constexpr double kCentreX = View::kWidth / 2;
+constexpr double kCentreY = View::kHeight / 2;
+constexpr int kMaxPictureSide = 4096;
+
+Uint8 alpha_byte(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
+
+// A label's "{n}" is the frame number counted from 1.
+std::string label_for(std::string_view label, int frame) {
+  std::string out(label);
+  for (std::size_t at = out.find("{n}"); at != std::string::npos; at = out.find("{n}", at)) {
+    const std::string n = std::to_string(frame + 1);
+    out.replace(at, 3, n);
+    at += n.size();
+  }
+  return out;
+}
+
+bool numbered(std::string_view label) { return label.find("{n}") != std::string_view::npos; }
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Catalog& catalog, bool smooth)
+    : renderer_(renderer), catalog_(catalog), smooth_(smooth), fonts_(catalog) {}
+
+SDL_FPoint SdlCanvas::to_screen(double x, double y) const {
+  const double dx = x - view_.left - kCentreX, dy = y - view_.top - kCentreY;
+  // Counterclockwise on a screen whose y grows downwards.
+  return SDL_FPoint{static_cast<float>(kCentreX + dx * cos_ + dy * sin_),
+                    static_cast<float>(kCentreY - dx * sin_ + dy * cos_)};
+}
+
+void SdlCanvas::begin_frame(const View& view, Colour clear) {
+  view_ = view;
+  const double radians = std::isfinite(view.angle) ? view.angle * std::numbers::pi / 180 : 0;
+  cos_ = std::cos(radians);
+  sin_ = std::sin(radians);
+  // The letterbox bars stay black; the room's clear colour fills the view.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(colour_red(clear)), static_cast<Uint8>(colour_green(clear)),
+                         static_cast<Uint8>(colour_blue(clear)), 255);
+  const SDL_FRect all{0, 0, static_cast<float>(View::kWidth), static_cast<float>(View::kHeight)};
+  SDL_RenderFillRectF(renderer_, &all);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// --- pictures --------------------------------------------------------------------------------
+
+TexturePtr SdlCanvas::to_texture(SDL_Surface* surface) {
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface));
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return texture;
+}
+
+TexturePtr SdlCanvas::make_picture(const PictureDef& def, int frame) {
+  const std::string label = label_for(def.label, frame);
+  if (def.shape == Shape::blank && label.empty()) return nullptr;
+  const int w = std::clamp(def.width, 1, kMaxPictureSide), h = std::clamp(def.height, 1, kMaxPictureSide);
+  ArgbImage image(w, h);
+  paint_shape(image, def.shape, def.fill, def.line);
+  if (!label.empty()) {
+    // Bold, about half the picture's height, narrowed until it fits across.
+    const auto lines = static_cast<double>(std::count(label.begin(), label.end(), '#') + 1);
+    int px = std::clamp(static_cast<int>(std::min(h * 0.5, h * 0.85 / lines)), 6, 64);
+    const Colour colour = def.shape == Shape::blank ? def.fill : def.line;
+    SurfacePtr block = render_block(fonts_.sized(px, true), label, colour, HAlign::center);
+    if (block && block->w > w * 0.92) {
+      px = std::max(6, static_cast<int>(px * w * 0.92 / block->w));
+      block = render_block(fonts_.sized(px, true), label, colour, HAlign::center);
+    }
+    if (block && block->format->format == SDL_PIXELFORMAT_ARGB8888) {
+      const int ox = (w - block->w) / 2, oy = (h - block->h) / 2;
+      for (int y = 0; y < block->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(block->pixels) + y * block->pitch);
+        for (int x = 0; x < block->w; ++x) image.blend(ox + x, oy + y, colour, (row[x] >> 24) / 255.0);
+      }
+    }
+  }
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(image.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888));
+  return surface ? to_texture(surface.get()) : nullptr;
+}
+
+SDL_Texture* SdlCanvas::picture_texture(PictureId pic, int frame) {
+  if (pic < 0 || pic >= catalog_.picture_count()) return nullptr;
+  if (pictures_.size() < static_cast<std::size_t>(catalog_.picture_count())) {
+    pictures_.resize(static_cast<std::size_t>(catalog_.picture_count()));
+  }
+  const PictureDef& def = catalog_.picture_def(pic);
+  const int frames = std::max(def.frames, 1);
+  frame %= frames;
+  if (frame < 0) frame += frames;
+  // Frames differ only by a numbered label; otherwise they all share the first one's texture.
+  const int slot = numbered(def.label) ? frame : 0;
+  auto& list = pictures_[static_cast<std::size_t>(pic)];
+  if (list.size() <= static_cast<std::size_t>(slot)) list.resize(static_cast<std::size_t>(slot) + 1);
+  Frame& f = list[static_cast<std::size_t>(slot)];
+  if (!f.made) {
+    f.texture = make_picture(def, frame);
+    f.made = true;
+  }
+  return f.texture.get();
+}
+
+void SdlCanvas::copy(SDL_Texture* texture, double anchor_x, double anchor_y, double off_x, double off_y,
+                     double w, double h, double angle, bool flip_x, bool flip_y, Colour blend, double alpha) {
+  if (!(alpha > 0) || !(w > 0) || !(h > 0)) return;
+  const SDL_FPoint a = to_screen(anchor_x, anchor_y);
+  const SDL_FRect dst{static_cast<float>(a.x + off_x), static_cast<float>(a.y + off_y), static_cast<float>(w),
+                      static_cast<float>(h)};
+  const double turn = std::isfinite(angle) ? angle + view_.angle : view_.angle;
+  const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
+  const bool upright = std::fmod(turn, 360.0) == 0;
+  if (upright && (dst.x >= View::kWidth || dst.y >= View::kHeight || dst.x + dst.w <= 0 || dst.y + dst.h <= 0)) {
+    return;  // wholly off the screen
+  }
+  SDL_SetTextureColorMod(texture, static_cast<Uint8>(colour_red(blend)), static_cast<Uint8>(colour_green(blend)),
+                         static_cast<Uint8>(colour_blue(blend)));
+  SDL_SetTextureAlphaMod(texture, alpha_byte(alpha));
+  if (upright && flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+  } else {
+    const SDL_FPoint centre{static_cast<float>(-off_x), static_cast<float>(-off_y)};
+    // SDL turns clockwise.
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -turn, &centre, static_cast<SDL_RendererFlip>(flip));
+  }
+}
+
+void SdlCanvas::picture(PictureId pic, int frame, double x, double y, double xscale, double yscale,
+                        double angle, Colour blend, double alpha) {
+  SDL_Texture* texture = picture_texture(pic, frame);
+  if (texture == nullptr || !std::isfinite(xscale) || !std::isfinite(yscale)) return;
+  const PictureDef& def = catalog_.picture_def(pic);
+  const bool fx = xscale < 0, fy = yscale < 0;
+  const double sx = std::abs(xscale), sy = std::abs(yscale);
+  // Mirrored, the origin keeps its place and the picture extends to its other side.
+  const double ox = fx ? def.width - def.origin_x : def.origin_x;
+  const double oy = fy ? def.height - def.origin_y : def.origin_y;
+  copy(texture, x, y, -ox * sx, -oy * sy, def.width * sx, def.height * sy, angle, fx, fy, blend, alpha);
+}
+
+void SdlCanvas::picture_stretched(PictureId pic, int frame, double x, double y, double width, double height,
+                                  Colour blend, double alpha) {
+  SDL_Texture* texture = picture_texture(pic, frame);
+  if (texture == nullptr || !std::isfinite(width) || !std::isfinite(height)) return;
+  const bool fx = width < 0, fy = height < 0;
+  const double w = std::abs(width), h = std::abs(height);
+  copy(texture, x, y, fx ? -w : 0, fy ? -h : 0, w, h, 0, fx, fy, blend, alpha);
+}
+
+// --- shapes ----------------------------------------------------------------------------------
+
+void SdlCanvas::begin_shape(Colour colour, double alpha) {
+  shape_colour_ = SDL_Color{static_cast<Uint8>(colour_red(colour)), static_cast<Uint8>(colour_green(colour)),
+                            static_cast<Uint8>(colour_blue(colour)), alpha_byte(alpha)};
+  vertices_.clear();
+  indices_.clear();
+}
+
+void SdlCanvas::add_vertex(double x, double y) {
+  vertices_.push_back(SDL_Vertex{to_screen(x, y), shape_colour_, SDL_FPoint{0, 0}});
+}
+
+void SdlCanvas::add_quad(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
+  const int base = static_cast<int>(vertices_.size());
+  add_vertex(x1, y1);
+  add_vertex(x2, y2);
+  add_vertex(x3, y3);
+  add_vertex(x4, y4);
+  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void SdlCanvas::end_shape() {
+  if (indices_.empty()) return;
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+}
+
+void SdlCanvas::rectangle(double x1, double y1, double x2, double y2, Colour colour, double alpha, bool outline) {
+  if (!(alpha > 0) || !std::isfinite(x1 + y1 + x2 + y2)) return;
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  begin_shape(colour, alpha);
+  constexpr double t = 1;  // an outline is one unit wide, inside the box
+  if (!outline || x2 - x1 <= 2 * t || y2 - y1 <= 2 * t) {
+    add_quad(x1, y1, x2, y1, x2, y2, x1, y2);
+  } else {
+    add_quad(x1, y1, x2, y1, x2, y1 + t, x1, y1 + t);
+    add_quad(x1, y2 - t, x2, y2 - t, x2, y2, x1, y2);
+    add_quad(x1, y1 + t, x1 + t, y1 + t, x1 + t, y2 - t, x1, y2 - t);
+    add_quad(x2 - t, y1 + t, x2, y1 + t, x2, y2 - t, x2 - t, y2 - t);
+  }
+  end_shape();
+}
+
+void SdlCanvas::circle(double x, double y, double radius, Colour colour, double alpha, bool outline) {
+  if (!(alpha > 0) || !(radius > 0) || !std::isfinite(x + y + radius)) return;
+  const int n = std::clamp(static_cast<int>(radius * 0.8) + 8, 12, 72);
+  begin_shape(colour, alpha);
+  auto rim = [&](int i, double r) {
+    const double a = 2 * std::numbers::pi * i / n;
+    return std::pair{x + r * std::cos(a), y + r * std::sin(a)};
+  };
+  if (outline) {
+    const double inner = std::max(radius - 0.5, 0.0), outer = radius + 0.5;
+    for (int i = 0; i < n; ++i) {
+      const auto [ax, ay] = rim(i, inner);
+      const auto [bx, by] = rim(i, outer);
+      const auto [cx, cy] = rim(i + 1, outer);
+      const auto [dx, dy] = rim(i + 1, inner);
+      add_quad(ax, ay, bx, by, cx, cy, dx, dy);
+    }
+  } else {
+    add_vertex(x, y);
+    for (int i = 0; i < n; ++i) {
+      const auto [px, py] = rim(i, radius);
+      add_vertex(px, py);
+      indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % n});
+    }
+  }
+  end_shape();
+}
+
+void SdlCanvas::line(double x1, double y1, double x2, double y2, Colour colour, double alpha, double width) {
+  const double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
+  if (!(alpha > 0) || !(len > 0) || !std::isfinite(len)) return;
+  const double half = (std::isfinite(width) ? std::max(width, 1.0) : 1.0) / 2;
+  const double nx = -dy / len * half, ny = dx / len * half;
+  begin_shape(colour, alpha);
+  add_quad(x1 + nx, y1 + ny, x2 + nx, y2 + ny, x2 - nx, y2 - ny, x1 - nx, y1 - ny);
+  end_shape();
+}
+
+// --- text ------------------------------------------------------------------------------------
+
+void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle& style) {
+  if (text.empty() || !(style.alpha > 0) || !std::isfinite(style.xscale) || !std::isfinite(style.yscale)) return;
+  key_.assign(std::to_string(style.font)).append(":").append(std::to_string(style.colour)).append(":");
+  key_.push_back(static_cast<char>('0' + static_cast<int>(style.halign)));
+  key_.append(":").append(text);
+  TextPicture* t = texts_.find(key_);
+  if (t == nullptr) {
+    TextPicture made;
+    SurfacePtr block = render_block(fonts_.font(style.font), text, style.colour, style.halign);
+    if (block) {
+      made.texture = to_texture(block.get());
+      made.width = block->w;
+      made.height = block->h;
+    }
+    t = &texts_.insert(key_, std::move(made));  // a text that cannot be drawn is remembered too
+  }
+  if (!t->texture) return;
+  const double w = t->width, h = t->height;
+  const double ax = style.halign == HAlign::left ? 0 : style.halign == HAlign::center ? w / 2 : w;
+  const double ay = style.valign == VAlign::top ? 0 : style.valign == VAlign::middle ? h / 2 : h;
+  const bool fx = style.xscale < 0, fy = style.yscale < 0;
+  const double sx = std::abs(style.xscale), sy = std::abs(style.yscale);
+  const double ox = fx ? w - ax : ax, oy = fy ? h - ay : ay;
+  copy(t->texture.get(), x, y, -ox * sx, -oy * sy, w * sx, h * sy, style.angle, fx, fy, colours::white, style.alpha);
+}
+
+}  // namespace fg

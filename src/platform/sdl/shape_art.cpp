@@ -1,0 +1,280 @@
+// Shapes as signed distances (negative inside, in pixels): a union is a min, a pixel's coverage
+// is how far inside it lies, so every edge comes out smooth at any picture size.
+#include "platform/sdl/shape_art.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace fg {
+
+ArgbImage::ArgbImage(int width, int height)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0u) {}
+
+void ArgbImage::blend(int x, int y, Colour colour, double opacity) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_ || opacity <= 0) return;
+  std::uint32_t& px = pixels_[index(x, y)];
+  const double sa = std::min(opacity, 1.0);
+  const double da = static_cast<double>(px >> 24) / 255.0;
+  const double oa = sa + da * (1 - sa);
+  auto channel = [&](int src, int shift) {
+    const double dst = static_cast<double>((px >> shift) & 255u);
+    const double v = (src * sa + dst * da * (1 - sa)) / oa;
+    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 255.0))) << shift;
+  };
+  px = static_cast<std::uint32_t>(std::lround(oa * 255)) << 24 | channel(colour_red(colour), 16) |
+       channel(colour_green(colour), 8) | channel(colour_blue(colour), 0);
+}
+
+namespace {
+
+struct Point {
+  double x, y;
+};
+
+double length(double x, double y) { return std::sqrt(x * x + y * y); }
+
+// Approximate distance to an ellipse; exact for circles.
+double ellipse(Point p, Point c, double rx, double ry) {
+  const double dx = p.x - c.x, dy = p.y - c.y;
+  const double k0 = length(dx / rx, dy / ry);
+  const double k1 = length(dx / (rx * rx), dy / (ry * ry));
+  if (k1 == 0) return -std::min(rx, ry);
+  return k0 * (k0 - 1) / k1;
+}
+
+double round_box(Point p, Point c, double hx, double hy, double r) {
+  const double qx = std::abs(p.x - c.x) - (hx - r), qy = std::abs(p.y - c.y) - (hy - r);
+  return length(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r;
+}
+
+double segment(Point p, Point a, Point b, double radius) {
+  const double ex = b.x - a.x, ey = b.y - a.y, wx = p.x - a.x, wy = p.y - a.y;
+  const double ee = ex * ex + ey * ey;
+  const double t = ee == 0 ? 0 : std::clamp((wx * ex + wy * ey) / ee, 0.0, 1.0);
+  return length(wx - ex * t, wy - ey * t) - radius;
+}
+
+// Signed distance to a closed polygon, convex or not.
+template <std::size_t N>
+double polygon(Point p, const std::array<Point, N>& v) {
+  double d = (p.x - v[0].x) * (p.x - v[0].x) + (p.y - v[0].y) * (p.y - v[0].y);
+  double s = 1;
+  for (std::size_t i = 0, j = N - 1; i < N; j = i, ++i) {
+    const double ex = v[j].x - v[i].x, ey = v[j].y - v[i].y;
+    const double wx = p.x - v[i].x, wy = p.y - v[i].y;
+    const double ee = ex * ex + ey * ey;
+    const double t = ee == 0 ? 0 : std::clamp((wx * ex + wy * ey) / ee, 0.0, 1.0);
+    const double bx = wx - ex * t, by = wy - ey * t;
+    d = std::min(d, bx * bx + by * by);
+    const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = ex * wy > ey * wx;
+    if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
+  }
+  return s * std::sqrt(d);
+}
+
+Colour darker(Colour c, double f) {
+  return rgb(static_cast<int>(colour_red(c) * f), static_cast<int>(colour_green(c) * f),
+             static_cast<int>(colour_blue(c) * f));
+}
+
+// Paints one region, its coverage taken from its distance at the pixel's centre.
+class Painter {
+ public:
+  explicit Painter(ArgbImage& image) : image_(image) {}
+  double w() const { return image_.width(); }
+  double h() const { return image_.height(); }
+  double small() const { return std::min(w(), h()); }
+  double line_width() const { return std::clamp(small() / 24, 1.0, 3.0); }
+
+  template <class F>
+  void fill(F&& sdf, Colour colour) {
+    for (int y = 0; y < image_.height(); ++y) {
+      for (int x = 0; x < image_.width(); ++x) {
+        const double d = sdf(Point{x + 0.5, y + 0.5});
+        if (d < 0.5) image_.blend(x, y, colour, std::min(0.5 - d, 1.0));
+      }
+    }
+  }
+  // The region in the line colour, and inside it, a line's width in, the fill.
+  template <class F>
+  void outlined(F&& sdf, Colour fill_colour, Colour line_colour, double width) {
+    fill(sdf, line_colour);
+    fill([&](Point p) { return sdf(p) + width; }, fill_colour);
+  }
+
+ private:
+  ArgbImage& image_;
+};
+
+void paint_cloud(Painter& g, Colour fill, Colour line) {
+  const double w = g.w(), h = g.h();
+  g.outlined([&](Point p) {
+    return std::min({ellipse(p, {0.30 * w, 0.58 * h}, 0.24 * w, 0.34 * h),
+                     ellipse(p, {0.52 * w, 0.40 * h}, 0.28 * w, 0.37 * h),
+                     ellipse(p, {0.73 * w, 0.58 * h}, 0.23 * w, 0.33 * h),
+                     round_box(p, {0.5 * w, 0.72 * h}, 0.40 * w, 0.20 * h, 0.18 * h)});
+  }, fill, line, g.line_width());
+}
+
+void paint_sheep(Painter& g, Colour fill, Colour line) {
+  const double w = g.w(), h = g.h(), s = g.small();
+  const double leg = std::max(0.04 * s, 0.8);
+  g.fill([&](Point p) {
+    double d = 1e9;
+    for (double lx : {0.26, 0.40, 0.56, 0.68}) d = std::min(d, segment(p, {lx * w, 0.70 * h}, {lx * w, 0.93 * h}, leg));
+    return d;
+  }, line);
+  // Wool: a body with bumps all round it.
+  g.outlined([&](Point p) {
+    double d = ellipse(p, {0.45 * w, 0.54 * h}, 0.30 * w, 0.24 * h);
+    for (int k = 0; k < 8; ++k) {
+      const double a = k * std::numbers::pi / 4;
+      d = std::min(d, ellipse(p, {0.45 * w + 0.28 * w * std::cos(a), 0.54 * h + 0.22 * h * std::sin(a)},
+                              0.11 * w, 0.11 * h));
+    }
+    return d;
+  }, fill, line, g.line_width());
+  g.fill([&](Point p) {
+    return std::min(ellipse(p, {0.80 * w, 0.42 * h}, 0.13 * w, 0.15 * h),
+                    ellipse(p, {0.72 * w, 0.32 * h}, 0.07 * w, 0.04 * h));
+  }, line);
+  g.fill([&](Point p) { return ellipse(p, {0.84 * w, 0.38 * h}, 0.025 * w + 0.5, 0.025 * h + 0.5); },
+         colours::white);
+}
+
+void paint_gate(Painter& g, Colour fill, Colour line) {
+  const double w = g.w(), h = g.h(), s = g.small();
+  const double r = std::min(2.0, 0.02 * s);
+  g.outlined([&](Point p) {
+    double d = std::min(round_box(p, {0.11 * w, 0.5 * h}, 0.07 * w, 0.48 * h, r),
+                        round_box(p, {0.89 * w, 0.5 * h}, 0.07 * w, 0.48 * h, r));
+    for (double ry : {0.22, 0.50, 0.78}) d = std::min(d, round_box(p, {0.5 * w, ry * h}, 0.36 * w, 0.06 * h, r));
+    return std::min(d, segment(p, {0.18 * w, 0.78 * h}, {0.82 * w, 0.22 * h}, 0.04 * s));
+  }, fill, line, g.line_width());
+}
+
+void paint_tower(Painter& g, Colour fill, Colour line) {
+  const double w = g.w(), h = g.h(), m = g.line_width();
+  g.outlined([&](Point p) { return round_box(p, {0.5 * w, 0.67 * h}, 0.30 * w, 0.32 * h, 0); },
+             fill, line, m);
+  const std::array<Point, 3> roof{{{0.12 * w, 0.40 * h}, {0.5 * w, m}, {0.88 * w, 0.40 * h}}};
+  g.outlined([&](Point p) { return polygon(p, roof); }, darker(fill, 0.6), line, m);
+  g.fill([&](Point p) {
+    return std::min(round_box(p, {0.5 * w, 0.88 * h}, 0.09 * w, 0.11 * h, 0.05 * w),
+                    ellipse(p, {0.5 * w, 0.57 * h}, 0.06 * w, 0.06 * h));
+  }, line);
+}
+
+void paint_star(Painter& g, Colour fill, Colour line) {
+  const double m = g.line_width() / 2 + 0.5;
+  const double cx = g.w() / 2, cy = g.h() / 2, rx = g.w() / 2 - m, ry = g.h() / 2 - m;
+  std::array<Point, 10> v{};
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const double a = std::numbers::pi / 2 + static_cast<double>(i) * std::numbers::pi / 5;
+    const double k = i % 2 == 0 ? 1.0 : 0.42;
+    // Shifted down a little so the star's points sit evenly in the box.
+    v[i] = {cx + rx * k * std::cos(a), cy + 0.08 * ry - ry * k * std::sin(a)};
+  }
+  g.outlined([&](Point p) { return polygon(p, v); }, fill, line, g.line_width());
+}
+
+void paint_heart(Painter& g, Colour fill, Colour line) {
+  // The classic heart curve, fitted into the box.
+  constexpr std::size_t kPoints = 64;
+  std::array<Point, kPoints> v{};
+  double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+  for (std::size_t i = 0; i < kPoints; ++i) {
+    const double t = 2 * std::numbers::pi * static_cast<double>(i) / kPoints;
+    const double s = std::sin(t);
+    v[i] = {16 * s * s * s, -(13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t))};
+    x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x), y0 = std::min(y0, v[i].y), y1 = std::max(y1, v[i].y);
+  }
+  const double m = g.line_width() / 2 + 0.5;
+  for (Point& p : v) {
+    p = {m + (p.x - x0) / (x1 - x0) * (g.w() - 2 * m), m + (p.y - y0) / (y1 - y0) * (g.h() - 2 * m)};
+  }
+  g.outlined([&](Point p) { return polygon(p, v); }, fill, line, g.line_width());
+}
+
+}  // namespace
+
+void paint_shape(ArgbImage& image, Shape shape, Colour fill, Colour line) {
+  Painter g(image);
+  const double w = g.w(), h = g.h(), lw = g.line_width();
+  const double m = lw / 2 + 0.5;  // keeps pointed shapes' outlines inside the image
+  const Point c{w / 2, h / 2};
+  switch (shape) {
+    case Shape::blank:
+      break;
+    case Shape::box:
+      g.outlined([&](Point p) { return round_box(p, c, w / 2, h / 2, 0); }, fill, line, lw);
+      break;
+    case Shape::bar:
+      g.outlined([&](Point p) { return round_box(p, c, w / 2, h / 2, 0); }, fill, line, 1);
+      break;
+    case Shape::rounded: {
+      const double r = std::min(0.3 * g.small(), 12.0);
+      g.outlined([&](Point p) { return round_box(p, c, w / 2, h / 2, r); }, fill, line, lw);
+      break;
+    }
+    case Shape::ellipse:
+      g.outlined([&](Point p) { return ellipse(p, c, w / 2, h / 2); }, fill, line, lw);
+      break;
+    case Shape::ring: {
+      const double t = std::max(2.0, g.small() / 16);
+      g.fill([&](Point p) { return std::abs(ellipse(p, c, w / 2 - t / 2, h / 2 - t / 2)) - t / 2; }, fill);
+      break;
+    }
+    case Shape::cloud:
+      paint_cloud(g, fill, line);
+      break;
+    case Shape::sheep:
+      paint_sheep(g, fill, line);
+      break;
+    case Shape::star:
+      paint_star(g, fill, line);
+      break;
+    case Shape::diamond: {
+      const std::array<Point, 4> v{{{w / 2, m}, {w - m, 0.38 * h}, {w / 2, h - m}, {m, 0.38 * h}}};
+      g.outlined([&](Point p) { return polygon(p, v); }, fill, line, lw);
+      // The crystal's facet: a line across its widest part.
+      g.fill([&](Point p) {
+        return std::max(segment(p, {m, 0.38 * h}, {w - m, 0.38 * h}, lw / 2), polygon(p, v));
+      }, line);
+      break;
+    }
+    case Shape::triangle: {
+      const std::array<Point, 3> v{{{w / 2, m}, {w - m, h - m}, {m, h - m}}};
+      g.outlined([&](Point p) { return polygon(p, v); }, fill, line, lw);
+      break;
+    }
+    case Shape::arrow: {
+      const std::array<Point, 7> v{{{m, 0.36 * h}, {0.55 * w, 0.36 * h}, {0.55 * w, m}, {w - m, h / 2},
+                                    {0.55 * w, h - m}, {0.55 * w, 0.64 * h}, {m, 0.64 * h}}};
+      g.outlined([&](Point p) { return polygon(p, v); }, fill, line, lw);
+      break;
+    }
+    case Shape::cross: {
+      const double t = 0.11 * g.small() + 0.5;
+      const double e = t + m;
+      g.outlined([&](Point p) {
+        return std::min(segment(p, {e, e}, {w - e, h - e}, t), segment(p, {w - e, e}, {e, h - e}, t));
+      }, fill, line, lw);
+      break;
+    }
+    case Shape::heart:
+      paint_heart(g, fill, line);
+      break;
+    case Shape::gate:
+      paint_gate(g, fill, line);
+      break;
+    case Shape::tower:
+      paint_tower(g, fill, line);
+      break;
+  }
+}
+
+}  // namespace fg

@@ -1,0 +1,35 @@
+// The looks of pictures drawn in code: each Shape painted, with smooth edges, into an image.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/catalog.hpp"
+#include "platform/geometry.hpp"
+
+namespace fg {
+
+// Pixels as 0xAARRGGBB, not premultiplied, rows top to bottom; starts fully transparent.
+class ArgbImage {
+ public:
+  ArgbImage(int width, int height);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  std::uint32_t at(int x, int y) const { return pixels_[index(x, y)]; }
+  std::uint32_t* data() { return pixels_.data(); }
+  // Lays `colour` over the pixel with an opacity from 0 to 1; outside the image does nothing.
+  void blend(int x, int y, Colour colour, double opacity);
+
+ private:
+  std::size_t index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+  }
+  int width_, height_;
+  std::vector<std::uint32_t> pixels_;
+};
+
+// Paints the shape over the whole image in the picture's own colours: `fill` inside, `line` for
+// outlines and dark details.
+void paint_shape(ArgbImage& image, Shape shape, Colour fill, Colour line);
+
+}  // namespace fg

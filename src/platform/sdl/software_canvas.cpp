@@ -1,0 +1,99 @@
+// The software canvas and the screenshooter made from it.
+#include "platform/sdl/software_canvas.hpp"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+
+#include "platform/sdl/sdl.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
+#include "platform/world.hpp"
+
+namespace fg {
+
+namespace {
+
+// Draws nothing: stands in when the software renderer cannot be made.
+class NullCanvas final : public Canvas {
+ public:
+  void begin_frame(const View&, Colour) override {}
+  void end_frame() override {}
+  void picture(PictureId, int, double, double, double, double, double, Colour, double) override {}
+  void picture_stretched(PictureId, int, double, double, double, double, Colour, double) override {}
+  void rectangle(double, double, double, double, Colour, double, bool) override {}
+  void circle(double, double, double, Colour, double, bool) override {}
+  void line(double, double, double, double, Colour, double, double) override {}
+  void text(double, double, std::string_view, const TextStyle&) override {}
+};
+
+}  // namespace
+
+struct SoftwareCanvas::Impl {
+  SurfacePtr surface;
+  RendererPtr renderer;
+  std::unique_ptr<SdlCanvas> canvas;
+  NullCanvas none;
+};
+
+SoftwareCanvas::SoftwareCanvas(const Catalog& catalog) : impl_(std::make_unique<Impl>()) {
+  // The software renderer needs no video subsystem, so this works with no display at all.
+  // ARGB8888 is also the format the renderer makes its textures in, so copies are plain blits.
+  impl_->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(View::kWidth),
+                                                      static_cast<int>(View::kHeight), 32,
+                                                      SDL_PIXELFORMAT_ARGB8888));
+  if (impl_->surface) impl_->renderer.reset(SDL_CreateSoftwareRenderer(impl_->surface.get()));
+  if (!impl_->renderer) {
+    std::fprintf(stderr, "flockgate: no software renderer: %s\n", SDL_GetError());
+    return;
+  }
+  impl_->canvas = std::make_unique<SdlCanvas>(impl_->renderer.get(), catalog, false);
+}
+
+SoftwareCanvas::~SoftwareCanvas() {
+  impl_->canvas.reset();  // its textures belong to the renderer
+  impl_->renderer.reset();
+}
+
+bool SoftwareCanvas::ok() const { return impl_->canvas != nullptr; }
+
+Canvas& SoftwareCanvas::canvas() {
+  if (impl_->canvas) return *impl_->canvas;
+  return impl_->none;
+}
+
+void SoftwareCanvas::finish() {
+  if (impl_->renderer) SDL_RenderFlush(impl_->renderer.get());
+}
+
+bool SoftwareCanvas::save_png(const std::filesystem::path& png) {
+  if (!ok()) return false;
+  finish();
+  if (IMG_SavePNG(impl_->surface.get(), png.string().c_str()) != 0) {
+    std::fprintf(stderr, "flockgate: cannot write %s: %s\n", png.string().c_str(), IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+class SoftwareScreenshooter final : public Screenshooter {
+ public:
+  explicit SoftwareScreenshooter(const Catalog& catalog) : canvas_(catalog) {}
+  bool shoot(World& world, const std::filesystem::path& png) override {
+    if (!canvas_.ok()) return false;
+    world.draw(canvas_.canvas());
+    return canvas_.save_png(png);
+  }
+
+ private:
+  SoftwareCanvas canvas_;
+};
+
+}  // namespace
+
+std::unique_ptr<Screenshooter> make_software_screenshooter(const Catalog& catalog) {
+  return std::make_unique<SoftwareScreenshooter>(catalog);
+}
+
+}  // namespace fg
