@@ -1,0 +1,158 @@
+// One INI file in memory: the tolerant line reader and the plain text writer.
+#include "platform/ini_document.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace fg {
+
+namespace {
+
+constexpr std::size_t kNoSection = static_cast<std::size_t>(-1);
+constexpr std::string_view kSpace = " \t\r";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view trim(std::string_view s) {
+  const std::size_t first = s.find_first_not_of(kSpace);
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = s.find_last_not_of(kSpace);
+  return s.substr(first, last - first + 1);
+}
+
+// Names come back from edited files; a control byte in one is damage, not a name.
+bool plain_name(std::string_view name) {
+  if (name.empty()) return false;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return false;
+  }
+  return true;
+}
+
+// The shortest text that reads back as exactly `value` ("12", "46383.437500123", "1e+300").
+std::size_t format_number(double value, char* out) {
+  // to_chars never looks at the locale: never a decimal comma.
+  const std::to_chars_result r = std::to_chars(out, out + 32, value);
+  return r.ec == std::errc{} ? static_cast<std::size_t>(r.ptr - out) : 0;
+}
+
+// A finite number, or nullopt ("nan", "inf", "1,5", "12abc", out of range).
+std::optional<double> parse_number(std::string_view text) {
+  // from_chars takes no '+'; edited files may hold one.
+  if (text.starts_with('+')) {
+    text.remove_prefix(1);
+    if (text.starts_with('-')) return std::nullopt;
+  }
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const std::from_chars_result r = std::from_chars(text.data(), end, value);
+  if (r.ec != std::errc{} || r.ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+bool IniDocument::parse(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  bool clean = true;
+  std::size_t current = kNoSection;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (line.size() > kIniMaxLineBytes || !parse_line(line, current)) clean = false;
+  }
+  return clean;
+}
+
+bool IniDocument::parse_line(std::string_view raw, std::size_t& current) {
+  const std::string_view line = trim(raw);
+  if (line.empty() || line.front() == ';' || line.front() == '#') return true;
+  if (line.front() == '[') {
+    if (line.back() != ']') return false;
+    const std::string_view name = trim(line.substr(1, line.size() - 2));
+    if (!plain_name(name) || name.find_first_of("[]") != std::string_view::npos) return false;
+    current = section_index(name);
+    return true;
+  }
+  const std::size_t eq = line.find('=');
+  if (eq == std::string_view::npos || current == kNoSection) return false;
+  const std::string_view key = trim(line.substr(0, eq));
+  std::string_view value = trim(line.substr(eq + 1));
+  if (!plain_name(key)) return false;
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+    value = trim(value.substr(1, value.size() - 2));
+  }
+  // A damaged value is skipped as a whole line: an earlier good value of the key stands.
+  const std::optional<double> number = parse_number(value);
+  if (!number) return false;
+  set_in(sections_[current], key, *number);
+  return true;
+}
+
+std::optional<double> IniDocument::get(std::string_view section_name, std::string_view key) const {
+  const Section* s = find_section(section_name);
+  if (s == nullptr) return std::nullopt;
+  const auto it = s->index.find(key);
+  if (it == s->index.end()) return std::nullopt;
+  const double value = s->entries[it->second].value;
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+void IniDocument::set(std::string_view section_name, std::string_view key, double value) {
+  set_in(sections_[section_index(section_name)], key, value);
+}
+
+void IniDocument::set_in(Section& s, std::string_view key, double value) {
+  auto it = s.index.find(key);
+  if (it == s.index.end()) {
+    it = s.index.emplace(std::string(key), s.entries.size()).first;
+    s.entries.emplace_back();
+  }
+  Entry& entry = s.entries[it->second];
+  entry.value = value;
+  entry.line.clear();
+  if (!std::isfinite(value)) return;
+  char digits[32];
+  const std::size_t n = format_number(value, digits);
+  entry.line.reserve(key.size() + n + 2);
+  entry.line.append(key).append(1, '=').append(digits, n).append(1, '\n');
+}
+
+std::size_t IniDocument::section_index(std::string_view name) {
+  for (std::size_t i = 0; i < sections_.size(); ++i) {
+    if (sections_[i].name == name) return i;
+  }
+  sections_.emplace_back();
+  sections_.back().name = std::string(name);
+  return sections_.size() - 1;
+}
+
+const IniDocument::Section* IniDocument::find_section(std::string_view name) const {
+  for (const Section& s : sections_) {
+    if (s.name == name) return &s;
+  }
+  return nullptr;
+}
+
+std::string IniDocument::text() const {
+  std::size_t size = 0;
+  for (const Section& s : sections_) {
+    size += s.name.size() + 4;
+    for (const Entry& e : s.entries) size += e.line.size();
+  }
+  std::string out;
+  out.reserve(size);
+  for (const Section& s : sections_) {
+    if (!out.empty()) out += '\n';
+    out.append(1, '[').append(s.name).append("]\n");
+    for (const Entry& e : s.entries) out += e.line;
+  }
+  return out;
+}
+
+}  // namespace fg
