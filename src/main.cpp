@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "frame/game.hpp"
+#include "frame/game_state.hpp"
 #include "platform/catalog.hpp"
 #include "platform/datetime.hpp"
 #include "platform/headless/headless_backend.hpp"
@@ -190,7 +191,8 @@ int run(const Options& opt) {
   fg::Settings settings;
   fg::World world(fg::Platform{catalog, random, clock, store, backend->audio(), backend->web(),
                                log, social, ads, settings});
-  const std::string first_room = fg::register_game(world);
+  fg::GameState state;
+  const std::string first_room = fg::register_game(world, state);
   world.start(first_room);
 
   std::unique_ptr<fg::Screenshooter> shooter;

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "frame/game_state.hpp"
 #include "frame/rooms.hpp"
 #include "platform/world.hpp"
 
@@ -24,7 +25,10 @@ constexpr std::array<PictureDef, 1> kPictures{{
 
 }  // namespace
 
-std::string register_game(World& world) {
+GameState& game_state(World& world) { return world.get<GameState>(); }
+
+std::string register_game(World& world, GameState& state) {
+  world.attach(state);
   Catalog& catalog = world.catalog();
   catalog.add_fonts(kFonts);
   catalog.add_pictures(kPictures);
