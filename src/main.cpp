@@ -189,9 +189,9 @@ int run(const Options& opt) {
   fg::SocialService social;
   fg::AdsService ads;
   fg::Settings settings;
+  fg::GameState state;  // outlives the world, which reaches it
   fg::World world(fg::Platform{catalog, random, clock, store, backend->audio(), backend->web(),
                                log, social, ads, settings});
-  fg::GameState state;
   const std::string first_room = fg::register_game(world, state);
   world.start(first_room);
 
