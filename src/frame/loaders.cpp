@@ -19,8 +19,10 @@ static_assert(overrides_in_group(loaders::kObjectEvent));
 static_assert(overrides_in_group(loaders::kFarmcontrol));
 static_assert(overrides_in_group(loaders::kDrawtopbtnobj));
 static_assert(overrides_in_group(loaders::kDrawbgspin));
-// The farm controller loads every crystal material, so its overrides cover all six.
+// The farm controller loads every crystal material; its own defaults (all 0) differ from the
+// registry's in the first two only.
 static_assert(loaders::kFarmcontrol.keys.contains(key("crystalm5")));
+static_assert(fallback_of(key("crystalm2"), 0) == 0);
 
 }  // namespace
 

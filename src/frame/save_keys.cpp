@@ -45,8 +45,4 @@ double& slot_of(GameState& state, KeyId id) {
   return kKeyRows[k.row].slot(state, k.element, k.number);
 }
 
-double fallback_of(KeyId id, double now) {
-  return key_row(id).fallback_now ? now : key_info(id).fallback;
-}
-
 }  // namespace fg

@@ -353,8 +353,11 @@ constexpr KeyPiece element_column(KeyPiece element_row, int index) {
   return KeyPiece(element_row.first + index, kElementCount, per_element);
 }
 
-// Where a key's value lives, and its default.
+// Where a key's value lives.
 double& slot_of(GameState& state, KeyId id);
-double fallback_of(KeyId id, double now);
+// A key's default; date-times default to `now`.
+constexpr double fallback_of(KeyId id, double now) {
+  return key_row(id).fallback_now ? now : key_info(id).fallback;
+}
 
 }  // namespace fg

@@ -214,10 +214,10 @@ TEST_F(Store, AFreshInstallationStartsInTheFirstRunState) {
   save(savers::kEnergyStart, store, state);
 
   // Only the gift's four keys and the energy timer's two are stored.
-  for (const Key& k : kKeys) {
-    const KeyId id = *find_key(k.name.view(), kKeyRows[k.row].file);
+  for (std::size_t i = 0; i < kKeys.size(); ++i) {
+    const KeyId id{static_cast<std::uint16_t>(i)};
     const bool expected = savers::kFirstRunGift.contains(id) || savers::kEnergyStart.contains(id);
-    EXPECT_EQ(peek(k.name.view(), kKeyRows[k.row].file).has_value(), expected) << k.name.view();
+    EXPECT_EQ(peek(key_name(id), key_file(id)).has_value(), expected) << key_name(id);
   }
   EXPECT_EQ(peek("gold"), 5000);
   EXPECT_EQ(peek("whiteclover"), 100);
