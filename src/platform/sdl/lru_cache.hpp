@@ -4,19 +4,18 @@
 
 #include <cstddef>
 #include <list>
-#include <string>
 #include <unordered_map>
 #include <utility>
 
 namespace fg {
 
-template <class Value>
+template <class Key, class Value>
 class LruCache {
  public:
   explicit LruCache(std::size_t capacity) : capacity_(capacity < 1 ? 1 : capacity) {}
 
   // The entry under `key`, now the most recently used; null when absent.
-  Value* find(const std::string& key) {
+  Value* find(const Key& key) {
     auto it = index_.find(key);
     if (it == index_.end()) return nullptr;
     entries_.splice(entries_.begin(), entries_, it->second);
@@ -24,7 +23,7 @@ class LruCache {
   }
 
   // Stores `value` as the most recently used, dropping the least recently used when full.
-  Value& insert(const std::string& key, Value value) {
+  Value& insert(const Key& key, Value value) {
     if (auto it = index_.find(key); it != index_.end()) {
       entries_.erase(it->second);
       index_.erase(it);
@@ -46,8 +45,8 @@ class LruCache {
 
  private:
   std::size_t capacity_;
-  std::list<std::pair<std::string, Value>> entries_;  // most recently used first
-  std::unordered_map<std::string, typename std::list<std::pair<std::string, Value>>::iterator> index_;
+  std::list<std::pair<Key, Value>> entries_;  // most recently used first
+  std::unordered_map<Key, typename std::list<std::pair<Key, Value>>::iterator> index_;
 };
 
 }  // namespace fg

@@ -106,7 +106,7 @@ SdlBackend::SdlBackend(const Catalog& catalog, const WindowOptions& options, std
   // The view is scaled to the window keeping its proportions, with bars where they differ.
   // SDL then also gives mouse positions in view units, and touches relative to the view.
   SDL_RenderSetLogicalSize(renderer_.get(), static_cast<int>(View::kWidth), static_cast<int>(View::kHeight));
-  canvas_ = std::make_unique<SdlCanvas>(renderer_.get(), catalog, true);
+  canvas_ = std::make_unique<SdlCanvas>(renderer_.get(), catalog, SdlCanvas::Target::window);
   audio_ = std::make_unique<SdlAudio>(catalog);  // silent when there is no sound device
 }
 

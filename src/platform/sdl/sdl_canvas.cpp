@@ -6,8 +6,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/sdl/shape_art.hpp"
-
 namespace fg {
 
 namespace {
@@ -33,8 +31,8 @@ bool numbered(std::string_view label) { return label.find("{n}") != std::string_
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Catalog& catalog, bool smooth)
-    : renderer_(renderer), catalog_(catalog), smooth_(smooth), fonts_(catalog) {}
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Catalog& catalog, Target target)
+    : renderer_(renderer), catalog_(catalog), target_(target), fonts_(catalog) {}
 
 SDL_FPoint SdlCanvas::to_screen(double x, double y) const {
   const double dx = x - view_.left - kCentreX, dy = y - view_.top - kCentreY;
@@ -65,16 +63,16 @@ TexturePtr SdlCanvas::to_texture(SDL_Surface* surface) {
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface));
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureScaleMode(texture.get(), target_ == Target::window ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   return texture;
 }
 
-TexturePtr SdlCanvas::make_picture(const PictureDef& def, int frame) {
+void SdlCanvas::make_picture(const PictureDef& def, int frame, Frame& out) {
   const std::string label = label_for(def.label, frame);
-  if (def.shape == Shape::blank && label.empty()) return nullptr;
+  if (def.shape == Shape::blank && label.empty()) return;
   const int w = std::clamp(def.width, 1, kMaxPictureSide), h = std::clamp(def.height, 1, kMaxPictureSide);
-  ArgbImage image(w, h);
-  paint_shape(image, def.shape, def.fill, def.line);
+  auto image = std::make_unique<ArgbImage>(w, h);
+  paint_shape(*image, def.shape, def.fill, def.line);
   if (!label.empty()) {
     // Bold, about half the picture's height, narrowed until it fits across.
     const auto lines = static_cast<double>(std::count(label.begin(), label.end(), '#') + 1);
@@ -89,15 +87,18 @@ TexturePtr SdlCanvas::make_picture(const PictureDef& def, int frame) {
       const int ox = (w - block->w) / 2, oy = (h - block->h) / 2;
       for (int y = 0; y < block->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(block->pixels) + y * block->pitch);
-        for (int x = 0; x < block->w; ++x) image.blend(ox + x, oy + y, colour, (row[x] >> 24) / 255.0);
+        for (int x = 0; x < block->w; ++x) image->blend(ox + x, oy + y, colour, (row[x] >> 24) / 255.0);
       }
     }
   }
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(image.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888));
-  return surface ? to_texture(surface.get()) : nullptr;
+  out.opaque = std::all_of(image->data(), image->data() + static_cast<std::ptrdiff_t>(w) * h,
+                           [](std::uint32_t px) { return px >> 24 == 255; });
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(image->data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888));
+  if (surface) out.texture = to_texture(surface.get());
+  if (target_ == Target::software) out.image = std::move(image);
 }
 
-SDL_Texture* SdlCanvas::picture_texture(PictureId pic, int frame) {
+const SdlCanvas::Frame* SdlCanvas::picture_frame(PictureId pic, int frame, int& slot) {
   if (pic < 0 || pic >= catalog_.picture_count()) return nullptr;
   if (pictures_.size() < static_cast<std::size_t>(catalog_.picture_count())) {
     pictures_.resize(static_cast<std::size_t>(catalog_.picture_count()));
@@ -107,19 +108,59 @@ SDL_Texture* SdlCanvas::picture_texture(PictureId pic, int frame) {
   frame %= frames;
   if (frame < 0) frame += frames;
   // Frames differ only by a numbered label; otherwise they all share the first one's texture.
-  const int slot = numbered(def.label) ? frame : 0;
+  slot = numbered(def.label) ? frame : 0;
   auto& list = pictures_[static_cast<std::size_t>(pic)];
   if (list.size() <= static_cast<std::size_t>(slot)) list.resize(static_cast<std::size_t>(slot) + 1);
   Frame& f = list[static_cast<std::size_t>(slot)];
   if (!f.made) {
-    f.texture = make_picture(def, frame);
+    make_picture(def, frame, f);
     f.made = true;
   }
-  return f.texture.get();
+  return &f;
+}
+
+SDL_Texture* SdlCanvas::tinted(PictureId pic, int slot, const Frame& frame, Colour& blend, double& alpha) {
+  const Uint8 a = alpha_byte(alpha);
+  if (target_ != Target::software || frame.image == nullptr || ((blend & 0xffffffu) == colours::white && a == 255)) {
+    return frame.texture.get();
+  }
+  const std::uint64_t key = static_cast<std::uint64_t>(pic) << 44 | static_cast<std::uint64_t>(slot & 0xfff) << 32 |
+                            static_cast<std::uint64_t>(blend & 0xffffffu) << 8 | a;
+  TexturePtr* made = tints_.find(key);
+  if (made == nullptr) {
+    // The same arithmetic as the renderer's own colour and alpha modulation.
+    ArgbImage copy = *frame.image;
+    const std::uint32_t r = static_cast<std::uint32_t>(colour_red(blend)), g = static_cast<std::uint32_t>(colour_green(blend)),
+                        b = static_cast<std::uint32_t>(colour_blue(blend));
+    std::uint32_t* px = copy.data();
+    for (std::size_t i = 0, n = static_cast<std::size_t>(copy.width()) * static_cast<std::size_t>(copy.height()); i < n; ++i) {
+      const std::uint32_t p = px[i];
+      px[i] = ((p >> 24) * a / 255) << 24 | (((p >> 16) & 255) * r / 255) << 16 | (((p >> 8) & 255) * g / 255) << 8 |
+              ((p & 255) * b / 255);
+    }
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), copy.width(), copy.height(), 32,
+                                                          copy.width() * 4, SDL_PIXELFORMAT_ARGB8888));
+    made = &tints_.insert(key, surface ? to_texture(surface.get()) : nullptr);
+  }
+  if (!*made) return frame.texture.get();
+  blend = colours::white;
+  alpha = 1;
+  return made->get();
+}
+
+void SdlCanvas::draw_picture(PictureId pic, int frame, double x, double y, double off_x, double off_y, double w,
+                             double h, double angle, bool flip_x, bool flip_y, Colour blend, double alpha) {
+  int slot = 0;
+  const Frame* f = picture_frame(pic, frame, slot);
+  if (f == nullptr || !f->texture || !(alpha > 0)) return;
+  const bool opaque = f->opaque && alpha_byte(alpha) == 255;
+  SDL_Texture* texture = tinted(pic, slot, *f, blend, alpha);
+  copy(texture, x, y, off_x, off_y, w, h, angle, flip_x, flip_y, blend, alpha, opaque);
 }
 
 void SdlCanvas::copy(SDL_Texture* texture, double anchor_x, double anchor_y, double off_x, double off_y,
-                     double w, double h, double angle, bool flip_x, bool flip_y, Colour blend, double alpha) {
+                     double w, double h, double angle, bool flip_x, bool flip_y, Colour blend, double alpha,
+                     bool opaque) {
   if (!(alpha > 0) || !(w > 0) || !(h > 0)) return;
   const SDL_FPoint a = to_screen(anchor_x, anchor_y);
   const SDL_FRect dst{static_cast<float>(a.x + off_x), static_cast<float>(a.y + off_y), static_cast<float>(w),
@@ -130,6 +171,7 @@ void SdlCanvas::copy(SDL_Texture* texture, double anchor_x, double anchor_y, dou
   if (upright && (dst.x >= View::kWidth || dst.y >= View::kHeight || dst.x + dst.w <= 0 || dst.y + dst.h <= 0)) {
     return;  // wholly off the screen
   }
+  SDL_SetTextureBlendMode(texture, opaque && upright ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, static_cast<Uint8>(colour_red(blend)), static_cast<Uint8>(colour_green(blend)),
                          static_cast<Uint8>(colour_blue(blend)));
   SDL_SetTextureAlphaMod(texture, alpha_byte(alpha));
@@ -144,24 +186,22 @@ void SdlCanvas::copy(SDL_Texture* texture, double anchor_x, double anchor_y, dou
 
 void SdlCanvas::picture(PictureId pic, int frame, double x, double y, double xscale, double yscale,
                         double angle, Colour blend, double alpha) {
-  SDL_Texture* texture = picture_texture(pic, frame);
-  if (texture == nullptr || !std::isfinite(xscale) || !std::isfinite(yscale)) return;
+  if (pic < 0 || pic >= catalog_.picture_count() || !std::isfinite(xscale) || !std::isfinite(yscale)) return;
   const PictureDef& def = catalog_.picture_def(pic);
   const bool fx = xscale < 0, fy = yscale < 0;
   const double sx = std::abs(xscale), sy = std::abs(yscale);
   // Mirrored, the origin keeps its place and the picture extends to its other side.
   const double ox = fx ? def.width - def.origin_x : def.origin_x;
   const double oy = fy ? def.height - def.origin_y : def.origin_y;
-  copy(texture, x, y, -ox * sx, -oy * sy, def.width * sx, def.height * sy, angle, fx, fy, blend, alpha);
+  draw_picture(pic, frame, x, y, -ox * sx, -oy * sy, def.width * sx, def.height * sy, angle, fx, fy, blend, alpha);
 }
 
 void SdlCanvas::picture_stretched(PictureId pic, int frame, double x, double y, double width, double height,
                                   Colour blend, double alpha) {
-  SDL_Texture* texture = picture_texture(pic, frame);
-  if (texture == nullptr || !std::isfinite(width) || !std::isfinite(height)) return;
+  if (!std::isfinite(width) || !std::isfinite(height)) return;
   const bool fx = width < 0, fy = height < 0;
   const double w = std::abs(width), h = std::abs(height);
-  copy(texture, x, y, fx ? -w : 0, fy ? -h : 0, w, h, 0, fx, fy, blend, alpha);
+  draw_picture(pic, frame, x, y, fx ? -w : 0, fy ? -h : 0, w, h, 0, fx, fy, blend, alpha);
 }
 
 // --- shapes ----------------------------------------------------------------------------------
@@ -272,7 +312,8 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
   const bool fx = style.xscale < 0, fy = style.yscale < 0;
   const double sx = std::abs(style.xscale), sy = std::abs(style.yscale);
   const double ox = fx ? w - ax : ax, oy = fy ? h - ay : ay;
-  copy(t->texture.get(), x, y, -ox * sx, -oy * sy, w * sx, h * sy, style.angle, fx, fy, colours::white, style.alpha);
+  copy(t->texture.get(), x, y, -ox * sx, -oy * sy, w * sx, h * sy, style.angle, fx, fy, colours::white, style.alpha,
+       false);
 }
 
 }  // namespace fg

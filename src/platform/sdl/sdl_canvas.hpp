@@ -2,6 +2,8 @@
 // the view, draws pictures from textures made once, shapes as triangles and cached texts.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,16 +11,20 @@
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/lru_cache.hpp"
 #include "platform/sdl/sdl_handles.hpp"
+#include "platform/sdl/shape_art.hpp"
 
 namespace fg {
 
 class SdlCanvas final : public Canvas {
  public:
   static constexpr std::size_t kTextCacheSize = 512;
+  static constexpr std::size_t kTintCacheSize = 512;
 
-  // `smooth`: scaled pictures are filtered (the window); the software path draws unscaled and
-  // keeps the faster nearest sampling.
-  SdlCanvas(SDL_Renderer* renderer, const Catalog& catalog, bool smooth);
+  // The window filters scaled pictures and tints them as it copies them. The software renderer
+  // samples the nearest pixel, and, since its tinted copies are several times slower than plain
+  // ones, draws tinted or faded pictures from copies made once with the tint already applied.
+  enum class Target { window, software };
+  SdlCanvas(SDL_Renderer* renderer, const Catalog& catalog, Target target);
 
   void begin_frame(const View& view, Colour clear) override;
   void end_frame() override {}
@@ -36,21 +42,30 @@ class SdlCanvas final : public Canvas {
  private:
   struct Frame {
     bool made = false;
-    TexturePtr texture;  // null for a look with nothing to show
+    bool opaque = false;                 // every pixel covered: may be copied without blending
+    TexturePtr texture;                  // null for a look with nothing to show
+    std::unique_ptr<ArgbImage> image;    // kept by the software target to make tinted copies
   };
   struct TextPicture {
     TexturePtr texture;
     int width = 0, height = 0;
   };
 
-  SDL_Texture* picture_texture(PictureId pic, int frame);
-  TexturePtr make_picture(const PictureDef& def, int frame);
+  // The frame's look, made the first time it is asked for; null for an unknown picture.
+  const Frame* picture_frame(PictureId pic, int frame, int& slot);
+  void make_picture(const PictureDef& def, int frame, Frame& out);
+  // The texture to copy for a tint and alpha, which `blend` and `alpha` are then set to leave.
+  SDL_Texture* tinted(PictureId pic, int slot, const Frame& frame, Colour& blend, double& alpha);
+  void draw_picture(PictureId pic, int frame, double x, double y, double off_x, double off_y, double w, double h,
+                    double angle, bool flip_x, bool flip_y, Colour blend, double alpha);
   TexturePtr to_texture(SDL_Surface* surface);
   SDL_FPoint to_screen(double x, double y) const;
   // Copies a texture of w x h view units whose anchor point, before turning, lies at
   // (off_x, off_y) from its top left; turned by `angle` degrees counterclockwise about the anchor.
+  // An opaque copy that stays upright replaces the pixels under it instead of blending.
   void copy(SDL_Texture* texture, double anchor_x, double anchor_y, double off_x, double off_y,
-            double w, double h, double angle, bool flip_x, bool flip_y, Colour blend, double alpha);
+            double w, double h, double angle, bool flip_x, bool flip_y, Colour blend, double alpha,
+            bool opaque);
   void begin_shape(Colour colour, double alpha);
   void add_quad(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
   void add_vertex(double x, double y);
@@ -58,12 +73,13 @@ class SdlCanvas final : public Canvas {
 
   SDL_Renderer* renderer_;
   const Catalog& catalog_;
-  bool smooth_;
+  Target target_;
   View view_;
   double cos_ = 1, sin_ = 0;  // of the view's angle
   FontSet fonts_;
   std::vector<std::vector<Frame>> pictures_;  // by picture, then frame
-  LruCache<TextPicture> texts_{kTextCacheSize};
+  LruCache<std::string, TextPicture> texts_{kTextCacheSize};
+  LruCache<std::uint64_t, TexturePtr> tints_{kTintCacheSize};  // by picture, frame, tint, alpha
   std::string key_;
   SDL_Color shape_colour_{};
   std::vector<SDL_Vertex> vertices_;

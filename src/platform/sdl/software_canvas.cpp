@@ -46,7 +46,7 @@ SoftwareCanvas::SoftwareCanvas(const Catalog& catalog) : impl_(std::make_unique<
     std::fprintf(stderr, "flockgate: no software renderer: %s\n", SDL_GetError());
     return;
   }
-  impl_->canvas = std::make_unique<SdlCanvas>(impl_->renderer.get(), catalog, false);
+  impl_->canvas = std::make_unique<SdlCanvas>(impl_->renderer.get(), catalog, SdlCanvas::Target::software);
 }
 
 SoftwareCanvas::~SoftwareCanvas() {
