@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
@@ -51,6 +52,17 @@ std::optional<int> key_code(SDL_Keycode sym) {
   return std::nullopt;
 }
 
+// SDL falls back to drivers that draw nowhere when no display answers; a window there is only
+// wanted when the user asks for that driver by name.
+bool real_display() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  const std::string_view name(driver);
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // also set from the environment
+  return asked != nullptr && *asked != '\0';
+}
+
 double view_x(double x) { return std::clamp(x, 0.0, View::kWidth); }
 double view_y(double y) { return std::clamp(y, 0.0, View::kHeight); }
 
@@ -87,6 +99,10 @@ SdlBackend::SdlBackend(const Catalog& catalog, const WindowOptions& options, std
     : realtime_(options.realtime) {
   if (!video_.ok()) {
     error = std::string("no display: ") + SDL_GetError();
+    return;
+  }
+  if (!real_display()) {
+    error = "no display";
     return;
   }
   const int percent = std::clamp(options.scale_percent, 25, 400);
