@@ -54,7 +54,8 @@ class sprite final : public Object {
 
 class label final : public Object {
  public:
-  label(World& w, int n) : Object(w, "label"), text_("Gold " + std::to_string(n * 37) + (n % 4 == 0 ? "#Wave 3" : "")) {
+  label(World& w, int n)
+      : Object(w, "label"), text_("Gold " + std::to_string(n * 37) + (n % 4 == 0 ? "#Wave 3" : "")) {
     style_.font = w.catalog().font(n % 3 == 0 ? "bigtxt" : "font");
     style_.colour = n % 2 == 0 ? colours::white : colours::yellow;
     style_.halign = static_cast<HAlign>(n % 3);

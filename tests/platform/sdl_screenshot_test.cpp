@@ -95,7 +95,8 @@ class Picture {
 };
 
 bool near(Rgb a, Rgb b, int tolerance = 2) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
 }
 Rgb of(Colour c) { return {colour_red(c), colour_green(c), colour_blue(c)}; }
 ::testing::AssertionResult is(Rgb seen, Rgb want, int tolerance = 2) {

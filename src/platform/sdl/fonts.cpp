@@ -38,7 +38,9 @@ TTF_Font* FontSet::open(int line_px, bool bold) {
   if (auto it = open_.find(key); it != open_.end()) return it->second.get();
   FontPtr font(TTF_OpenFont(font_path(bold).c_str(), line_px));
   if (!font) {
-    if (!warned_) std::fprintf(stderr, "flockgate: cannot open %s: %s\n", font_path(bold).c_str(), TTF_GetError());
+    if (!warned_) {
+      std::fprintf(stderr, "flockgate: cannot open %s: %s\n", font_path(bold).c_str(), TTF_GetError());
+    }
     warned_ = true;
     open_[key] = nullptr;
     return nullptr;
@@ -73,7 +75,8 @@ SurfacePtr render_block(TTF_Font* font, std::string_view text, Colour colour, HA
   int width = 0;
   for (std::size_t start = 0;;) {
     const std::size_t end = text.find('#', start);
-    const std::string line(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    const std::size_t count = end == std::string_view::npos ? std::string_view::npos : end - start;
+    const std::string line(text.substr(start, count));
     SurfacePtr s(line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), c));
     if (s) width = std::max(width, s->w);
     lines.push_back(std::move(s));

@@ -85,7 +85,9 @@ void Mixer::mix(float* out, std::size_t count) {
     }
     std::erase_if(fading_, [this](SoundId f) { return gains_[static_cast<std::size_t>(f)].step == 0; });
   }
-  std::erase_if(voices_, [this](const Voice& v) { return v.position >= samples_[static_cast<std::size_t>(v.sound)]->size(); });
+  std::erase_if(voices_, [this](const Voice& v) {
+    return v.position >= samples_[static_cast<std::size_t>(v.sound)]->size();
+  });
 }
 
 }  // namespace fg

@@ -26,7 +26,9 @@ class SdlWebOpener final : public WebOpener {
       std::fprintf(stderr, "flockgate: not a web address, not opened: %s\n", url.c_str());
       return;
     }
-    if (SDL_OpenURL(url.c_str()) != 0) std::fprintf(stderr, "flockgate: cannot open %s: %s\n", url.c_str(), SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0) {
+      std::fprintf(stderr, "flockgate: cannot open %s: %s\n", url.c_str(), SDL_GetError());
+    }
   }
 };
 
@@ -140,7 +142,9 @@ void SdlBackend::poll(World& world) {
 
 void SdlBackend::handle(const SDL_Event& e, World& world) {
   using Type = InputEvent::Type;
-  auto finger = [&](Type type, double x, double y) { world.push_event(InputEvent{type, view_x(x), view_y(y), 0}); };
+  auto finger = [&](Type type, double x, double y) {
+    world.push_event(InputEvent{type, view_x(x), view_y(y), 0});
+  };
   switch (e.type) {
     case SDL_QUIT:
       world.end_game();
@@ -210,6 +214,8 @@ void SdlBackend::sleep_until_next_frame(int frames_per_second) {
 
 std::unique_ptr<Backend> make_sdl_backend(const Catalog& catalog, const WindowOptions& options,
                                           std::string& error) {
+  // On phones the back button then arrives as a key instead of closing the game.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   auto backend = std::make_unique<SdlBackend>(catalog, options, error);
   if (!backend->ok()) return nullptr;
   return backend;

@@ -13,6 +13,7 @@ namespace {
 constexpr double kCentreX = View::kWidth / 2;
 constexpr double kCentreY = View::kHeight / 2;
 constexpr int kMaxPictureSide = 4096;
+constexpr int kMaxFrames = 4096;  // a frame number fits in 12 bits of a tinted copy's key
 
 Uint8 alpha_byte(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
 
@@ -86,14 +87,16 @@ void SdlCanvas::make_picture(const PictureDef& def, int frame, Frame& out) {
     if (block && block->format->format == SDL_PIXELFORMAT_ARGB8888) {
       const int ox = (w - block->w) / 2, oy = (h - block->h) / 2;
       for (int y = 0; y < block->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(block->pixels) + y * block->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(block->pixels) + y * block->pitch);
         for (int x = 0; x < block->w; ++x) image->blend(ox + x, oy + y, colour, (row[x] >> 24) / 255.0);
       }
     }
   }
   out.opaque = std::all_of(image->data(), image->data() + static_cast<std::ptrdiff_t>(w) * h,
                            [](std::uint32_t px) { return px >> 24 == 255; });
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(image->data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(image->data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888));
   if (surface) out.texture = to_texture(surface.get());
   if (target_ == Target::software) out.image = std::move(image);
 }
@@ -104,7 +107,7 @@ const SdlCanvas::Frame* SdlCanvas::picture_frame(PictureId pic, int frame, int& 
     pictures_.resize(static_cast<std::size_t>(catalog_.picture_count()));
   }
   const PictureDef& def = catalog_.picture_def(pic);
-  const int frames = std::max(def.frames, 1);
+  const int frames = std::clamp(def.frames, 1, kMaxFrames);
   frame %= frames;
   if (frame < 0) frame += frames;
   // Frames differ only by a numbered label; otherwise they all share the first one's texture.
@@ -121,22 +124,29 @@ const SdlCanvas::Frame* SdlCanvas::picture_frame(PictureId pic, int frame, int& 
 
 SDL_Texture* SdlCanvas::tinted(PictureId pic, int slot, const Frame& frame, Colour& blend, double& alpha) {
   const Uint8 a = alpha_byte(alpha);
-  if (target_ != Target::software || frame.image == nullptr || ((blend & 0xffffffu) == colours::white && a == 255)) {
+  const bool plain = (blend & 0xffffffu) == colours::white && a == 255;
+  if (target_ != Target::software || frame.image == nullptr || plain) {
     return frame.texture.get();
   }
-  const std::uint64_t key = static_cast<std::uint64_t>(pic) << 44 | static_cast<std::uint64_t>(slot & 0xfff) << 32 |
+  const std::uint64_t key = static_cast<std::uint64_t>(pic) << 44 |
+                            static_cast<std::uint64_t>(slot & 0xfff) << 32 |
                             static_cast<std::uint64_t>(blend & 0xffffffu) << 8 | a;
   TexturePtr* made = tints_.find(key);
   if (made == nullptr) {
     // The same arithmetic as the renderer's own colour and alpha modulation.
     ArgbImage copy = *frame.image;
-    const std::uint32_t r = static_cast<std::uint32_t>(colour_red(blend)), g = static_cast<std::uint32_t>(colour_green(blend)),
-                        b = static_cast<std::uint32_t>(colour_blue(blend));
+    const std::uint32_t mods[4] = {a, static_cast<std::uint32_t>(colour_red(blend)),
+                                   static_cast<std::uint32_t>(colour_green(blend)),
+                                   static_cast<std::uint32_t>(colour_blue(blend))};
     std::uint32_t* px = copy.data();
-    for (std::size_t i = 0, n = static_cast<std::size_t>(copy.width()) * static_cast<std::size_t>(copy.height()); i < n; ++i) {
-      const std::uint32_t p = px[i];
-      px[i] = ((p >> 24) * a / 255) << 24 | (((p >> 16) & 255) * r / 255) << 16 | (((p >> 8) & 255) * g / 255) << 8 |
-              ((p & 255) * b / 255);
+    const auto n = static_cast<std::size_t>(copy.width()) * static_cast<std::size_t>(copy.height());
+    for (std::size_t i = 0; i < n; ++i) {
+      std::uint32_t out = 0;
+      for (int c = 0; c < 4; ++c) {
+        const int shift = 24 - 8 * c;  // alpha, red, green, blue
+        out |= (((px[i] >> shift) & 255u) * mods[c] / 255) << shift;
+      }
+      px[i] = out;
     }
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), copy.width(), copy.height(), 32,
                                                           copy.width() * 4, SDL_PIXELFORMAT_ARGB8888));
@@ -168,7 +178,9 @@ void SdlCanvas::copy(SDL_Texture* texture, double anchor_x, double anchor_y, dou
   const double turn = std::isfinite(angle) ? angle + view_.angle : view_.angle;
   const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
   const bool upright = std::fmod(turn, 360.0) == 0;
-  if (upright && (dst.x >= View::kWidth || dst.y >= View::kHeight || dst.x + dst.w <= 0 || dst.y + dst.h <= 0)) {
+  const bool off_screen =
+      dst.x >= View::kWidth || dst.y >= View::kHeight || dst.x + dst.w <= 0 || dst.y + dst.h <= 0;
+  if (upright && off_screen) {
     return;  // wholly off the screen
   }
   SDL_SetTextureBlendMode(texture, opaque && upright ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

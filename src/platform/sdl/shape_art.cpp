@@ -124,7 +124,9 @@ void paint_sheep(Painter& g, Colour fill, Colour line) {
   const double leg = std::max(0.04 * s, 0.8);
   g.fill([&](Point p) {
     double d = 1e9;
-    for (double lx : {0.26, 0.40, 0.56, 0.68}) d = std::min(d, segment(p, {lx * w, 0.70 * h}, {lx * w, 0.93 * h}, leg));
+    for (double lx : {0.26, 0.40, 0.56, 0.68}) {
+      d = std::min(d, segment(p, {lx * w, 0.70 * h}, {lx * w, 0.93 * h}, leg));
+    }
     return d;
   }, line);
   // Wool: a body with bumps all round it.
@@ -151,7 +153,9 @@ void paint_gate(Painter& g, Colour fill, Colour line) {
   g.outlined([&](Point p) {
     double d = std::min(round_box(p, {0.11 * w, 0.5 * h}, 0.07 * w, 0.48 * h, r),
                         round_box(p, {0.89 * w, 0.5 * h}, 0.07 * w, 0.48 * h, r));
-    for (double ry : {0.22, 0.50, 0.78}) d = std::min(d, round_box(p, {0.5 * w, ry * h}, 0.36 * w, 0.06 * h, r));
+    for (double ry : {0.22, 0.50, 0.78}) {
+      d = std::min(d, round_box(p, {0.5 * w, ry * h}, 0.36 * w, 0.06 * h, r));  // the rails
+    }
     return std::min(d, segment(p, {0.18 * w, 0.78 * h}, {0.82 * w, 0.22 * h}, 0.04 * s));
   }, fill, line, g.line_width());
 }
