@@ -4,6 +4,7 @@
 #include <array>
 
 #include "frame/game_state.hpp"
+#include "frame/mainpage_catalog.hpp"
 #include "frame/rooms.hpp"
 #include "platform/world.hpp"
 
@@ -15,12 +16,8 @@ namespace {
 constexpr std::array<FontDef, 3> kFonts{{
     {.name = "font", .size_px = 14, .bold = false},    // small texts and numbers
     {.name = "font2", .size_px = 16, .bold = false},   // messages and panel texts
-    {.name = "bigtxt", .size_px = 28, .bold = true},   // titles and damage numbers
-}};
-
-constexpr std::array<PictureDef, 1> kPictures{{
-    {.name = "starttitlepanel", .width = 360, .height = 180, .origin_x = 180, .origin_y = 90,
-     .mask = Mask::box, .shape = Shape::rounded, .fill = rgb(70, 110, 160), .line = colours::white},
+    // Titles, damage numbers and the main page's element line, which must fit in 368 units.
+    {.name = "bigtxt", .size_px = 22, .bold = true},
 }};
 
 }  // namespace
@@ -31,8 +28,10 @@ std::string register_game(World& world, GameState& state) {
   world.attach(state);
   Catalog& catalog = world.catalog();
   catalog.add_fonts(kFonts);
-  catalog.add_pictures(kPictures);
+  add_mainpage_catalog(catalog);
   add_rooms(world);
+  // Every folder's pictures are in: number the room backgrounds.
+  world.set_backgrounds(backgrounds_by_number(catalog));
   return std::string(kFirstRoom);
 }
 

@@ -2,7 +2,10 @@
 // are placed in the order they are created when the room starts.
 #include "frame/rooms.hpp"
 
-#include "frame/starttitleobj.hpp"
+#include "frame/mainpage.hpp"
+#include "frame/mainpage_buttons.hpp"
+#include "frame/mainpage_calendar.hpp"
+#include "frame/mainpage_stubs.hpp"
 #include "platform/world.hpp"
 
 namespace fg {
@@ -20,21 +23,47 @@ RoomDef room(std::string_view name, double height = View::kHeight) {
 RoomDef mainpage_room() {
   RoomDef r = room("mainpage");
   r.clear = rgb(40, 70, 50);
-  r.place<starttitleobj>(400, 240);
+  r.background = 1;
+  r.place<maindrawtextobj>(0, 0);
+  r.place<mainpagefaces>(0, 0);
+  r.place<checkptbtn>(kMarkerLeft, kCalendarY);
+  r.place<mainleftbtnobj>(84, 165);
+  r.place<mainrightbtnobj>(284, 165);
+  r.place<mainbigselectbtn>(630, 95);
+  r.place<mainfarmbtnobj>(630, 280);
+  r.place<mainspinbtnobj>(572, 352);
+  r.place<mainwikibtnobj>(688, 352);
+  r.place<maintopdrawtext>(0, 0);
   return r;
 }
 
 // The battle room.
-RoomDef stage1_room() { return room("stage1"); }
+RoomDef stage1_room() {
+  RoomDef r = room("stage1");
+  r.place<emptyroom_stub>(0, 0, std::string_view("The battle room"));  // TEMPORARY until the room is built
+  return r;
+}
 
 // The spin wheel.
-RoomDef room3_room() { return room("room3"); }
+RoomDef room3_room() {
+  RoomDef r = room("room3");
+  r.place<emptyroom_stub>(0, 0, std::string_view("The spin wheel"));  // TEMPORARY until the room is built
+  return r;
+}
 
 // The wiki of tips about the enemies.
-RoomDef wikiroom_room() { return room("wikiroom"); }
+RoomDef wikiroom_room() {
+  RoomDef r = room("wikiroom");
+  r.place<emptyroom_stub>(0, 0, std::string_view("The wiki"));  // TEMPORARY until the room is built
+  return r;
+}
 
 // The farm hub.
-RoomDef farmroom_room() { return room("farmroom"); }
+RoomDef farmroom_room() {
+  RoomDef r = room("farmroom");
+  r.place<emptyroom_stub>(0, 0, std::string_view("The farm"));  // TEMPORARY until the room is built
+  return r;
+}
 
 // The tower grid, taller than the view and scrolled.
 RoomDef gridroom_room() { return room("gridroom"); }

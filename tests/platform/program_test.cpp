@@ -64,7 +64,7 @@ TEST_F(Program, ExitCodesFollowTheCommandLineAndTheScript) {
     const char* says;
   };
   const Case cases[] = {
-      {"wait 2\nexpect-room mainpage\nexpect-text flockgate\n", "", 0, ""},
+      {"wait 2\nexpect-room mainpage\nexpect-text DAY#1\n", "", 0, ""},
       {"wait 1\nexpect-room battleroom\n", "", 1, "script.txt:2: failed: expect-room battleroom"},
       {"wait 1\nfly away\nwait x\n", "", 2, "script.txt:2: unknown command fly"},
       {"wait 1\nshot first\n", "", 2, "give --screenshot-dir"},
@@ -112,7 +112,7 @@ TEST_F(Program, ShotWritesAPngAndTextsWriteTheLog) {
             0)
       << errors;
   EXPECT_EQ(read_all(dir / "shots" / "first.png").substr(0, 4), "\x89PNG");
-  EXPECT_NE(read_all(dir / "texts.log").find("\"flockgate\""), std::string::npos);
+  EXPECT_NE(read_all(dir / "texts.log").find("\"DAY#1\""), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+// The main page's links to other screens' objects, and TEMPORARY stand-ins (see the header).
+#include "frame/mainpage_stubs.hpp"
+
+#include "frame/fades.hpp"
+#include "frame/game.hpp"
+#include "frame/game_state.hpp"
+#include "frame/mainpage.hpp"
+#include "frame/timeenergy_obj.hpp"
+#include "platform/world.hpp"
+
+namespace fg {
+
+void create_energy_timer(World& world) { world.create<timeenergy_obj>(0, 0); }
+
+void create_first_run_gift(World& world) { world.create<object_event_stub>(0, 0); }
+
+void ask_exit_question(World& world) {
+  Unsaved& u = game_state(world).unsaved;
+  u.yesnofunction = 0;
+  u.dinfotext = kExitQuestion;
+  world.end_game();
+}
+
+emptyroom_stub::emptyroom_stub(World& w, std::string_view title)
+    : Object(w, "emptyroom_stub"), title_(title) {}
+
+void emptyroom_stub::on_create() { world().create<darkoffobj>(kFadeX, kFadeY); }
+
+void emptyroom_stub::on_back_key() { world().goto_room("mainpage"); }
+
+void emptyroom_stub::on_draw(Canvas& canvas) {
+  TextStyle style;
+  style.halign = HAlign::center;
+  style.colour = colours::white;
+  style.font = world().catalog().font("medtext");
+  canvas.text(400, 190, title_, style);
+  style.font = world().catalog().font("font2");
+  canvas.text(400, 250, "Not built yet.#The back key (Esc) returns to the main page.", style);
+}
+
+}  // namespace fg
