@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "frame/dialog.hpp"
+#include "frame/failpage.hpp"
 #include "frame/game_state.hpp"
 #include "frame/mainpage_catalog.hpp"
 #include "frame/rooms.hpp"
@@ -29,6 +31,8 @@ std::string register_game(World& world, GameState& state) {
   Catalog& catalog = world.catalog();
   catalog.add_fonts(kFonts);
   add_mainpage_catalog(catalog);
+  add_dialog_catalog(catalog);
+  add_failpage_catalog(catalog);
   add_rooms(world);
   // Every folder's pictures are in: number the room backgrounds.
   world.set_backgrounds(backgrounds_by_number(catalog));

@@ -2,6 +2,7 @@
 // are placed in the order they are created when the room starts.
 #include "frame/rooms.hpp"
 
+#include "frame/failpage.hpp"
 #include "frame/mainpage.hpp"
 #include "frame/mainpage_buttons.hpp"
 #include "frame/mainpage_calendar.hpp"
@@ -72,7 +73,12 @@ RoomDef gridroom_room() { return room("gridroom"); }
 RoomDef vortexroom_room() { return room("vortexroom"); }
 
 // After a defeat.
-RoomDef failpageroom_room() { return room("failpageroom"); }
+RoomDef failpageroom_room() {
+  RoomDef r = room("failpageroom");
+  r.clear = rgb(60, 24, 28);
+  r.place<failpagecontrol>(0, 0);
+  return r;
+}
 
 // After day 100.
 RoomDef winroom_room() { return room("winroom"); }
