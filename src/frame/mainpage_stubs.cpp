@@ -6,6 +6,7 @@
 #include "frame/game_state.hpp"
 #include "frame/mainpage.hpp"
 #include "frame/timeenergy_obj.hpp"
+#include "frame/yesno_table.hpp"
 #include "platform/world.hpp"
 
 namespace fg {
@@ -14,12 +15,7 @@ void create_energy_timer(World& world) { world.create<timeenergy_obj>(0, 0); }
 
 void create_first_run_gift(World& world) { world.create<object_event_stub>(0, 0); }
 
-void ask_exit_question(World& world) {
-  Unsaved& u = game_state(world).unsaved;
-  u.yesnofunction = 0;
-  u.dinfotext = kExitQuestion;
-  world.end_game();
-}
+void ask_exit_question(World& world) { ask_yesno(world, kExitQuestionCode); }
 
 emptyroom_stub::emptyroom_stub(World& w, std::string_view title)
     : Object(w, "emptyroom_stub"), title_(title) {}

@@ -1,7 +1,6 @@
 // The main page's links to objects of other screens, and TEMPORARY stand-ins, each to be
-// replaced by the issue that builds the real thing: the first-run gift created at game start,
-// the back key's exit question before the yes/no dialog exists, and a back-key object for the
-// rooms that are still empty.
+// replaced by the issue that builds the real thing: the first-run gift created at game start
+// and a back-key object for the rooms that are still empty.
 #pragma once
 
 #include <string_view>
@@ -14,7 +13,8 @@ namespace fg {
 void create_energy_timer(World& world);
 // TEMPORARY: creates the first-run gift's stand-in `object_event` at (0, 0).
 void create_first_run_gift(World& world);
-// The main page's exit question (yes-no code 0). Until the dialog exists the game ends at once.
+// The main page's exit question (yes-no code 0), through the yes/no dialog; its Yes sets the
+// main page drawer's timer 1, which ends the game.
 void ask_exit_question(World& world);
 
 // TEMPORARY: the first-run gift's stand-in; it pays nothing.

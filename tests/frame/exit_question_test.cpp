@@ -1,0 +1,48 @@
+// The exit question's scenario run for real: besides passing, the run must end because the game
+// ended on Yes, inside the script's last wait, and not because the script ran out.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ExitQuestion, YesEndsTheGameWithExitCodeZero) {
+  const fs::path script = fs::path(FLOCKGATE_SOURCE_DIR) / "tests/scenarios/exit_question.txt";
+  const fs::path dir = fs::temp_directory_path() / "fg-exit-question";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  // The line of the script's last command, where the run has to stop.
+  int last_line = 0;
+  {
+    std::ifstream in(script);
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+      if (!line.empty() && line[0] != '#') last_line = n;
+    }
+  }
+  ASSERT_GT(last_line, 0);
+  const fs::path err = dir / "stderr.txt";
+  const std::string command = std::string("'") + FLOCKGATE_BINARY +
+                              "' --headless --seed 1 --clock 2026-01-01T12:00:00 --data-dir '" +
+                              (dir / "data").string() + "' --screenshot-dir '" +
+                              (dir / "shots").string() + "' --script '" + script.string() +
+                              "' >/dev/null 2>'" + err.string() + "'";
+  const int status = std::system(command.c_str());
+  std::stringstream errors;
+  errors << std::ifstream(err).rdbuf();
+  fs::remove_all(dir);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << errors.str();
+  EXPECT_NE(errors.str().find("exit_question.txt:" + std::to_string(last_line) + ": the run stopped here"),
+            std::string::npos)
+      << errors.str();
+}
+
+}  // namespace
