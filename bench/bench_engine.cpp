@@ -35,8 +35,9 @@ class mover : public Object {
   }
   void on_alarm(int) override { alarm[0] = 30; }
   void on_step() override {
-    if (x < 0 || x > 800) reverse_horizontal();
-    if (y < 0 || y > 480) reverse_vertical();
+    // Turn back only when heading out, so nothing sticks at an edge.
+    if ((x < 0 && hspeed() < 0) || (x > 800 && hspeed() > 0)) reverse_horizontal();
+    if ((y < 0 && vspeed() < 0) || (y > 480 && vspeed() > 0)) reverse_vertical();
   }
   void touched(Object&) { ++touches; }
   long touches = 0;

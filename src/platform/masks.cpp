@@ -50,7 +50,13 @@ bool ellipse_box(const Box& e, const Box& b) {
   return dx * dx + dy * dy <= 1;
 }
 
-bool ellipse_ellipse(const Box& e, const Box& f) {
+bool ellipse_ellipse(const Box& e_in, const Box& f_in) {
+  // Scaling by the larger of the two leaves the smaller one small, so the bounding and
+  // inscribed circles below decide almost every pair.
+  const bool swap = (e_in.right - e_in.left) * (e_in.bottom - e_in.top) <
+                    (f_in.right - f_in.left) * (f_in.bottom - f_in.top);
+  const Box& e = swap ? f_in : e_in;
+  const Box& f = swap ? e_in : f_in;
   const double ra = (e.right - e.left) / 2, rb = (e.bottom - e.top) / 2;
   if (ra <= 0 || rb <= 0) return ellipse_box(f, e);
   // Scale so that e becomes the unit circle; f stays an axis-aligned ellipse.
@@ -93,9 +99,11 @@ bool masks_overlap(const MaskShape& a, const MaskShape& b) {
 }
 
 inline SpatialGrid::Span SpatialGrid::span(const Box& b) const {
+  // Everything left of or above the room falls into the first cells, so no floor is needed.
   auto cell = [](double v, int count) {
-    const double c = std::floor(v / kCell);
-    return static_cast<int>(std::clamp(c, 0.0, static_cast<double>(count - 1)));
+    if (!(v > 0)) return 0;
+    const double c = v * (1.0 / kCell);
+    return c >= count - 1 ? count - 1 : static_cast<int>(c);
   };
   return Span{cell(b.left, columns_), cell(b.top, rows_), cell(b.right, columns_),
               cell(b.bottom, rows_)};
@@ -112,7 +120,7 @@ void SpatialGrid::build(const std::vector<Object*>& members, long before_seq, lo
     const MaskShape shape = mask_of(*o, o->x, o->y);
     if (shape.box.empty()) continue;
     const Span s = span(shape.box);
-    entries_.push_back({o, shape, s.cx0, s.cy0});
+    entries_.push_back({o, shape, s.cx0, s.cy0, o->x, o->y, o->image_xscale, o->image_yscale});
   }
   // Counting sort of entries into cells, keeping creation order within each cell.
   const std::size_t cells = static_cast<std::size_t>(columns_ * rows_);
@@ -123,37 +131,54 @@ void SpatialGrid::build(const std::vector<Object*>& members, long before_seq, lo
       for (int cx = s.cx0; cx <= s.cx1; ++cx) ++cell_start_[static_cast<std::size_t>(cy * columns_ + cx) + 1];
   }
   for (std::size_t c = 0; c < cells; ++c) cell_start_[c + 1] += cell_start_[c];
-  slots_.assign(static_cast<std::size_t>(cell_start_[cells]), 0);
+  slots_.resize(static_cast<std::size_t>(cell_start_[cells]));
   std::vector<int> fill(cell_start_.begin(), cell_start_.end() - 1);
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const Span s = span(entries_[i].shape.box);
+    const Box& b = entries_[i].shape.box;
+    const Span s = span(b);
+    // Widened a little, so the float copy never misses a touch the exact test would find.
+    constexpr double kSlack = 1.0 / 64;
+    const Slot slot{static_cast<float>(b.left - kSlack), static_cast<float>(b.top - kSlack),
+                    static_cast<float>(b.right + kSlack), static_cast<float>(b.bottom + kSlack),
+                    static_cast<int>(i), static_cast<short>(s.cx0), static_cast<short>(s.cy0)};
     for (int cy = s.cy0; cy <= s.cy1; ++cy)
       for (int cx = s.cx0; cx <= s.cx1; ++cx)
-        slots_[static_cast<std::size_t>(fill[static_cast<std::size_t>(cy * columns_ + cx)]++)] = static_cast<int>(i);
+        slots_[static_cast<std::size_t>(fill[static_cast<std::size_t>(cy * columns_ + cx)]++)] = slot;
   }
 }
 
-void SpatialGrid::query(const MaskShape& area, std::vector<Object*>& out) const {
+bool GridHit::unchanged() const {
+  return verified && object->x == x && object->y == y && object->image_xscale == xscale &&
+         object->image_yscale == yscale;
+}
+
+void SpatialGrid::query(const MaskShape& area, std::vector<GridHit>& out) const {
   out.clear();
   if (area.box.empty()) return;
   const Span q = span(area.box);
   std::vector<int>& found = found_;
   found.clear();
+  const float ql = static_cast<float>(area.box.left), qt = static_cast<float>(area.box.top);
+  const float qr = static_cast<float>(area.box.right), qb = static_cast<float>(area.box.bottom);
   for (int cy = q.cy0; cy <= q.cy1; ++cy) {
     for (int cx = q.cx0; cx <= q.cx1; ++cx) {
       const std::size_t c = static_cast<std::size_t>(cy * columns_ + cx);
-      for (int k = cell_start_[c]; k < cell_start_[c + 1]; ++k) {
-        const int i = slots_[static_cast<std::size_t>(k)];
-        const Entry& e = entries_[static_cast<std::size_t>(i)];
-        // A member in several cells is reported from the first cell both spans share.
-        if (cx != std::max(q.cx0, e.cx0) || cy != std::max(q.cy0, e.cy0)) continue;
-        if (!boxes_overlap(area.box, e.shape.box)) continue;
-        if ((!area.ellipse && !e.shape.ellipse) || masks_overlap(area, e.shape)) found.push_back(i);
+      const Slot* slot = slots_.data() + cell_start_[c];
+      const Slot* end = slots_.data() + cell_start_[c + 1];
+      for (; slot != end; ++slot) {
+        if (slot->left > qr || slot->right < ql || slot->top > qb || slot->bottom < qt) continue;
+        if (cx != std::max(q.cx0, static_cast<int>(slot->cx0)) ||
+            cy != std::max(q.cy0, static_cast<int>(slot->cy0))) continue;
+        const Entry& e = entries_[static_cast<std::size_t>(slot->entry)];
+        if (masks_overlap(area, e.shape)) found.push_back(slot->entry);
       }
     }
   }
   std::sort(found.begin(), found.end());  // entries are in creation order
-  for (int i : found) out.push_back(entries_[static_cast<std::size_t>(i)].object);
+  for (int i : found) {
+    const Entry& e = entries_[static_cast<std::size_t>(i)];
+    out.push_back({e.object, e.x, e.y, e.xscale, e.yscale, true});
+  }
 }
 
 }  // namespace fg

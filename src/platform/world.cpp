@@ -429,7 +429,7 @@ void World::run_overlaps() {
   const std::size_t n = objects_.size();
   const long phase_seq = next_seq_;  // objects created during this phase join next frame
   ++overlap_pass_;
-  std::vector<Object*> candidates;
+  std::vector<GridHit> candidates;
   for (std::size_t i = 0; i < n; ++i) {
     Object& self = *objects_[i];
     if (!self.alive_ || self.overlaps_.empty()) continue;
@@ -438,26 +438,33 @@ void World::run_overlaps() {
     for (std::size_t h = 0; h < self.overlaps_.size() && self.alive_; ++h) {
       const KindId partner = self.overlaps_[h].partner;
       partner_candidates(partner, mine, phase_seq, candidates);
-      for (Object* other : candidates) {
+      bool self_moved = false;
+      for (const GridHit& hit : candidates) {
         if (!self.alive_) break;
+        Object* other = hit.object;
         if (other == &self || !other->alive_) continue;
-        if (!masks_overlap(mine, mask_of(*other, other->x, other->y))) continue;
+        // A handler may have moved either object since the candidates were found.
+        if ((self_moved || !hit.unchanged()) &&
+            !masks_overlap(mine, mask_of(*other, other->x, other->y))) continue;
+        const double sx = self.x, sy = self.y, sxs = self.image_xscale, sys = self.image_yscale;
         self.overlaps_[h].handler(*other);
-        // A handler may move or rescale either object.
-        mine = mask_of(self, self.x, self.y);
+        if (self.x != sx || self.y != sy || self.image_xscale != sxs || self.image_yscale != sys) {
+          mine = mask_of(self, self.x, self.y);
+          self_moved = true;
+        }
       }
     }
   }
 }
 
 void World::partner_candidates(KindId partner, const MaskShape& area, long phase_seq,
-                               std::vector<Object*>& out) {
+                               std::vector<GridHit>& out) {
   out.clear();
   const auto& list = by_kind_[static_cast<std::size_t>(partner)];
   constexpr std::size_t kGridFrom = 24;  // below this a plain walk is cheaper than the grid
   if (list.size() < kGridFrom) {
     for (Object* o : list) {
-      if (o->alive_ && o->seq_ < phase_seq) out.push_back(o);
+      if (o->alive_ && o->seq_ < phase_seq) out.push_back({o, 0, 0, 0, 0, false});
     }
     return;
   }

@@ -196,7 +196,7 @@ class World {
   void unlink(Object& object);
   void free_dead();
   void partner_candidates(KindId partner, const MaskShape& area, long phase_seq,
-                          std::vector<Object*>& out);
+                          std::vector<GridHit>& out);
   void dispatch_press(double rx, double ry);
   void dispatch_release(double rx, double ry);
   template <class F> void each_snapshot(F&& fn);
