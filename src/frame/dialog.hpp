@@ -3,9 +3,6 @@
 // the settings dialog.
 #pragma once
 
-#include <array>
-
-#include "platform/catalog.hpp"
 #include "platform/object.hpp"
 
 namespace fg {

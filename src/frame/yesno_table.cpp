@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "frame/dialog.hpp"
 #include "frame/game.hpp"
