@@ -96,6 +96,7 @@ void mainpagefaces::draw_calendar(Canvas& canvas) const {
     canvas.line(mx, y - kBarHalf, mx, y + kMarkBelow, kBarLine, 1, 2);
     canvas.text(mx, kDayLabelY, num_text(day), label);
   }
+  canvas.text(right, kDayLabelY, num_text(kFinalDay), label);
 }
 
 void mainpagefaces::draw_face(Canvas& canvas, std::string_view kind, const char* face, double alpha,

@@ -28,8 +28,8 @@ RoomDef mainpage_room() {
   r.place<maindrawtextobj>(0, 0);
   r.place<mainpagefaces>(0, 0);
   r.place<checkptbtn>(kMarkerLeft, kCalendarY);
-  r.place<mainleftbtnobj>(84, 165);
-  r.place<mainrightbtnobj>(284, 165);
+  r.place<mainleftbtnobj>(84, 148);
+  r.place<mainrightbtnobj>(284, 148);
   r.place<mainbigselectbtn>(630, 95);
   r.place<mainfarmbtnobj>(630, 280);
   r.place<mainspinbtnobj>(572, 352);
