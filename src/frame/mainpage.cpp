@@ -29,6 +29,8 @@ constexpr double kDayTextY = 120;
 constexpr double kWorldNameY = 71;
 constexpr double kElementLineY = 280;
 constexpr double kTopTextY = 140;
+// The page loads its whole group in one burst.
+static_assert(loaders::kMaindrawtextobj.keys.size() == 34);
 }  // namespace
 
 maindrawtextobj::maindrawtextobj(World& w) : Object(w, "maindrawtextobj") {
