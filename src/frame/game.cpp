@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "clouds/cloud_pictures.hpp"
 #include "frame/dialog.hpp"
 #include "frame/failpage.hpp"
 #include "frame/game_state.hpp"
@@ -33,6 +34,7 @@ std::string register_game(World& world, GameState& state) {
   add_mainpage_catalog(catalog);
   add_dialog_catalog(catalog);
   add_failpage_catalog(catalog);
+  add_clouds_catalog(catalog);
   add_rooms(world);
   // Every folder's pictures are in: number the room backgrounds.
   world.set_backgrounds(backgrounds_by_number(catalog));

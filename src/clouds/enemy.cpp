@@ -1,0 +1,99 @@
+// The cloud's set-up: its kind and HP raise taken from the values its creator set, its kind's
+// row applied in order, and its walk along the clouds' path from where it was made.
+#include "clouds/enemy.hpp"
+
+#include <algorithm>
+
+#include "battle/cloud_path.hpp"
+#include "clouds/cloud_effects.hpp"
+#include "clouds/cloud_field.hpp"
+#include "clouds/cloud_pictures.hpp"
+#include "clouds/made_by_name.hpp"
+#include "frame/game.hpp"
+#include "frame/game_state.hpp"
+#include "platform/world.hpp"
+
+namespace fg {
+
+namespace {
+constexpr int kFinalDay = 100;  // no cloud walks the path on the last day
+}  // namespace
+
+enemy::enemy(World& w) : Object(w, "enemy") {
+  depth = cloud_depths::kCloud;
+  on_overlap("lifebox", &enemy::touch_gate);
+}
+
+void enemy::on_create() {
+  GameState& state = game_state(world());
+  const Catalog& catalog = world().catalog();
+  set_picture("cloud1");
+  body_ = sprite_index;
+  bar_back_ = catalog.picture("spr_healthbarback");
+  bar_fill_ = catalog.picture("spr_healthbar");
+  armour_fill_ = catalog.picture("spr_superarmorbar");
+  image_speed = 0.7;
+
+  // A number that names no kind makes a Baby Clouds, the kind the record starts as.
+  const CloudKind* k = cloud_kind(state.unsaved.mobtype);
+  const CloudKind& kind = k ? *k : kCloudKinds.front();
+  const WorldElement& element = world_element(kind.kind);
+  enemyelement = element.enemyelement;
+  enemyelementdef = element.enemyelementdef;
+  apply_row(kind, state);
+
+  max_hitpoints = hitpoints;
+  poison = 0;
+  poison2 = 0;
+  goldgain = 2;
+  dir = 1;
+  mcolor = 0;
+
+  if (state.level != kFinalDay) path_start(cloud_path(world()), e1speed);
+}
+
+void enemy::apply_row(const CloudKind& k, GameState& state) {
+  Unsaved& u = state.unsaved;
+  mobtype2 = k.kind;
+  hitpoints = state.level > kLastDayFromRowRaise && k.hp_late > 0 ? k.hp_late : k.hp + u.hpup * k.hpup_share;
+  dmg = k.dmg;
+  e1speed = k.e1speed;
+  image_alpha = k.alpha;
+  image_xscale = image_yscale = k.scale;
+  u.hpup += k.hpup_on_create;
+
+  // Raises and cuts reach the clouds that exist now, this one included.
+  if (k.broadcast != Broadcast::none) add_in_every_cloud(world(), k.broadcast, k.broadcast_by);
+  if (k.elementdef_cut > 0 && enemyelementdef > 0.1) {
+    each_cloud(world(), [&](enemy& e) { e.enemyelementdef = std::max(0.0, e.enemyelementdef - k.elementdef_cut); });
+  }
+  if (k.miss_all) {
+    each_cloud(world(), [](enemy& e) { e.miss = 1; });
+    make_by_name(world(), "smokescreeneffect", x, y);
+  }
+
+  if (k.place_x) x = *k.place_x;
+  if (k.place_y) y = *k.place_y;
+  for (const Companion& c : kCompanions) {
+    if (c.kind == k.kind) make_by_name(world(), c.object, c.x, c.y);
+  }
+  if (k.cast_point != CastPoint::none) {
+    world().create<effectspawn>(x, y);
+    if (k.cast_point == CastPoint::cleared) world().each("effectspawn", [](Object& o) { o.destroy(); });
+  }
+  if (k.shake) world().create<shakingscreenobj>(x, y);
+
+  superarmor = maxsuperarmor = k.superarmor;
+  if (k.alarm >= 0) alarm[k.alarm] = k.alarm_frames;
+  roll_charge();
+}
+
+void enemy::roll_charge() {
+  const ChargeRoll* c = charge_roll(static_cast<int>(mobtype2));
+  if (!c || world().random().irandom(c->n) != 0) return;
+  show_cloud_message(world(), c->message);
+  superarmor = maxsuperarmor = c->armour;
+  alarm[6] = c->timer6;
+}
+
+}  // namespace fg

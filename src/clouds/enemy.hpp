@@ -1,0 +1,67 @@
+// The cloud `enemy`: one object kind for all 46 enemy kinds. It takes its kind and HP raise from
+// the values its creator set, walks the clouds' path, resolves its hits and, whatever removes
+// it, runs its removal once.
+#pragma once
+
+#include "clouds/cloud_kinds.hpp"
+#include "platform/object.hpp"
+
+namespace fg {
+
+class GameState;
+
+class enemy final : public Object {
+ public:
+  explicit enemy(World& w);
+
+  void on_create() override;
+  void on_draw(Canvas& canvas) override;
+  // The cloud removal: the "+" gold text, the drop roll and the on-death effect of the kind.
+  void on_destroy() override;
+
+  // The kind's row for `mobtype2`, or null when it names no kind.
+  const CloudKind* row() const { return cloud_kind(mobtype2); }
+
+  // The cloud record. Other objects read and write these directly.
+  double mobtype2 = 1;         // the enemy kind
+  double hitpoints = 0;        // may fall to 0 or below without removal
+  double max_hitpoints = 0;    // HP when made: the cap of heals and the full health bar
+  double dmg = 0;              // gate damage at contact
+  double e1speed = 0;          // base path speed, pixels per frame
+  double enemyelement = 0;     // element number 0..6
+  double enemyelementdef = 1;  // factor on tower damage
+  double defense = 0;          // flat defence against the cannon
+  double goldgain = 2;         // kill gold
+  double bossatk = 0;          // 1 while a boss skill runs
+  double superarmor = 0, maxsuperarmor = 0;
+  double bosssummon = 0;       // the baby counter a summoning Giant Baby fills, 0..3
+  double typhoontime = 0;      // frames of typhoon charge, two per frame
+  double gunattack = 0;        // the active Destroyer gun, or the demonic link's order
+  double ancienttype = 0;      // the Great Ancestor's second totem, 0 speed or 1 poison
+  double bdemonhit = 0, luciferhit = 0, draculahit = 0;  // demonic link windows
+  double soullose = 0;         // 1 once the Grim Reaper has captured the soul
+  double miss = 0;             // 1: hits on this cloud miss
+  double missoff = 0;          // 1: the tower hit being resolved cannot miss
+  double mcolor = 0;           // status tint: 0 none, 1 slowed, 2 poisoned
+  double poison = 0, poison2 = 0, poison3 = 0;
+  double elpoison1 = 0, elpoisontype = 0;
+  double dtower8 = 0;
+  double espellstatus = 0, wspellstatus = 0, gspellstatus = 0;
+  double icharge = 0, dcharge = 0, fcharge = 0, echarge = 0, lcharge = 0;
+  double dir = 1;              // facing: 1 and 2 unmirrored, 3 and 4 mirrored
+  double currenthitpoint = 0;  // HP before the hit being resolved
+  double elementdmg = 0, elementdmg2 = 0;
+
+ private:
+  void apply_row(const CloudKind& k, GameState& state);
+  void roll_charge();
+  void touch_gate(Object& gate);
+  void on_death_effects(const CloudKind& k, GameState& state);
+
+  PictureId body_ = kNone;
+  PictureId bar_back_ = kNone;
+  PictureId bar_fill_ = kNone;
+  PictureId armour_fill_ = kNone;
+};
+
+}  // namespace fg

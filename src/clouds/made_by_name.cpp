@@ -1,0 +1,75 @@
+// How each kind that the clouds make by name is made.
+#include "clouds/made_by_name.hpp"
+
+#include <array>
+#include <string>
+
+#include "clouds/ability_objects.hpp"
+#include "platform/world.hpp"
+
+namespace fg {
+
+namespace {
+
+using Maker = Object& (*)(World&, std::string_view kind, double x, double y);
+
+template <class T>
+Object& make(World& w, std::string_view, double x, double y) { return w.create<T>(x, y); }
+template <class T, int N>
+Object& make_member(World& w, std::string_view, double x, double y) { return w.create<T>(x, y, N); }
+Object& make_stand_in(World& w, std::string_view kind, double x, double y) {
+  return w.create<StandIn>(x, y, kind);
+}
+
+struct MadeKind {
+  std::string_view kind;
+  Maker make;
+};
+
+constexpr std::array<MadeKind, 23> kMadeKinds{{
+    // The clouds' own objects.
+    {"smokescreeneffect", &make<smokescreeneffect>},
+    {"tombobj", &make<tombobj>},
+    {"tombbossobj", &make<tombbossobj>},
+    {"split", &make<split>},
+    {"hardenskin", &make<hardenskin>},
+    {"reflectiveskin", &make<reflectiveskin>},
+    {"ancientpower1", &make_member<ancientpower, 1>},
+    {"ancientpower2", &make_member<ancientpower, 2>},
+    {"ancientpower3", &make_member<ancientpower, 3>},
+    {"gun1obj", &make_member<gunobj, 1>},
+    {"gun2obj", &make_member<gunobj, 2>},
+    {"gun3obj", &make_member<gunobj, 3>},
+    {"gun4obj", &make_member<gunobj, 4>},
+    {"redline2obj", &make<redline2obj>},
+    {"draculaobj", &make<draculaobj>},
+    {"luciferobj", &make<luciferobj>},
+    {"follow1obj", &make_member<followobj, 1>},
+    {"follow2obj", &make_member<followobj, 2>},
+    {"follow3obj", &make_member<followobj, 3>},
+    {"follow4obj", &make_member<followobj, 4>},
+    // Loot of the battle room; stand-ins until the loot itself is written.
+    {"bagobj", &make_stand_in},
+    {"stoneloot1", &make_stand_in},
+    {"soullootobj", &make_stand_in},
+}};
+
+const MadeKind* find(std::string_view kind) {
+  for (const MadeKind& m : kMadeKinds) {
+    if (m.kind == kind) return &m;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+StandIn::StandIn(World& w, std::string_view kind) : Object(w, std::string(kind)) {}
+
+Object* make_by_name(World& world, std::string_view kind, double x, double y) {
+  const MadeKind* m = find(kind);
+  return m ? &m->make(world, kind, x, y) : nullptr;
+}
+
+bool made_by_name(std::string_view kind) { return find(kind) != nullptr; }
+
+}  // namespace fg

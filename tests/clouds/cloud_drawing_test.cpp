@@ -1,0 +1,241 @@
+// How a cloud draws itself: what is drawn in which order, where, mirrored or not, and how wide
+// its bars are.
+#include <string>
+#include <vector>
+
+#include "cloud_fixture.hpp"
+
+namespace fg {
+namespace {
+
+using testing::CloudField;
+
+// Every picture call of one drawing, in order.
+struct Drawn {
+  std::string picture;
+  double x = 0, y = 0;
+  double xscale = 1, yscale = 1;  // stretched pictures: width and height
+  Colour blend = colours::white;
+  double alpha = 1;
+  bool stretched = false;
+  int frame = 0;
+};
+
+class PictureLog final : public Canvas {
+ public:
+  explicit PictureLog(const Catalog& catalog) : catalog_(&catalog) {}
+  void begin_frame(const View&, Colour) override {}
+  void end_frame() override {}
+  void picture(PictureId pic, int frame, double x, double y, double xscale, double yscale, double,
+               Colour blend, double alpha) override {
+    calls.push_back({name(pic), x, y, xscale, yscale, blend, alpha, false, frame});
+  }
+  void picture_stretched(PictureId pic, int frame, double x, double y, double width, double height,
+                         Colour blend, double alpha) override {
+    calls.push_back({name(pic), x, y, width, height, blend, alpha, true, frame});
+  }
+  void rectangle(double, double, double, double, Colour, double, bool) override {}
+  void circle(double, double, double, Colour, double, bool) override {}
+  void line(double, double, double, double, Colour, double, double) override {}
+  void text(double, double, std::string_view, const TextStyle&) override {}
+
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const Drawn& d : calls) out.push_back(d.picture);
+    return out;
+  }
+  std::vector<Drawn> calls;
+
+ private:
+  std::string name(PictureId pic) const {
+    return pic == kNone ? "?" : std::string(catalog_->picture_def(pic).name);
+  }
+  const Catalog* catalog_;
+};
+
+class CloudDrawing : public CloudField {
+ protected:
+  PictureLog draw(enemy& e) {
+    PictureLog log(t.catalog);
+    e.on_draw(log);
+    return log;
+  }
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(CloudDrawing, APlainCloudDrawsItsBodyThenItsHpBar) {
+  enemy& e = make(1, 300, 200);
+  e.hitpoints = 5;
+  e.image_index = 3.6;
+  const PictureLog log = draw(e);
+  EXPECT_EQ(log.names(), (Names{"cloud1", "spr_healthbarback", "spr_healthbar"}));
+  const Drawn& body = log.calls[0];
+  EXPECT_EQ(body.x, 300);
+  EXPECT_EQ(body.y, 200);
+  EXPECT_EQ(body.xscale, 1);
+  EXPECT_EQ(body.frame, 3);
+  EXPECT_EQ(body.blend, colours::white);
+  const Drawn& back = log.calls[1];
+  EXPECT_EQ(back.x, 301);
+  EXPECT_EQ(back.y, 161);
+  const Drawn& fill = log.calls[2];
+  EXPECT_TRUE(fill.stretched);
+  EXPECT_EQ(fill.x, 291);
+  EXPECT_EQ(fill.y, 158);
+  EXPECT_DOUBLE_EQ(fill.xscale, 10);  // half of 20 at half its HP
+  EXPECT_EQ(fill.yscale, 6);
+  EXPECT_EQ(e.image_speed, 0.7);
+}
+
+TEST_F(CloudDrawing, TintsLieOverTheBodyAndGodBlessOverTheStatus) {
+  struct Case { double mcolor; double gspell; std::vector<Colour> tints; std::vector<double> alphas; };
+  for (const Case& c : {Case{1, 0, {colours::blue}, {0.25}}, Case{2, 0, {32768}, {0.25}},
+                        Case{0, 1, {colours::yellow}, {0.5}},
+                        Case{1, 1, {colours::blue, colours::yellow}, {0.25, 0.5}}}) {
+    SCOPED_TRACE(::testing::Message() << "mcolor " << c.mcolor << " gspell " << c.gspell);
+    enemy& ghost = make(12);
+    ghost.image_alpha = 0.1;
+    ghost.mcolor = c.mcolor;
+    ghost.gspellstatus = c.gspell;
+    const PictureLog log = draw(ghost);
+    ASSERT_EQ(log.calls.size(), 1 + c.tints.size() + 2);
+    EXPECT_EQ(log.calls[0].alpha, 0.1);  // the body at the cloud's own opacity
+    for (std::size_t i = 0; i < c.tints.size(); ++i) {
+      EXPECT_EQ(log.calls[1 + i].picture, "cloud1");
+      EXPECT_EQ(log.calls[1 + i].blend, c.tints[i]);
+      EXPECT_EQ(log.calls[1 + i].alpha, c.alphas[i]);  // fixed, whatever the cloud's opacity
+    }
+    EXPECT_EQ(log.calls.back().picture, "spr_healthbar");
+  }
+}
+
+TEST_F(CloudDrawing, FacingMirrorsTheBodyTintsAndKindPictureButNotTheBars) {
+  struct Case { double dir; double xscale; };
+  for (const Case& c : {Case{1, 1.2}, Case{2, 1.2}, Case{3, -1.2}, Case{4, -1.2}}) {
+    SCOPED_TRACE(c.dir);
+    enemy& giant = make(5);
+    giant.dir = c.dir;
+    giant.mcolor = 1;
+    giant.bossatk = 1;
+    const PictureLog log = draw(giant);
+    EXPECT_EQ(log.names(), (Names{"cloud1", "cloud1", "spr_healthbarback", "spr_healthbar",
+                                  "spr_healthbarback", "spr_superarmorbar"}));
+    EXPECT_EQ(log.calls[0].xscale, c.xscale);
+    EXPECT_EQ(log.calls[0].yscale, 1.2);
+    EXPECT_EQ(log.calls[1].xscale, c.xscale);
+    EXPECT_EQ(log.calls[2].xscale, 1);
+    EXPECT_EQ(log.calls[3].xscale, 20);  // the bars keep their size
+  }
+  enemy& ninja = make(8);
+  ninja.dir = 3;
+  const PictureLog log = draw(ninja);
+  EXPECT_EQ(log.names(), (Names{"cloud1", "spr_healthbarback", "spr_healthbar", "cloud4ninja"}));
+  EXPECT_EQ(log.calls[3].xscale, -1);
+  ninja.dir = 0;
+  EXPECT_EQ(draw(ninja).names(), (Names{"spr_healthbarback", "spr_healthbar"}));
+}
+
+TEST_F(CloudDrawing, HpBarNeedsALifeToMeasureAndAVisibleCloud) {
+  enemy& empty = make(1);
+  empty.max_hitpoints = 0;
+  EXPECT_EQ(draw(empty).names(), (Names{"cloud1"}));
+  enemy& clear = make(1);
+  clear.image_alpha = 0;
+  EXPECT_EQ(draw(clear).names(), (Names{"cloud1"}));
+  // Poisoned to 0 or below: the backing stays, the fill has nothing to show.
+  enemy& poisoned = make(1);
+  poisoned.hitpoints = -2;
+  EXPECT_EQ(draw(poisoned).names(), (Names{"cloud1", "spr_healthbarback"}));
+  enemy& core = make(30);
+  core.max_hitpoints = 0;
+  EXPECT_EQ(draw(core).names(), (Names{"cloud1", "aliencorespr"}));
+}
+
+TEST_F(CloudDrawing, ArmourBarOfBossesDuringTheirSkillAndOfChargingKindsOnceCharged) {
+  enemy& boss = make(20);  // 10 points
+  EXPECT_EQ(draw(boss).names(), (Names{"cloud1", "spr_healthbarback", "spr_healthbar", "moonriderspr"}));
+  boss.bossatk = 1;
+  boss.superarmor = 4;
+  PictureLog log = draw(boss);
+  ASSERT_EQ(log.names(), (Names{"cloud1", "spr_healthbarback", "spr_healthbar", "moonriderspr",
+                                "spr_healthbarback", "spr_superarmorbar"}));
+  EXPECT_EQ(log.calls[4].x, boss.x + 1);
+  EXPECT_EQ(log.calls[4].y, boss.y - 35);
+  EXPECT_EQ(log.calls[5].x, boss.x - 9);
+  EXPECT_EQ(log.calls[5].y, boss.y - 38);
+  EXPECT_DOUBLE_EQ(log.calls[5].xscale, 8);
+
+  t.random.push(1);
+  enemy& calm = make(38);
+  calm.bossatk = 1;
+  EXPECT_EQ(draw(calm).names().size(), 4u);  // never charged: no bar
+  t.random.push(0);
+  enemy& broken = make(38);
+  broken.superarmor = 0;  // its charge broken
+  EXPECT_EQ(draw(broken).names(), (Names{"cloud1", "spr_healthbarback", "spr_healthbar", "tankspr",
+                                          "spr_healthbarback"}));
+  broken.superarmor = 3;
+  EXPECT_DOUBLE_EQ(draw(broken).calls.back().xscale, 12);
+}
+
+TEST_F(CloudDrawing, AlienCoreAndGodOfCloudDrawASecondBarAndAnimateSlower) {
+  enemy& core = make(30, 300, 200);
+  core.hitpoints = 2500;
+  PictureLog log = draw(core);
+  ASSERT_EQ(log.names(), (Names{"cloud1", "spr_healthbarback", "spr_healthbar", "aliencorespr",
+                                "spr_healthbarback", "spr_healthbar"}));
+  EXPECT_EQ(log.calls[4].y, 200 - 30);
+  EXPECT_EQ(log.calls[5].y, 200 - 33);
+  EXPECT_DOUBLE_EQ(log.calls[5].xscale, 10);
+  EXPECT_EQ(core.image_speed, 0.5);
+
+  enemy& god = make(50);
+  god.dir = 3;
+  log = draw(god);
+  ASSERT_EQ(log.names(), (Names{"cloud1", "spr_healthbarback", "spr_healthbar", "godobj",
+                                "spr_healthbarback", "spr_healthbar"}));
+  EXPECT_EQ(log.calls[0].xscale, -1);
+  EXPECT_EQ(log.calls[3].x, 300);
+  EXPECT_EQ(log.calls[3].y, 240);
+  EXPECT_EQ(log.calls[3].xscale, 1);  // never mirrored
+  EXPECT_EQ(log.calls[4].y, 240 - 100);
+  EXPECT_EQ(god.image_speed, 0.5);
+}
+
+TEST_F(CloudDrawing, NaughtyFacesKeepTheirSides) {
+  enemy& naughty = make(4, 300, 200);
+  naughty.dir = 3;
+  naughty.image_alpha = 0.5;
+  const PictureLog log = draw(naughty);
+  ASSERT_EQ(log.names(), (Names{"cloud1", "spr_healthbarback", "spr_healthbar", "naughtyface", "naughtyface"}));
+  EXPECT_EQ(log.calls[3].x, 270);
+  EXPECT_EQ(log.calls[4].x, 330);
+  for (int i : {3, 4}) {
+    EXPECT_EQ(log.calls[static_cast<std::size_t>(i)].xscale, 1);
+    EXPECT_EQ(log.calls[static_cast<std::size_t>(i)].alpha, 1);
+  }
+}
+
+TEST_F(CloudDrawing, EveryKindDrawsItsPictureOverItsBody) {
+  for (const CloudKind& k : kCloudKinds) {
+    SCOPED_TRACE(k.kind);
+    enemy& e = make(k.kind);
+    e.image_alpha = 0.8;
+    const PictureLog log = draw(e);
+    EXPECT_EQ(log.calls.front().picture, "cloud1");
+    bool found = k.picture.empty();
+    for (const Drawn& d : log.calls) {
+      EXPECT_NE(d.picture, "?");  // every picture drawn is in the catalogue
+      if (d.picture == k.picture) {
+        found = true;
+        EXPECT_EQ(d.alpha, 0.8);
+        EXPECT_EQ(d.blend, colours::white);
+      }
+    }
+    EXPECT_TRUE(found);
+  }
+}
+
+}  // namespace
+}  // namespace fg

@@ -1,0 +1,55 @@
+// A battle field for the cloud tests: the clouds' pictures, the game state, a straight clouds'
+// path and a stand-in gate; clouds are made as the wave controller makes them.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "battle/cloud_path.hpp"
+#include "clouds/cloud_effects.hpp"
+#include "clouds/cloud_field.hpp"
+#include "clouds/cloud_pictures.hpp"
+#include "clouds/enemy.hpp"
+#include "frame/game_state.hpp"
+#include "platform/world.hpp"
+#include "support/test_world.hpp"
+
+namespace fg::testing {
+
+inline constexpr std::array<PictureDef, 1> kGatePicture{{
+    {.name = "test_gate", .width = 60, .height = 60, .origin_x = 30, .origin_y = 30, .mask = Mask::box},
+}};
+
+// The gate as far as the clouds see it: an object of kind `lifebox` that they can touch.
+class GateStandIn final : public Object {
+ public:
+  explicit GateStandIn(World& w) : Object(w, "lifebox") { set_picture("test_gate"); }
+};
+
+class CloudField : public ::testing::Test {
+ protected:
+  CloudField() {
+    add_clouds_catalog(t.catalog);
+    t.catalog.add_pictures(kGatePicture);
+    t->attach(state);
+    // Left from the spawn point, then down: 400 units, then 300.
+    t->add_path(kCloudPathName, Path{{{0, 0}, {-400, 0}, {-400, 300}}});
+    state.level = 1;
+    state.mainlife = 20;
+    state.mainlifeupgrade = 1;
+  }
+
+  // Sets the kind and HP raise as the wave controller does, then makes the cloud.
+  enemy& make(double kind, double x = 850, double y = 45) {
+    state.unsaved.mobtype = kind;
+    return t->create<enemy>(x, y);
+  }
+  int count(std::string_view kind) { return t->count(kind); }
+
+  TestWorld t;
+  GameState state;
+};
+
+}  // namespace fg::testing
