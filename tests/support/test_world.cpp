@@ -37,4 +37,14 @@ void TestWorld::tap(double vx, double vy) {
   world_->step();
 }
 
+void TestWorld::put(std::string_view key, double value) {
+  store_->open("datacs.ini");
+  store_->write("Section", key, value);
+  store_->close();
+}
+
+std::optional<double> TestWorld::stored(std::string_view key) {
+  return store_->peek("datacs.ini", "Section", key);
+}
+
 }  // namespace fg::testing

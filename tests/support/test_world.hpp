@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/audio.hpp"
 #include "platform/catalog.hpp"
@@ -54,6 +56,10 @@ class TestWorld {
   }
   // A press at a view position in one frame and its release in the next.
   void tap(double vx, double vy);
+
+  // Save keys of "datacs.ini" ("Section"), written and read as the game would.
+  void put(std::string_view key, double value);
+  std::optional<double> stored(std::string_view key);
 
  private:
   TempDir dir_;
