@@ -77,7 +77,7 @@ constexpr auto kPictures = std::to_array<PictureDef>({
     badge("ancestorspr", Shape::star, rgb(235, 200, 80), rgb(110, 20, 0), "ANCESTOR", kBossW + 6, kBossH + 14),
     // World 8, Futuristic.
     badge("robotspr", Shape::box, rgb(175, 175, 195), colours::black, "ROBOT", kSmallW, kSmallH),
-    badge("cyborgspr", Shape::rounded, rgb(110, 130, 170), rgb(255, 90, 90), "CYBORG", kMidW, kMidH),
+    badge("cyborgspr", Shape::rounded, rgb(90, 110, 150), rgb(255, 200, 200), "CYBORG", kMidW, kMidH),
     badge("tankspr", Shape::box, rgb(90, 110, 60), colours::black, "TANK", kMidW + 8, kMidH),
     badge("androidspr", Shape::diamond, rgb(205, 205, 235), rgb(0, 60, 200), "ANDROID", kMidW + 4, kMidH + 8),
     badge("professorspr", Shape::rounded, rgb(240, 245, 255), rgb(0, 70, 220), "PROF. Y", kBossW, kBossH),

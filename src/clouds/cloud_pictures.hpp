@@ -8,11 +8,12 @@
 namespace fg {
 
 namespace cloud_depths {
-inline constexpr double kBloodPool = 20;    // on the ground, under everything of the field
-inline constexpr double kGore = 15;
-inline constexpr double kFieldObject = 5;   // tombs, skins, totems and companions
-inline constexpr double kCloud = 0;
-inline constexpr double kRisingText = -5;   // damage numbers and the rising texts
+// Over the battle room's road, stones and gate, under its bottom bar and buttons.
+inline constexpr double kBloodPool = 580;   // on the ground, under everything of the field
+inline constexpr double kGore = 560;
+inline constexpr double kFieldObject = 540; // tombs, skins, totems and companions
+inline constexpr double kCloud = 500;
+inline constexpr double kRisingText = 400;  // damage numbers and the rising texts
 }  // namespace cloud_depths
 
 inline constexpr int kCloudFrames = 8;  // the body, the kind pictures and the faces share them
