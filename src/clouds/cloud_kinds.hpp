@@ -12,7 +12,7 @@ namespace fg {
 
 inline constexpr int kCloudKindCount = 46;
 inline constexpr int kFinalBoss = 50;
-inline constexpr int kLastDayFromRowRaise = 89;  // babies take their fixed HP while `level` is above
+inline constexpr int kFixedBabyHpAfterDay = 89;  // babies take their fixed HP while `level` is above this
 
 // A field that a kind raises in every cloud when it is made and takes back when it is removed.
 enum class Broadcast { none, e1speed, dmg, defense };

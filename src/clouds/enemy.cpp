@@ -55,7 +55,7 @@ void enemy::on_create() {
 void enemy::apply_row(const CloudKind& k, GameState& state) {
   Unsaved& u = state.unsaved;
   mobtype2 = k.kind;
-  hitpoints = state.level > kLastDayFromRowRaise && k.hp_late > 0 ? k.hp_late : k.hp + u.hpup * k.hpup_share;
+  hitpoints = state.level > kFixedBabyHpAfterDay && k.hp_late > 0 ? k.hp_late : k.hp + u.hpup * k.hpup_share;
   dmg = k.dmg;
   e1speed = k.e1speed;
   image_alpha = k.alpha;
