@@ -1,5 +1,5 @@
 // The clouds' road through the battle room: from the spawn point right of the view, round the
-// field in an inward spiral, to the farm gate. Clouds start it at their own position.
+// field and back along its middle to the farm gate. Clouds start it at their own position.
 #pragma once
 
 #include <array>
@@ -22,16 +22,14 @@ inline constexpr std::string_view kCloudPathName = "cloudpath";
 // walks exactly these; the last point lies inside the gate's box, so a cloud touches the gate
 // before it gets there.
 // clang-format off
-inline constexpr std::array<PathPoint, 9> kCloudPathPoints{{
+inline constexpr std::array<PathPoint, 7> kCloudPathPoints{{
     {850,  45},  // spawn, right of the view
-    {735,  90},  // in over the legend stone
+    {730,  90},  // in over the legend stone
     { 70,  90},  // the top lane, leftwards to the ice stone
-    { 70, 390},  // down the left side past the dark stone
-    {740, 390},  // the bottom lane, rightwards to the earth stone
-    {740, 215},  // up the right side
-    {230, 215},  // the middle lane, leftwards
-    {230, 300},  // down into the inner lane
-    {580, 300},  // past the fire stone into the gate
+    { 70, 400},  // down the left side past the dark stone
+    {740, 400},  // the bottom lane, rightwards to the earth stone
+    {740, 280},  // up the right side
+    {262, 280},  // the middle lane, leftwards past the fire stone into the gate
 }};
 // clang-format on
 inline constexpr PathPoint kCloudSpawn = kCloudPathPoints.front();

@@ -14,8 +14,8 @@ namespace fg {
 
 namespace {
 
-constexpr double kRoadWidth = 46;         // a cloud's width, give or take
-constexpr double kRoadEdge = 6;           // the darker verge on each side
+constexpr double kRoadWidth = 50;         // a cloud's width, give or take
+constexpr double kRoadEdge = 5;           // the darker verge on each side
 constexpr Colour kRoadColour = rgb(222, 200, 150);
 constexpr Colour kVergeColour = rgb(120, 95, 60);
 constexpr double kPadRadius = 24;         // the worn patch a sheep base stands on

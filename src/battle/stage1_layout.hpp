@@ -14,27 +14,28 @@ namespace fg::stage1 {
 inline constexpr double kRoomHeight = 960;
 
 // The gate at the end of the road; its box holds the road's last point.
-inline constexpr PathPoint kGate{600, 300};
+inline constexpr PathPoint kGate{250, 280};
 
-// The nine sheep bases, by base number; their range circles stand on them. Base 1, hired
-// first, watches the last stretch before the gate.
+// The nine sheep bases, by base number, in the two bands between the lanes; their range circles
+// stand on them. None stands on a stone's place (set-up or reveal) nor in the sheep info
+// panel's closing corner (x above 650 with y below 300), so the tap that opens a base's panel
+// does not close it again. Base 1, hired first, watches the last stretch before the gate.
 // clang-format off
 inline constexpr std::array<PathPoint, kSheepBases> kBasePlaces{{
-    {470, 258}, {330, 258},              // between the middle and the inner lane
-    {480, 348}, {330, 348},              // between the inner and the bottom lane
-    {150, 300},                          // inside the left bend
-    {650, 152}, {490, 152}, {330, 152}, {170, 152},  // between the top and the middle lane
+    {380, 345}, {270, 345}, {260, 170}, {490, 180}, {450, 345},
+    {560, 345}, {600, 180}, {670, 345}, {150, 170},
 }};
 // clang-format on
 
 // The side buttons. The pause button stands here only during a round (the set-up moves it out
 // of view); the settings button shares its corner between rounds. Both corner buttons lie in
-// the top-left corner where a release never fires the cannon.
+// the top-left corner where a release never fires the cannon. Repair and upgrade stand beside
+// the gate they mend.
 inline constexpr PathPoint kPauseButton{30, 24};
 inline constexpr PathPoint kSettingsButton{30, 24};
 inline constexpr PathPoint kSpeedButton{80, 24};
-inline constexpr PathPoint kRepairButton{676, 262};
-inline constexpr PathPoint kGateUpgradeButton{676, 338};
+inline constexpr PathPoint kRepairButton{160, 250};
+inline constexpr PathPoint kGateUpgradeButton{160, 310};
 
 // The bottom bar along the lower edge of the view, its top left corner here.
 inline constexpr PathPoint kBottomBar{0, 433};

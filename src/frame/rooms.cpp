@@ -2,11 +2,17 @@
 // are placed in the order they are created when the room starts.
 #include "frame/rooms.hpp"
 
+#include "battle/field_objects.hpp"
+#include "battle/lifebox.hpp"
+#include "battle/side_buttons.hpp"
+#include "battle/stage1_layout.hpp"
+#include "battle/view_scroll.hpp"
 #include "frame/failpage.hpp"
 #include "frame/mainpage.hpp"
 #include "frame/mainpage_buttons.hpp"
 #include "frame/mainpage_calendar.hpp"
 #include "frame/mainpage_stubs.hpp"
+#include "frame/messages.hpp"
 #include "platform/world.hpp"
 
 namespace fg {
@@ -38,10 +44,27 @@ RoomDef mainpage_room() {
   return r;
 }
 
-// The battle room.
+// The battle room: the road and the field under everything, the bottom bar and the side
+// buttons, the range circles, then the gate, whose set-up moves the pause button and hides the
+// circles and must come before any object that reads the battle's loaded values.
 RoomDef stage1_room() {
-  RoomDef r = room("stage1");
-  r.place<emptyroom_stub>(0, 0, std::string_view("The battle room"));  // TEMPORARY until the room is built
+  RoomDef r = room("stage1", stage1::kRoomHeight);
+  r.clear = rgb(60, 90, 50);
+  r.place<battlefield>(0, 0);
+  r.place<objmovescreen>(0, 0);
+  r.place<main_ui1>(stage1::kBottomBar.x, stage1::kBottomBar.y);
+  r.place<pausebtnobj>(stage1::kPauseButton.x, stage1::kPauseButton.y);
+  r.place<speedbtnobj>(stage1::kSpeedButton.x, stage1::kSpeedButton.y);
+  r.place<repairbtn>(stage1::kRepairButton.x, stage1::kRepairButton.y);
+  r.place<gateupgradebtn>(stage1::kGateUpgradeButton.x, stage1::kGateUpgradeButton.y);
+  for (int n = 1; n <= kSheepBases; ++n) {
+    const PathPoint& at = stage1::kBasePlaces[static_cast<std::size_t>(n - 1)];
+    r.place<circleobj>(at.x, at.y, n);
+  }
+  r.place<lifebox>(stage1::kGate.x, stage1::kGate.y);
+  // Until the battle HUD draws the message channels and the dialog's question.
+  r.place<drawdiatxtfarmobj>(0, 0);
+  r.place<drawfarmiap>(0, 0);
   return r;
 }
 

@@ -1,0 +1,59 @@
+// A world running the game's real rooms, entered at the battle room, with a few helpers to
+// write the save store, read it back and look at the battle's objects.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "battle/lifebox.hpp"
+#include "frame/game.hpp"
+#include "frame/game_state.hpp"
+#include "platform/world.hpp"
+#include "support/test_world.hpp"
+
+namespace fg::testing {
+
+class BattleRoom : public ::testing::Test {
+ protected:
+  BattleRoom() { register_game(t.world(), state); }
+
+  void put(std::string_view key, double value) {
+    t.store().open("datacs.ini");
+    t.store().write("Section", key, value);
+    t.store().close();
+  }
+  std::optional<double> stored(std::string_view key) {
+    return t.store().peek("datacs.ini", "Section", key);
+  }
+  // Writes "datacs.ini" as the given text, as a damaged or hand-edited save would be.
+  void write_save_file(const std::string& text) {
+    t.store().sync();  // no earlier save may land over it
+    std::ofstream(t.save_dir() / "datacs.ini") << text;
+    t.store().forget();
+  }
+  // Enters the battle room (or enters it again) and runs its first frame.
+  void enter() {
+    if (t->room_name().empty()) {
+      t->start("stage1");
+    } else {
+      t->goto_room("stage1");
+      t.steps(1);
+    }
+    ASSERT_EQ(t->room_name(), "stage1");
+  }
+  lifebox& gate() { return *t->first_as<lifebox>("lifebox"); }
+  void key_back() {
+    t->push_event({InputEvent::Type::back, 0, 0, 0});
+    t.steps(1);
+  }
+
+  GameState state;
+  TestWorld t;
+};
+
+}  // namespace fg::testing
