@@ -13,6 +13,7 @@
 #include "battle/stage1_layout.hpp"
 #include "battle/view_scroll.hpp"
 #include "clouds/cloud_effects.hpp"
+#include "clouds/cloud_field.hpp"
 #include "frame/fades.hpp"
 #include "frame/fire_table.hpp"
 #include "frame/game.hpp"
@@ -47,7 +48,8 @@ void lifebox::set_up() {
   World& w = world();
   GameState& s = game_state(w);
 
-  // 1. Defaults, the gate standing, the pause button out of view, the fade-in.
+  // 1. Defaults, the gate standing, the pause button out of view, the fade-in, no boss skill
+  // left running in a cloud.
   reset_battle_transients(s);
   max_mainlife = max_mainlife_for(1);
   gameover = 0;
@@ -55,6 +57,11 @@ void lifebox::set_up() {
   w.each("pausebtnobj", [](Object& o) { o.x -= kPauseOutOfView; });
   w.create<darkoffobj>(kFadeX, kFadeY);
   cloud_path(w);  // the clouds' road, for the clouds this room will spawn
+  each_cloud(w, [](enemy& cloud) {
+    cloud.bossatk = 0;
+    cloud.superarmor = 0;
+    cloud.maxsuperarmor = 0;
+  });
   // 2. The battle's keys, each over its default.
   load(loaders::kLifebox, w.store(), s, w.clock().now());
   // 3, 4. The fire table and the gate's maximum from what was loaded.

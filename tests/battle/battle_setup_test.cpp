@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "battle/battle_setup.hpp"
+#include "battle/cloud_path.hpp"
 #include "battle/stage1_layout.hpp"
 #include "battle_room.hpp"
+#include "clouds/enemy.hpp"
 
 namespace fg {
 namespace {
@@ -143,6 +145,18 @@ TEST_F(BattleRoom, EveryEntryStartsFromTheBuildLayoutWithTheTransientValuesReset
   t->each("circleobj", [](Object& circle) { EXPECT_FALSE(circle.visible) << circle.kind(); });
   EXPECT_TRUE(t->exists("darkoffobj"));
   EXPECT_EQ(t->room_speed(), 30);
+}
+
+TEST_F(BattleRoom, ASetUpWithCloudsAboutEndsTheirBossSkills) {
+  enter();
+  enemy& cloud = t->create<enemy>(kCloudSpawn.x, kCloudSpawn.y);
+  cloud.bossatk = 1;
+  cloud.superarmor = 3;
+  cloud.maxsuperarmor = 9;
+  cloud.hitpoints = 77;
+  t->create<lifebox>(stage1::kGate.x, stage1::kGate.y);
+  EXPECT_EQ((std::vector<double>{cloud.bossatk, cloud.superarmor, cloud.maxsuperarmor, cloud.hitpoints}),
+            (std::vector<double>{0, 0, 0, 77}));
 }
 
 TEST_F(BattleRoom, TheNextTutorialIsChosenButNoOverlayIsMadeYet) {
