@@ -1,7 +1,7 @@
 // The battle room's modal guard, read the same way by every control: a dialog is open while the
 // yes/no or the settings dialog exists; `btnactivate` 1 means a panel or a tutorial overlay holds
 // the screen; `upgrading` 1 means a timed action (cannon upgrade, element build, chest opening)
-// runs. The flags are only ever 0 or 1; the tests below read any other value as set.
+// runs. The flags are only ever 0 or 1; the checks below read any other value as set.
 #pragma once
 
 #include "frame/game.hpp"
