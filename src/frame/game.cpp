@@ -4,6 +4,7 @@
 #include <array>
 
 #include "battle/battle_catalog.hpp"
+#include "battle/cannon_upgrade_catalog.hpp"
 #include "clouds/cloud_pictures.hpp"
 #include "frame/dialog.hpp"
 #include "frame/failpage.hpp"
@@ -36,6 +37,7 @@ std::string register_game(World& world, GameState& state) {
   add_dialog_catalog(catalog);
   add_failpage_catalog(catalog);
   add_clouds_catalog(catalog);
+  add_cannon_upgrade_catalog(catalog);
   add_battle_catalog(catalog);
   add_rooms(world);
   // Every folder's pictures are in: number the room backgrounds.

@@ -1,0 +1,282 @@
+// The cannon upgrade panel: opening and closing, the stat selection, the JELLY switch and the
+// timed upgrade with its roll.
+#include "battle/cannon_upgrade.hpp"
+
+#include <algorithm>
+
+#include "battle/modal_guard.hpp"
+#include "battle/panel_closing.hpp"
+#include "frame/fades.hpp"
+#include "frame/game.hpp"
+#include "frame/game_state.hpp"
+#include "frame/messages.hpp"
+#include "frame/savers.hpp"
+#include "platform/random.hpp"
+#include "platform/world.hpp"
+
+namespace fg {
+
+namespace {
+
+// Deeper (larger) draws first: the panel lies over the field and beside the bottom bar; the
+// progress frame under its bar, which stands at depth 0.
+constexpr double kPanelDepth = 90;
+constexpr double kPanelButtonDepth = 80;
+constexpr double kProgressFrameDepth = 10;
+
+// The faces the backdrop shows where its buttons stand.
+struct Face {
+  std::string_view picture;
+  double x, y;
+};
+// clang-format off
+constexpr std::array<Face, 8> kFaces{{
+    {"damage1_face", kStatButtonX[0], kStatButtonY},
+    {"bspeed1_face", kStatButtonX[1], kStatButtonY},
+    {"frate1_face", kStatButtonX[2], kStatButtonY},
+    {"crirate1_face", kStatButtonX[3], kStatButtonY},
+    {"jelly1_face", kJellySwitchX, kJellySwitchY},
+    {"upgradebtn_face", kUpgradeButtonX, kUpgradeButtonY},
+    {"upgrade1_arrow", 478, 398},  // between the value now and the value after the upgrade
+    {"upgrade1_leaf", 549, 398},   // before the price
+}};
+// clang-format on
+
+// The upgrade tutorial moves on three frames after the panel opens at its first step.
+constexpr double kTutorialStepFrames = 3;
+constexpr int kTutorialAlarm = 0;
+
+const PanelRow& cannon_panel_row() {
+  const auto rows = panel_rows();
+  return *std::find_if(rows.begin(), rows.end(), [](const PanelRow& r) { return r.backdrop == "upgrade1"; });
+}
+
+void hide_all(World& world, std::string_view kind) {
+  world.each(kind, [](Object& o) { o.visible = false; });
+}
+void destroy_all(World& world, std::string_view kind) {
+  world.each(kind, [](Object& o) { o.destroy(); });
+}
+
+// A panel part: hangs from its top left corner, hidden until selected.
+void set_up_part(Object& part, std::string_view picture) {
+  part.set_picture(picture);
+  part.depth = kPanelButtonDepth;
+  part.visible = false;
+}
+
+}  // namespace
+
+bool shown(const World& world, std::string_view kind) {
+  const Object* o = world.first(kind);
+  return o != nullptr && o->visible;
+}
+
+const CannonStat* selected_cannon_stat(const World& world) {
+  for (const CannonStat& stat : kCannonStats) {
+    if (shown(world, stat.button)) return &stat;
+  }
+  return nullptr;
+}
+
+bool cannon_panel_open(const World& world) { return world.exists("damage1"); }
+
+// --- the LEAF button ---------------------------------------------------------------------------
+
+button_on1::button_on1(World& w) : Object(w, "button_on1") {
+  set_picture("button_on1");
+  depth = kPanelButtonDepth;
+  visible = false;
+}
+
+bool button_on1::may_toggle() const {
+  const World& w = world();
+  const GameState& s = game_state(world());
+  if (w.exists("tutorialelementobj")) return false;
+  if (!(s.tutorialupgrade == 1 || s.tutorialupgrade >= 5) || !(s.tutorialintro >= 9)) return false;
+  if (dialog_open(w) || timed_action_running(s)) return false;
+  // No other panel of the bottom bar is open.
+  if (w.exists("infoui") || shown(w, "info1_on")) return false;
+  return !shown(w, "spell_on") && !shown(w, "button_on_element") && !shown(w, "ingameshop_btn");
+}
+
+void button_on1::on_release() {
+  if (!may_toggle()) return;
+  if (visible) {
+    // The jelly warning backdrop is not a part of the panel; it stays until the next roll.
+    close_panel(world(), cannon_panel_row());
+  } else {
+    open();
+  }
+}
+
+void button_on1::open() {
+  World& w = world();
+  GameState& s = game_state(w);
+  if (s.tutorialupgrade == 1) {
+    w.each("tutorialupgradeobj", [](Object& o) { o.alarm[kTutorialAlarm] = kTutorialStepFrames; });
+  }
+  s.unsaved.btnactivate = 1;
+  visible = true;
+  w.create<upgrade1>(kPanelX, kPanelY);
+  w.create<damage1>(kStatButtonX[0], kStatButtonY);
+  w.create<bspeed1>(kStatButtonX[1], kStatButtonY);
+  w.create<frate1>(kStatButtonX[2], kStatButtonY);
+  w.create<crirate1>(kStatButtonX[3], kStatButtonY);
+  w.create<jelly1>(kJellySwitchX, kJellySwitchY);
+  w.create<upgradebtn>(kUpgradeButtonX, kUpgradeButtonY);
+}
+
+// --- the backdrop ------------------------------------------------------------------------------
+
+upgrade1::upgrade1(World& w) : Object(w, "upgrade1") {
+  set_picture("upgrade1");
+  depth = kPanelDepth;
+}
+
+void upgrade1::on_draw(Canvas& canvas) {
+  draw_self(canvas);
+  const Catalog& catalog = world().catalog();
+  for (const Face& face : kFaces) {
+    canvas.picture(catalog.picture(face.picture), 0, x + face.x - kPanelX, y + face.y - kPanelY, 1, 1,
+                   0, colours::white, image_alpha);
+  }
+}
+
+// --- the stat buttons --------------------------------------------------------------------------
+
+CannonStatButton::CannonStatButton(World& w, const CannonStat& stat)
+    : Object(w, std::string(stat.button)), stat_(stat) {
+  set_up_part(*this, stat.button);
+}
+
+void CannonStatButton::on_release() {
+  if (timed_action_running(game_state(world()))) return;
+  if (visible) {
+    visible = false;
+    hide_all(world(), "jelly1");
+    return;
+  }
+  // Selecting another stat keeps the JELLY switch as it is.
+  for (const CannonStat& other : kCannonStats) hide_all(world(), other.button);
+  visible = true;
+}
+
+// --- the JELLY switch --------------------------------------------------------------------------
+
+jelly1::jelly1(World& w) : Object(w, "jelly1") { set_up_part(*this, "jelly1"); }
+
+void jelly1::on_release() {
+  const GameState& s = game_state(world());
+  if (timed_action_running(s) || selected_cannon_stat(world()) == nullptr) return;
+  visible = !visible && s.jelly >= 1;
+}
+
+// --- the upgrade button ------------------------------------------------------------------------
+
+upgradebtn::upgradebtn(World& w) : Object(w, "upgradebtn") { set_up_part(*this, "upgradebtn"); }
+
+void upgradebtn::on_create() { work_out_prices(); }
+
+double upgradebtn::need(const CannonStat& stat) const {
+  return need_[static_cast<std::size_t>(&stat - kCannonStats.data())];
+}
+
+void upgradebtn::work_out_prices() {
+  const GameState& s = game_state(world());
+  for (std::size_t i = 0; i < kCannonStats.size(); ++i) {
+    need_[i] = stat_price(kCannonStats[i], s.*kCannonStats[i].value);
+  }
+}
+
+void upgradebtn::on_release() {
+  World& w = world();
+  GameState& s = game_state(w);
+  if (w.exists("tutorialupgradeobj")) return;
+  const CannonStat* stat = selected_cannon_stat(w);
+  if (stat == nullptr || timed_action_running(s)) return;
+  const double value = s.*stat->value;
+  // The warning shows whatever follows, also when the LEAF falls short.
+  if (jelly_warning(*stat, value) != nullptr) w.create<jellytxtbg1>(kJellyWarningX, kJellyWarningY);
+  if (at_top_level(stat_level(*stat, value))) {
+    show_ginfo_short(w, kMaxLevelText);
+    return;
+  }
+  if (s.upgradestone >= need(*stat)) start(*stat);
+}
+
+void upgradebtn::start(const CannonStat& stat) {
+  World& w = world();
+  GameState& s = game_state(w);
+  // Paid now, saved with the roll: a game that ends in between keeps its LEAF and its stat.
+  s.upgradestone -= need(stat);
+  alarm[roll] = kRollFrames;
+  alarm[end] = kEndFrames;
+  s.unsaved.upgrading = 1;
+  s.unsaved.upgrading2 = 1;
+  visible = true;
+  w.create<upgradebar1>(kProgressFrameX, kProgressFrameY);
+  w.create<upgradebarblue1>(kUpgradeBarX, kUpgradeBarY);
+}
+
+void upgradebtn::on_alarm(int index) {
+  if (index == roll) roll_upgrade();
+  if (index == end) finish();
+}
+
+void upgradebtn::roll_upgrade() {
+  World& w = world();
+  GameState& s = game_state(w);
+  // The jelly goes at the roll, whatever the roll gives.
+  if (shown(w, "jelly1") && s.jelly >= 1) {
+    s.jelly -= 1;
+  } else {
+    hide_all(w, "jelly1");
+  }
+  // Stat buttons ignore taps while an upgrade runs, so the stat is the one paid for.
+  if (const CannonStat* stat = selected_cannon_stat(w)) {
+    double& value = s.*stat->value;
+    if (w.random().irandom(100) <= upgrade_chance(stat_level(*stat, value))) {
+      s.unsaved.upgradesuccess = 1;
+      value += stat->step;
+    } else {
+      s.unsaved.upgradesuccess = 0;
+      if (!shown(w, "jelly1")) drop_levels(*stat, value, w.random());
+    }
+  }
+  work_out_prices();
+  save(savers::kCannonUpgrade, w.store(), s);
+  if (s.jelly <= 0) hide_all(w, "jelly1");
+  s.unsaved.upgrading2 = 0;
+  destroy_all(w, "jellytxtbg1");
+}
+
+void upgradebtn::finish() {
+  World& w = world();
+  game_state(w).unsaved.upgrading = 0;
+  visible = false;
+  destroy_all(w, "upgradebar1");
+  destroy_all(w, "upgradebarblue1");
+}
+
+void drop_levels(const CannonStat& stat, double& value, Random& random) {
+  if (!random.chance(3)) return;
+  // Each test sees the value the one before left.
+  if (stat_level(stat, value) >= stat.drop_from[0]) value -= stat.step;
+  if (stat_level(stat, value) >= stat.drop_from[1] && random.chance(3)) value -= stat.step;
+  if (stat_level(stat, value) >= stat.drop_from[2] && random.chance(3)) value -= stat.step;
+}
+
+// --- the backdrops -----------------------------------------------------------------------------
+
+jellytxtbg1::jellytxtbg1(World& w) : Object(w, "jellytxtbg1") {
+  set_picture("jellytxtbg1");
+  depth = kPanelDepth;
+}
+
+upgradebar1::upgradebar1(World& w) : Object(w, "upgradebar1") {
+  set_picture("upgradebar1");
+  depth = kProgressFrameDepth;
+}
+
+}  // namespace fg

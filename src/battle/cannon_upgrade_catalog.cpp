@@ -1,0 +1,61 @@
+// Pictures of the cannon upgrade panel: its backdrop with the faces of its buttons, the buttons'
+// selected looks, the LEAF button's open look, the jelly warning's backdrop and the progress
+// frame.
+#include "battle/cannon_upgrade_catalog.hpp"
+
+#include <array>
+
+#include "platform/catalog.hpp"
+
+namespace fg {
+
+namespace {
+
+constexpr Colour kLine = rgb(70, 50, 25);
+constexpr Colour kFace = rgb(226, 204, 150);      // a button not selected
+constexpr Colour kSelected = rgb(255, 214, 60);   // the selected stat
+constexpr Colour kDarkPanel = rgb(34, 40, 62);    // behind white texts
+
+// A part of the panel, hanging from its top left corner.
+constexpr PictureDef part(std::string_view name, int width, Colour fill, std::string_view label,
+                          Mask mask = Mask::box) {
+  return {.name = name, .width = width, .height = 46, .origin_x = 0, .origin_y = 0, .mask = mask,
+          .shape = Shape::rounded, .fill = fill, .line = kLine, .label = label};
+}
+constexpr PictureDef face(std::string_view name, int width, Colour fill, std::string_view label) {
+  return part(name, width, fill, label, Mask::none);
+}
+
+// clang-format off
+constexpr auto kPictures = std::to_array<PictureDef>({
+    {.name = "upgrade1", .width = 800, .height = 50, .origin_x = 0, .origin_y = 0, .mask = Mask::none,
+     .shape = Shape::box, .fill = rgb(250, 240, 212), .line = kLine},
+    face("damage1_face", 60, kFace, "DAMAGE"),     part("damage1", 60, kSelected, "DAMAGE"),
+    face("bspeed1_face", 60, kFace, "BULLETS"),    part("bspeed1", 60, kSelected, "BULLETS"),
+    face("frate1_face", 60, kFace, "RELOAD"),      part("frate1", 60, kSelected, "RELOAD"),
+    face("crirate1_face", 60, kFace, "CRITICAL"),  part("crirate1", 60, kSelected, "CRITICAL"),
+    // The jelly count is written in the upper half, so the word keeps to the lower one.
+    face("jelly1_face", 60, rgb(236, 170, 214), "#JELLY"),
+    part("jelly1", 60, rgb(150, 230, 110), "#JELLY ON"),
+    face("upgradebtn_face", 112, rgb(240, 140, 60), "UPGRADE"),
+    part("upgradebtn", 112, rgb(170, 170, 170), "WAIT"),
+    {.name = "upgrade1_arrow", .width = 22, .height = 14, .origin_x = 0, .origin_y = 0,
+     .mask = Mask::none, .shape = Shape::arrow, .fill = rgb(90, 160, 60), .line = kLine},
+    {.name = "upgrade1_leaf", .width = 14, .height = 14, .origin_x = 0, .origin_y = 0,
+     .mask = Mask::none, .shape = Shape::ellipse, .fill = rgb(80, 170, 60), .line = rgb(30, 80, 20)},
+    // On the bottom bar; its centre is its place.
+    {.name = "button_on1", .width = 70, .height = 40, .origin_x = 35, .origin_y = 20,
+     .mask = Mask::box, .shape = Shape::rounded, .fill = rgb(150, 220, 110), .line = kLine,
+     .label = "LEAF"},
+    {.name = "jellytxtbg1", .width = 400, .height = 66, .origin_x = 0, .origin_y = 0,
+     .mask = Mask::none, .shape = Shape::rounded, .fill = kDarkPanel, .line = rgb(236, 170, 214)},
+    {.name = "upgradebar1", .width = 352, .height = 96, .origin_x = 0, .origin_y = 0,
+     .mask = Mask::none, .shape = Shape::rounded, .fill = kDarkPanel, .line = colours::white},
+});
+// clang-format on
+
+}  // namespace
+
+void add_cannon_upgrade_catalog(Catalog& catalog) { catalog.add_pictures(kPictures); }
+
+}  // namespace fg

@@ -1,0 +1,248 @@
+// The battle HUD's pass: fourteen blocks in their order, each with its condition.
+#include "battle/cursor.hpp"
+
+#include <array>
+#include <string>
+
+#include "battle/cannon_upgrade.hpp"
+#include "battle/modal_guard.hpp"
+#include "frame/depths.hpp"
+#include "frame/game.hpp"
+#include "frame/game_state.hpp"
+#include "frame/messages.hpp"
+#include "platform/canvas.hpp"
+#include "platform/numbers.hpp"
+#include "platform/world.hpp"
+
+namespace fg {
+
+namespace {
+
+// Texts are left-aligned at their point in the small base font unless said otherwise.
+void write(World& w, Canvas& canvas, double x, double y, std::string_view text,
+           Colour colour = colours::black, std::string_view font = "font", HAlign align = HAlign::left) {
+  TextStyle style;
+  style.font = w.catalog().font(font);
+  style.colour = colour;
+  style.halign = align;
+  canvas.text(x, y, text, style);
+}
+void write_centred(World& w, Canvas& canvas, double y, std::string_view text, Colour colour,
+                   std::string_view font = "font") {
+  write(w, canvas, kChannelX, y, text, colour, font, HAlign::center);
+}
+
+// --- 1: the spell prices, one over each spell of the spell bar, in element order ---------------
+
+constexpr std::array<double, kElementCount> kSpellPriceX{-17, 48, 110, 174, 238, 302};
+constexpr double kSpellPriceAbove = 14;
+
+void spell_prices(World& w, Canvas& canvas) {
+  // The row follows the spell bar, which carries `spellpriceobj`.
+  const Object* anchor = w.first("spellpriceobj");
+  if (anchor == nullptr) return;
+  const GameState& s = game_state(w);
+  for (int e = 1; e <= kElementCount; ++e) {
+    write(w, canvas, anchor->x + kSpellPriceX[static_cast<std::size_t>(e - 1)],
+          anchor->y - kSpellPriceAbove, num_text(s.spellcost(e)));
+  }
+}
+
+// --- 2: the CLOVER panel's JELLY count -----------------------------------------------------------
+
+void clover_jelly(World& w, Canvas& canvas) {
+  write(w, canvas, 637, 395, num_text(game_state(w).jelly));
+}
+
+// --- 3: the wallet line, between rounds -----------------------------------------------------------
+
+void wallet(World& w, Canvas& canvas) {
+  const GameState& s = game_state(w);
+  const double y = w.view().top + kWalletBelowViewTop;
+  write(w, canvas, kWalletGateX, y,
+        num_text(s.mainlife) + "/" + num_text(max_mainlife_for(s.mainlifeupgrade)));
+  write(w, canvas, kWalletGoldX, y, num_text(s.gold));
+  write(w, canvas, kWalletLeafX, y, num_text(s.upgradestone));
+  // The CLOVER panel writes its own clover count near there.
+  if (!w.exists("firebtn1")) write(w, canvas, kWalletCloverX, y, num_text(s.whiteclover));
+}
+
+// --- 4: the shop's chest counts, beside the chest buttons -----------------------------------------
+
+void chest_counts(World& w, Canvas& canvas) {
+  const GameState& s = game_state(w);
+  write(w, canvas, 178, 270, num_text(s.goldchest));
+  write(w, canvas, 178, 322, num_text(s.silverchest));
+  write(w, canvas, 178, 375, num_text(s.bronzechest));
+}
+
+// --- 8: the cannon upgrade panel ------------------------------------------------------------------
+
+constexpr double kNextValueGap = 60;  // the value after one more level, right of the value now
+
+void cannon_panel(World& w, Canvas& canvas) {
+  const GameState& s = game_state(w);
+  const CannonStat* stat = selected_cannon_stat(w);
+  if (stat == nullptr) {
+    write(w, canvas, 267, 401, "UPGRADE MAIN CANNON HERE!");
+    return;
+  }
+  const double value = s.*stat->value;
+  const auto* button = w.first_as<upgradebtn>("upgradebtn");
+  const double price = button != nullptr ? button->need(*stat) : stat_price(*stat, value);
+  write(w, canvas, stat->now_x, 400, stat->shown(value));
+  write(w, canvas, stat->now_x + kNextValueGap, 400, stat->shown(value + stat->step));
+  write(w, canvas, 567, 400, num_text(price));
+  write(w, canvas, 637, 395, num_text(s.jelly));
+  write(w, canvas, 263, 395, std::string(stat->label) + num_text(stat_level(*stat, value)));
+}
+
+// --- 9: progress and result of a cannon upgrade or an element build -------------------------------
+
+struct ElementSelector {
+  std::string_view button;  // shown while its element is selected in the CLOVER panel
+  std::string_view result;  // followed by the level reached
+};
+constexpr std::array<ElementSelector, kElementCount> kElementSelectors{{
+    {"firebtn1", "Fire Sheep Level "},  {"icebtn1", "Ice Sheep  Level "},
+    {"earthbtn1", "Earth Sheep Level "}, {"darkbtn1", "Dark Sheep Level "},
+    {"goldbtn1", "Gold Sheep Level "},  {"legendbtn1", "Legend Sheep Level "},
+}};
+
+// The element selected in the CLOVER panel (1..6), 0 none.
+int selected_element(const World& w) {
+  for (std::size_t i = 0; i < kElementSelectors.size(); ++i) {
+    if (shown(w, kElementSelectors[i].button)) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+constexpr double kProgressY = 190, kDetailY = 240;
+
+void upgrade_display(World& w, Canvas& canvas) {
+  const GameState& s = game_state(w);
+  const CannonStat* stat = cannon_panel_open(w) ? selected_cannon_stat(w) : nullptr;
+  const int element = cannon_panel_open(w) ? 0 : selected_element(w);
+  if (s.unsaved.upgrading2 != 0) {
+    write_centred(w, canvas, kProgressY, "UPGRADING...", colours::white);
+    if (stat != nullptr) {
+      const double chance = upgrade_chance(stat_level(*stat, s.*stat->value));
+      write_centred(w, canvas, kDetailY, "SUCCESS RATE: " + num_text(chance) + "%", colours::white);
+    } else if (element != 0) {
+      const std::string chance =
+          shown(w, "jelly2") ? "100" : num_text(60 - 10 * s.element_level(element));
+      write_centred(w, canvas, kDetailY, "Success Rate: " + chance + "%", colours::white);
+    }
+    return;
+  }
+  const bool success = s.unsaved.upgradesuccess == 1;
+  const Colour colour = success ? colours::yellow : colours::red;
+  write_centred(w, canvas, kProgressY, success ? "SUCCESS!" : "FAIL", colour);
+  if (stat != nullptr) {
+    write_centred(w, canvas, kDetailY,
+                  std::string(stat->result) + num_text(stat_level(*stat, s.*stat->value)), colour);
+  } else if (element != 0) {
+    write_centred(w, canvas, kDetailY,
+                  std::string(kElementSelectors[static_cast<std::size_t>(element - 1)].result) +
+                      num_text(s.element_level(element)),
+                  colour);
+  }
+}
+
+// --- 10: progress and loot of a chest opening -----------------------------------------------------
+
+struct ChestButton {
+  std::string_view button;  // shown while its chest opens
+  std::string_view name;
+};
+constexpr std::array<ChestButton, 3> kChestButtons{{
+    {"bronzechestbtn1", "BRONZE CHEST."},
+    {"silverchestbtn1", "SILVER CHEST."},
+    {"goldchestbtn1", "GOLD CHEST."},
+}};
+
+void opening_display(World& w, Canvas& canvas) {
+  const GameState& s = game_state(w);
+  if (s.unsaved.upgrading2 != 0) {
+    write_centred(w, canvas, kProgressY, "OPENING...", colours::white);
+    for (const ChestButton& chest : kChestButtons) {
+      if (shown(w, chest.button)) write_centred(w, canvas, kDetailY, chest.name, colours::white);
+    }
+    return;
+  }
+  write_centred(w, canvas, kProgressY, "OBTAIN", colours::white);
+  write_centred(w, canvas, kDetailY, s.unsaved.infotext, colours::white, "font2");
+}
+
+// --- 11 to 14: the message channels and the jelly warning -----------------------------------------
+
+void message_box_text(World& w, Canvas& canvas) {
+  const std::string& text = game_state(w).unsaved.ginfotext;
+  const double y = w.view().top + kGinfoOffset;
+  // Once for a short box and once more for a long one, at the same place.
+  if (w.exists("textbox1")) draw_channel_text(w, canvas, kChannelX, y, text, colours::white);
+  if (w.exists("textbox2")) draw_channel_text(w, canvas, kChannelX, y, text, colours::white);
+}
+
+void jelly_warning_text(World& w, Canvas& canvas) {
+  const CannonStat* stat = selected_cannon_stat(w);
+  if (stat == nullptr) return;
+  if (const JellyWarning* warning = jelly_warning(*stat, game_state(w).*stat->value)) {
+    write(w, canvas, kJellyWarningX + 12, kJellyWarningY + 10, warning->text, colours::white, "font2");
+  }
+}
+
+void dialog_question(World& w, Canvas& canvas) {
+  // Dark on the dialog's light panel.
+  draw_channel_text(w, canvas, kChannelX, w.view().top + kDinfoOffset,
+                    game_state(w).unsaved.dinfotext, colours::black);
+}
+
+void finfo_text(World& w, Canvas& canvas) {
+  draw_channel_text(w, canvas, kChannelX, w.view().top + kFinfoOffset,
+                    game_state(w).unsaved.finfotext, colours::white);
+}
+
+// One block of the pass: drawn while its condition holds, over the blocks before it.
+struct HudBlock {
+  std::string_view what;
+  bool (*when)(const World&);
+  void (*draw)(World&, Canvas&);  // null: drawn by a panel that is not in the game yet
+};
+
+bool any_textbox(const World& w) { return w.exists("textbox1") || w.exists("textbox2"); }
+
+// clang-format off
+constexpr std::array<HudBlock, 14> kBlocks{{
+    {"spell prices", [](const World&) { return true; }, spell_prices},
+    {"JELLY count of the CLOVER panel", [](const World& w) { return w.exists("firebtn1"); }, clover_jelly},
+    {"wallet line", [](const World& w) { return !w.exists("enemycreator1"); }, wallet},
+    {"chest counts", [](const World& w) { return w.exists("ingameshop1"); }, chest_counts},
+    {"sheep info panel texts", [](const World& w) { return w.exists("upgradesheepbtn"); }, nullptr},
+    {"spell panel texts", [](const World& w) { return w.exists("firespellbtn"); }, nullptr},
+    {"CLOVER panel texts", [](const World& w) { return w.exists("firebtn1"); }, nullptr},
+    {"cannon upgrade panel texts", cannon_panel_open, cannon_panel},
+    {"upgrade display", [](const World& w) { return w.exists("upgradebar1"); }, upgrade_display},
+    {"opening display", [](const World& w) { return w.exists("upgradebar2"); }, opening_display},
+    {"message box text", any_textbox, message_box_text},
+    {"jelly warning", [](const World& w) { return w.exists("jellytxtbg1") && cannon_panel_open(w); },
+     jelly_warning_text},
+    {"dialog question", dialog_open, dialog_question},
+    {"finfotext", [](const World& w) { return w.exists("ftextbox"); }, finfo_text},
+}};
+// clang-format on
+
+}  // namespace
+
+cursor::cursor(World& w) : Object(w, "cursor") {
+  // Over the dialogs, whose questions it writes; under the fades.
+  depth = depths::kDialogText;
+}
+
+void cursor::on_draw(Canvas& canvas) {
+  for (const HudBlock& block : kBlocks) {
+    if (block.draw != nullptr && block.when(world())) block.draw(world(), canvas);
+  }
+}
+
+}  // namespace fg
