@@ -5,6 +5,7 @@
 
 #include "battle/battle_catalog.hpp"
 #include "battle/cannon_upgrade_catalog.hpp"
+#include "battle/enemytext.hpp"
 #include "clouds/cloud_pictures.hpp"
 #include "frame/dialog.hpp"
 #include "frame/failpage.hpp"
@@ -39,6 +40,7 @@ std::string register_game(World& world, GameState& state) {
   add_clouds_catalog(catalog);
   add_cannon_upgrade_catalog(catalog);
   add_battle_catalog(catalog);
+  add_briefing_catalog(catalog);
   add_rooms(world);
   // Every folder's pictures are in: number the room backgrounds.
   world.set_backgrounds(backgrounds_by_number(catalog));

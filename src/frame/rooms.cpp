@@ -2,6 +2,8 @@
 // are placed in the order they are created when the room starts.
 #include "frame/rooms.hpp"
 
+#include "battle/day_selector.hpp"
+#include "battle/enemytext.hpp"
 #include "battle/field_objects.hpp"
 #include "battle/lifebox.hpp"
 #include "battle/side_buttons.hpp"
@@ -62,6 +64,13 @@ RoomDef stage1_room() {
     r.place<circleobj>(at.x, at.y, n);
   }
   r.place<lifebox>(stage1::kGate.x, stage1::kGate.y);
+  // The briefing and its DAY selector read the day and the dungeon the gate has loaded.
+  r.place<mobtextobj>(0, 0);  // TEMPORARY until the start button creates it
+  r.place<Enemytext>(0, 0);   // TEMPORARY until the start button creates it
+  r.place<closeenemybtnobj>(kCloseButtonX, kCloseButtonY);
+  r.place<dayselectobj>(kDayLabelX, kDaySelectorY);
+  r.place<selectleftobj>(kDayLeftArrowX, kDaySelectorY);
+  r.place<selectrightobj>(kDayRightArrowX, kDaySelectorY);
   // Until the battle HUD draws the message channels and the dialog's question.
   r.place<drawdiatxtfarmobj>(0, 0);
   r.place<drawfarmiap>(0, 0);
