@@ -2,6 +2,7 @@
 // the on-death effect of its kind; and the gate contact.
 #include <string>
 
+#include "battle/lifebox.hpp"
 #include "clouds/cloud_effects.hpp"
 #include "clouds/cloud_field.hpp"
 #include "clouds/enemy.hpp"
@@ -58,7 +59,8 @@ void suicide_bomb(enemy& cloud, GameState& state) {
   if (state.mainlife <= 0) {
     start_defeat(w, Overlay::always);
     state.gold -= round_whole(state.gold * 0.2);
-    state.mainlife = max_mainlife_for(state.mainlifeupgrade);
+    const lifebox* gate = w.first_as<lifebox>("lifebox");
+    state.mainlife = gate ? gate->max_mainlife : max_mainlife_for(state.mainlifeupgrade);
   }
   save(savers::kGateAndGold, w.store(), state);
 }

@@ -2,6 +2,8 @@
 // are placed in the order they are created when the room starts.
 #include "frame/rooms.hpp"
 
+#include "battle/cannon_upgrade.hpp"
+#include "battle/cursor.hpp"
 #include "battle/day_selector.hpp"
 #include "battle/enemytext.hpp"
 #include "battle/field_objects.hpp"
@@ -71,9 +73,9 @@ RoomDef stage1_room() {
   r.place<dayselectobj>(kDayLabelX, kDaySelectorY);
   r.place<selectleftobj>(kDayLeftArrowX, kDaySelectorY);
   r.place<selectrightobj>(kDayRightArrowX, kDaySelectorY);
-  // Until the battle HUD draws the message channels and the dialog's question.
-  r.place<drawdiatxtfarmobj>(0, 0);
-  r.place<drawfarmiap>(0, 0);
+  r.place<button_on1>(kLeafButtonX, kLeafButtonY);
+  // The HUD draws the room's texts, the message channels and the dialog's question among them.
+  r.place<cursor>(0, 0);
   return r;
 }
 
