@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/day_rosters.hpp"
+#include "clouds/cloud_kinds.hpp"
 #include "frame/checked_values.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
@@ -20,62 +21,61 @@ namespace {
 
 inline constexpr int kBlockLines = 6;
 
-// An enemy kind as the briefing shows it: its name on the roster line and the lines of its
-// block, each a line of its own (unused lines last, empty).
+// The block the briefing shows under an enemy kind's roster line, each a line of its own
+// (unused lines last, empty). The kind's name is the clouds' own.
 struct BriefingKind {
   int kind;
-  std::string_view name;
   std::array<std::string_view, kBlockLines> block;
 };
 
 // clang-format off
-constexpr std::array<BriefingKind, 46> kBriefingKinds{{
-    {.kind = 1, .name = "Baby Clouds", .block = {"HP: 10", "DMG: 1"}},
-    {.kind = 2, .name = "Crying Baby", .block = {"HP: 20", "DMG: 2", "Ability: Self Healing"}},
-    {.kind = 3, .name = "Angry Baby", .block = {"HP: 20", "DMG: 4", "Ability: Run"}},
-    {.kind = 4, .name = "Naughty Baby", .block = {"HP: 30", "DMG: 5", "Ability: Toughness", "+5 HP to next cloud spawn"}},
-    {.kind = 5, .name = "Giant Baby", .block = {"HP: 500", "DMG: 50", "Ability: Summon Babies"}},
-    {.kind = 6, .name = "Dojo Student", .block = {"HP: 20", "DMG: 2"}},
-    {.kind = 7, .name = "Assassin", .block = {"HP: 30", "DMG: 7", "Ability: 20% Dodge"}},
-    {.kind = 8, .name = "Ninja", .block = {"HP: 50", "DMG: 10", "Ability: Evasion", "Dodge rate increases", "with every hit,", "indicated by transparency."}},
-    {.kind = 9, .name = "Dojo Master", .block = {"HP: 100", "DMG: 50", "Ability: Smoke Screen", "Causes your attack to MISS"}},
-    {.kind = 10, .name = "Dojo Sensei", .block = {"HP: 1000", "DMG: 100", "Ability: illusion"}},
-    {.kind = 11, .name = "Undead", .block = {"HP: 30", "DMG: 3"}},
-    {.kind = 12, .name = "Ghost", .block = {"HP: 40", "DMG: 8", "Ability: Invisible"}},
-    {.kind = 13, .name = "Zombie", .block = {"HP: 100", "DMG: 10% of its HP", "Ability: Suicide Bomb", "Explode on death", "dealing 20 DMG to", "gate."}},
-    {.kind = 14, .name = "Skeleton", .block = {"HP: 200", "DMG: 15", "Ability: Resurrection"}},
-    {.kind = 15, .name = "Hell Lord", .block = {"HP: 500", "DMG: 150", "Ability: Undying"}},
-    {.kind = 16, .name = "Wisp", .block = {"HP: 40", "DMG: 4"}},
-    {.kind = 17, .name = "Druid", .block = {"HP: 60", "DMG: 10", "Ability: Healing wave"}},
-    {.kind = 18, .name = "Treant", .block = {"HP: 120", "DMG: 15", "Ability: Protector"}},
-    {.kind = 19, .name = "Huntress", .block = {"HP: 300", "DMG: 5", "Ability: Night Sabre"}},
-    {.kind = 20, .name = "Moon Rider", .block = {"HP: 2000", "DMG: 200", "Ability: Eclipse"}},
-    {.kind = 21, .name = "Grunt", .block = {"HP: 50", "DMG: 5"}},
-    {.kind = 22, .name = "Troll", .block = {"HP: 70", "DMG: 10", "Ability: Speed Boost"}},
-    {.kind = 23, .name = "Shaman", .block = {"HP: 140", "DMG: 10", "Ability: Damage Boost"}},
-    {.kind = 24, .name = "Warlock", .block = {"HP: 300", "DMG: 15", "Ability: Defense Aura"}},
-    {.kind = 25, .name = "Typhoon Zorrik", .block = {"HP: 2500", "DMG: 250", "Ability: Typhoon"}},
-    {.kind = 26, .name = "Alien Minion", .block = {"HP: 60", "DMG: 6"}},
-    {.kind = 27, .name = "Splitter", .block = {"HP: 70", "DMG: 10", "Ability: Split"}},
-    {.kind = 28, .name = "Hellraptor", .block = {"HP: 140", "DMG: 10", "Ability: Harden Skin"}},
-    {.kind = 29, .name = "Predator", .block = {"HP: 300", "DMG: 15", "Ability: Reflective Shield"}},
-    {.kind = 30, .name = "Alien Core", .block = {"HP: 5000", "DMG: 300", "Ability: Offensive Core"}},
-    {.kind = 31, .name = "Beast", .block = {"HP: 70", "DMG: 7"}},
-    {.kind = 32, .name = "Griffin", .block = {"HP: 80", "DMG: 11", "Ability: Ancient Speed"}},
-    {.kind = 33, .name = "Uraeus", .block = {"HP: 150", "DMG: 11", "Ability: Ancient Poison"}},
-    {.kind = 34, .name = "Sphinx", .block = {"HP: 400", "DMG: 20", "Ability: Ancient Shield"}},
-    {.kind = 35, .name = "Great Ancestor", .block = {"HP: 7000", "DMG: 400", "Ability: Unseen Power"}},
-    {.kind = 36, .name = "Robot", .block = {"HP: 80", "DMG: 8"}},
-    {.kind = 37, .name = "Cyborg", .block = {"HP: 120", "DMG: 15", "Ability: Power Charge"}},
-    {.kind = 38, .name = "Tank", .block = {"HP: 300", "DMG: 20", "Ability: Divine Shield"}},
-    {.kind = 39, .name = "Androidticons", .block = {"HP: 800", "DMG: 40", "Ability: Laser Beam"}},
-    {.kind = 40, .name = "Professor-Y", .block = {"HP: 14000", "DMG: 500", "Ability: Activate Destroyer"}},
-    {.kind = 41, .name = "Demon Offspring", .block = {"HP: 90", "DMG: 9"}},
-    {.kind = 42, .name = "Vampire", .block = {"HP: 240", "DMG: 30", "Ability: Blood Thirst"}},
-    {.kind = 43, .name = "LifeStealer", .block = {"HP: 600", "DMG: 40", "Ability: Life Steal"}},
-    {.kind = 44, .name = "Grim Reaper", .block = {"HP: 1600", "DMG: 80", "Ability: Soul Steal"}},
-    {.kind = 45, .name = "Blood Demon", .block = {"HP: 100000", "DMG: 1000", "Ability: Demon Force"}},
-    {.kind = 50, .name = "God of Cloud", .block = {"HP: ????????", "DMG: ????????", "Ability: ????????"}},
+constexpr std::array<BriefingKind, kCloudKindCount> kBriefingKinds{{
+    {.kind = 1, .block = {"HP: 10", "DMG: 1"}},
+    {.kind = 2, .block = {"HP: 20", "DMG: 2", "Ability: Self Healing"}},
+    {.kind = 3, .block = {"HP: 20", "DMG: 4", "Ability: Run"}},
+    {.kind = 4, .block = {"HP: 30", "DMG: 5", "Ability: Toughness", "+5 HP to next cloud spawn"}},
+    {.kind = 5, .block = {"HP: 500", "DMG: 50", "Ability: Summon Babies"}},
+    {.kind = 6, .block = {"HP: 20", "DMG: 2"}},
+    {.kind = 7, .block = {"HP: 30", "DMG: 7", "Ability: 20% Dodge"}},
+    {.kind = 8, .block = {"HP: 50", "DMG: 10", "Ability: Evasion", "Dodge rate increases", "with every hit,", "indicated by transparency."}},
+    {.kind = 9, .block = {"HP: 100", "DMG: 50", "Ability: Smoke Screen", "Causes your attack to MISS"}},
+    {.kind = 10, .block = {"HP: 1000", "DMG: 100", "Ability: illusion"}},
+    {.kind = 11, .block = {"HP: 30", "DMG: 3"}},
+    {.kind = 12, .block = {"HP: 40", "DMG: 8", "Ability: Invisible"}},
+    {.kind = 13, .block = {"HP: 100", "DMG: 10% of its HP", "Ability: Suicide Bomb", "Explode on death", "dealing 20 DMG to", "gate."}},
+    {.kind = 14, .block = {"HP: 200", "DMG: 15", "Ability: Resurrection"}},
+    {.kind = 15, .block = {"HP: 500", "DMG: 150", "Ability: Undying"}},
+    {.kind = 16, .block = {"HP: 40", "DMG: 4"}},
+    {.kind = 17, .block = {"HP: 60", "DMG: 10", "Ability: Healing wave"}},
+    {.kind = 18, .block = {"HP: 120", "DMG: 15", "Ability: Protector"}},
+    {.kind = 19, .block = {"HP: 300", "DMG: 5", "Ability: Night Sabre"}},
+    {.kind = 20, .block = {"HP: 2000", "DMG: 200", "Ability: Eclipse"}},
+    {.kind = 21, .block = {"HP: 50", "DMG: 5"}},
+    {.kind = 22, .block = {"HP: 70", "DMG: 10", "Ability: Speed Boost"}},
+    {.kind = 23, .block = {"HP: 140", "DMG: 10", "Ability: Damage Boost"}},
+    {.kind = 24, .block = {"HP: 300", "DMG: 15", "Ability: Defense Aura"}},
+    {.kind = 25, .block = {"HP: 2500", "DMG: 250", "Ability: Typhoon"}},
+    {.kind = 26, .block = {"HP: 60", "DMG: 6"}},
+    {.kind = 27, .block = {"HP: 70", "DMG: 10", "Ability: Split"}},
+    {.kind = 28, .block = {"HP: 140", "DMG: 10", "Ability: Harden Skin"}},
+    {.kind = 29, .block = {"HP: 300", "DMG: 15", "Ability: Reflective Shield"}},
+    {.kind = 30, .block = {"HP: 5000", "DMG: 300", "Ability: Offensive Core"}},
+    {.kind = 31, .block = {"HP: 70", "DMG: 7"}},
+    {.kind = 32, .block = {"HP: 80", "DMG: 11", "Ability: Ancient Speed"}},
+    {.kind = 33, .block = {"HP: 150", "DMG: 11", "Ability: Ancient Poison"}},
+    {.kind = 34, .block = {"HP: 400", "DMG: 20", "Ability: Ancient Shield"}},
+    {.kind = 35, .block = {"HP: 7000", "DMG: 400", "Ability: Unseen Power"}},
+    {.kind = 36, .block = {"HP: 80", "DMG: 8"}},
+    {.kind = 37, .block = {"HP: 120", "DMG: 15", "Ability: Power Charge"}},
+    {.kind = 38, .block = {"HP: 300", "DMG: 20", "Ability: Divine Shield"}},
+    {.kind = 39, .block = {"HP: 800", "DMG: 40", "Ability: Laser Beam"}},
+    {.kind = 40, .block = {"HP: 14000", "DMG: 500", "Ability: Activate Destroyer"}},
+    {.kind = 41, .block = {"HP: 90", "DMG: 9"}},
+    {.kind = 42, .block = {"HP: 240", "DMG: 30", "Ability: Blood Thirst"}},
+    {.kind = 43, .block = {"HP: 600", "DMG: 40", "Ability: Life Steal"}},
+    {.kind = 44, .block = {"HP: 1600", "DMG: 80", "Ability: Soul Steal"}},
+    {.kind = 45, .block = {"HP: 100000", "DMG: 1000", "Ability: Demon Force"}},
+    {.kind = 50, .block = {"HP: ????????", "DMG: ????????", "Ability: ????????"}},
 }};
 
 // Days 91 to 99 bring back an earlier world's boss under a name and a block of its own.
@@ -246,10 +246,11 @@ constexpr bool listed(std::span<const int> days, int day) {
   return std::ranges::find(days, day) != days.end();
 }
 
-// Every kind has a name and a block of at least its HP and DMG lines.
+// Every cloud kind has a block of at least its HP and DMG lines.
 constexpr bool kinds_complete() {
-  for (const BriefingKind& k : kBriefingKinds) {
-    if (k.name.empty() || k.block[0].empty() || k.block[1].empty()) return false;
+  for (std::size_t i = 0; i < kBriefingKinds.size(); ++i) {
+    const BriefingKind& k = kBriefingKinds[i];
+    if (k.kind != kCloudKinds[i].kind || k.block[0].empty() || k.block[1].empty()) return false;
   }
   return true;
 }
@@ -384,8 +385,15 @@ constexpr auto kPictures = std::to_array<PictureDef>({
 void add_briefing_catalog(Catalog& catalog) { catalog.add_pictures(kPictures); }
 
 std::string_view shown_kind_name(int kind) {
-  const BriefingKind* k = briefing_kind(kind);
+  const CloudKind* k = cloud_kind(kind);
   return k == nullptr ? std::string_view{} : k->name;
+}
+
+std::span<const std::string_view> shown_kind_block(int kind) {
+  const BriefingKind* k = briefing_kind(kind);
+  if (k == nullptr) return {};
+  const auto used = std::ranges::find(k->block, std::string_view{}) - k->block.begin();
+  return std::span<const std::string_view>(k->block).first(static_cast<std::size_t>(used));
 }
 
 const DayQuote& day_quote(int day) {

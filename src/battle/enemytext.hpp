@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,10 @@ struct Briefing {
 
 Briefing compose_briefing(const GameState& state);
 
-// The name the briefing gives an enemy kind (1..45, 50); empty for a number that names none.
+// The name the briefing gives an enemy kind (1..45, 50), and the lines of the block it shows
+// under it; empty for a number that names no kind.
 std::string_view shown_kind_name(int kind);
+std::span<const std::string_view> shown_kind_block(int kind);
 
 // A line of a day's quote, after `indent` spaces.
 struct QuoteLine {

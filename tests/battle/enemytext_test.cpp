@@ -11,7 +11,9 @@
 
 #include "battle/briefing_room.hpp"
 #include "battle/day_rosters.hpp"
+#include "clouds/cloud_kinds.hpp"
 #include "frame/game_state.hpp"
+#include "platform/numbers.hpp"
 
 namespace fg {
 namespace {
@@ -183,6 +185,33 @@ TEST(DayBriefing, EveryDayListsItsRosterAndEndsWithItsQuote) {
       EXPECT_LE(indent, 25u);
     }
   }
+}
+
+// The blocks are the briefing's own words; where they state a cloud's HP, damage or ability
+// they must say what the cloud kinds do.
+TEST(DayBriefing, KindBlocksAgreeWithTheCloudKinds) {
+  for (const CloudKind& k : kCloudKinds) {
+    SCOPED_TRACE(k.kind);
+    EXPECT_EQ(shown_kind_name(k.kind), k.name);
+    const std::span<const std::string_view> block = shown_kind_block(k.kind);
+    ASSERT_GE(block.size(), 2u);
+    if (k.kind == kFinalBoss) {
+      EXPECT_EQ(block[0], "HP: ????????");  // the final boss keeps its figures to itself
+      continue;
+    }
+    EXPECT_EQ(block[0], "HP: " + num_text(k.hp));
+    if (block[1].find('%') == std::string_view::npos) {
+      EXPECT_EQ(block[1], "DMG: " + num_text(k.dmg));  // the Zombie's is a share of its HP
+    }
+    if (k.ability.empty()) {
+      EXPECT_EQ(block.size(), 2u);
+    } else {
+      ASSERT_GE(block.size(), 3u);
+      EXPECT_EQ(block[2], "Ability: " + std::string(k.ability));
+    }
+  }
+  EXPECT_TRUE(shown_kind_name(46).empty());
+  EXPECT_TRUE(shown_kind_block(0).empty());
 }
 
 class BriefingCloseButton : public BriefingRoom {};
