@@ -11,7 +11,10 @@
 #include "frame/failpage.hpp"
 #include "frame/game_state.hpp"
 #include "frame/mainpage_catalog.hpp"
+#include "frame/mainpage_scenery.hpp"
+#include "frame/music.hpp"
 #include "frame/rooms.hpp"
+#include "frame/settings_dialog.hpp"
 #include "platform/world.hpp"
 
 namespace fg {
@@ -37,6 +40,9 @@ std::string register_game(World& world, GameState& state) {
   add_mainpage_catalog(catalog);
   add_dialog_catalog(catalog);
   add_failpage_catalog(catalog);
+  add_scenery_catalog(catalog);
+  add_settings_catalog(catalog);
+  add_music_catalog(catalog);
   add_clouds_catalog(catalog);
   add_cannon_upgrade_catalog(catalog);
   add_battle_catalog(catalog);

@@ -1,10 +1,11 @@
-// The main page's links to other screens' objects, and TEMPORARY stand-ins (see the header).
+// The main page's links to other screens' objects, and a TEMPORARY stand-in (see the header).
 #include "frame/mainpage_stubs.hpp"
 
 #include "frame/fades.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
 #include "frame/mainpage.hpp"
+#include "frame/object_event.hpp"
 #include "frame/timeenergy_obj.hpp"
 #include "frame/yesno_table.hpp"
 #include "platform/world.hpp"
@@ -13,7 +14,7 @@ namespace fg {
 
 void create_energy_timer(World& world) { world.create<timeenergy_obj>(0, 0); }
 
-void create_first_run_gift(World& world) { world.create<object_event_stub>(0, 0); }
+void create_first_run_gift(World& world) { world.create<object_event>(0, 0); }
 
 void ask_exit_question(World& world) { ask_yesno(world, kExitQuestionCode); }
 

@@ -1,6 +1,5 @@
-// The main page's links to objects of other screens, and TEMPORARY stand-ins, each to be
-// replaced by the issue that builds the real thing: the first-run gift created at game start
-// and a back-key object for the rooms that are still empty.
+// The main page's links to objects of other screens, and a TEMPORARY stand-in, to be replaced
+// by the issues that build the real rooms: a back-key object for the rooms that are still empty.
 #pragma once
 
 #include <string_view>
@@ -11,17 +10,11 @@ namespace fg {
 
 // Creates the energy timer `timeenergy_obj` at (0, 0); it lives through the run.
 void create_energy_timer(World& world);
-// TEMPORARY: creates the first-run gift's stand-in `object_event` at (0, 0).
+// Creates the first-run gift `object_event` at (0, 0).
 void create_first_run_gift(World& world);
 // The main page's exit question (yes-no code 0), through the yes/no dialog; its Yes sets the
 // main page drawer's timer 1, which ends the game.
 void ask_exit_question(World& world);
-
-// TEMPORARY: the first-run gift's stand-in; it pays nothing.
-class object_event_stub final : public Object {
- public:
-  explicit object_event_stub(World& w) : Object(w, "object_event") {}
-};
 
 // TEMPORARY: stands in a room that is still empty, says which room it is, fades the room in and
 // returns to the main page on the back key.

@@ -15,8 +15,10 @@
 #include "frame/mainpage.hpp"
 #include "frame/mainpage_buttons.hpp"
 #include "frame/mainpage_calendar.hpp"
+#include "frame/mainpage_scenery.hpp"
 #include "frame/mainpage_stubs.hpp"
 #include "frame/messages.hpp"
+#include "frame/soundonoffobj.hpp"
 #include "platform/world.hpp"
 
 namespace fg {
@@ -44,6 +46,8 @@ RoomDef mainpage_room() {
   r.place<mainfarmbtnobj>(630, 280);
   r.place<mainspinbtnobj>(572, 352);
   r.place<mainwikibtnobj>(688, 352);
+  r.place<mainsheep>(438, 238);
+  r.place<soundonoffobj>(44, 28);
   r.place<maintopdrawtext>(0, 0);
   return r;
 }

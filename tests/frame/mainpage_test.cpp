@@ -286,6 +286,9 @@ TEST_F(MainPage, EveryVisitLoadsTheStateOverItsDefaults) {
   const Case cases[] = {{0, 500, 1, 200, 0}, {1, 500, 1, 200, 0}, {2, 400, 1, 200, 0},
                         {3, 400, 1, 300, 0}, {4, 300, 2, 300, 0}, {5, 200, 3, 400, 1},
                         {9, 200, 3, 400, 1}};
+  // The visits below come after the game start, whose first-run gift reads the wallet again.
+  put("firstrunevent2", 1);
+  open(5);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.firesheep);
     put("firesheep", c.firesheep);

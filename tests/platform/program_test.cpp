@@ -98,7 +98,7 @@ TEST_F(Program, HeadlessWithoutAScriptRunsAndEnds) {
 }
 
 TEST_F(Program, ExpectKeyReadsTheSaveFilesOnDisk) {
-  write(dir / "data" / "datacs.ini", "[Section]\ngold=150\n");
+  write(dir / "data" / "datacs.ini", "[Section]\ngold=150\nfirstrunevent2=1\n");  // the gift paid long ago
   write(dir / "data" / "datafb.ini", "[section]\nlike=2\n");
   EXPECT_EQ(run_script("expect-key gold 150\nexpect-key datafb.ini:like 2\n"), 0) << errors;
   EXPECT_EQ(run_script("expect-key gold 100\n"), 1) << errors;
