@@ -3,9 +3,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "battle/cannon_upgrade.hpp"
 #include "battle/modal_guard.hpp"
+#include "battle/panel_texts.hpp"
 #include "frame/depths.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
@@ -48,10 +50,30 @@ void spell_prices(World& w, Canvas& canvas) {
   }
 }
 
-// --- 2: the CLOVER panel's JELLY count -----------------------------------------------------------
+// --- 2, 6, 7: the texts of the CLOVER panel and the spell panel, in black -------------------------
+
+constexpr double kCloverJellyX = 637, kCloverJellyY = 395;
+
+void write_panel_texts(World& w, Canvas& canvas, const std::vector<PanelText>& texts) {
+  for (const PanelText& t : texts) {
+    write(w, canvas, t.x, t.y, t.text, colours::black, t.font == PanelFont::base ? "font" : "font2");
+  }
+}
 
 void clover_jelly(World& w, Canvas& canvas) {
-  write(w, canvas, 637, 395, num_text(game_state(w).jelly));
+  write(w, canvas, kCloverJellyX, kCloverJellyY, num_text(game_state(w).jelly));
+}
+
+void spell_panel(World& w, Canvas& canvas) {
+  write_panel_texts(w, canvas, spell_panel_texts(game_state(w), shown_spell_entry(w)));
+}
+
+void clover_panel(World& w, Canvas& canvas) {
+  std::vector<PanelText> texts =
+      clover_panel_texts(game_state(w), shown_clover_selector(w), jelly_switch_on(w));
+  // Its JELLY count is the pass's second block, drawn before the wallet line.
+  std::erase_if(texts, [](const PanelText& t) { return t.x == kCloverJellyX && t.y == kCloverJellyY; });
+  write_panel_texts(w, canvas, texts);
 }
 
 // --- 3: the wallet line, between rounds -----------------------------------------------------------
@@ -99,30 +121,12 @@ void cannon_panel(World& w, Canvas& canvas) {
 
 // --- 9: progress and result of a cannon upgrade or an element build -------------------------------
 
-struct ElementSelector {
-  std::string_view button;  // shown while its element is selected in the CLOVER panel
-  std::string_view result;  // followed by the level reached
-};
-constexpr std::array<ElementSelector, kElementCount> kElementSelectors{{
-    {"firebtn1", "Fire Sheep Level "},  {"icebtn1", "Ice Sheep  Level "},
-    {"earthbtn1", "Earth Sheep Level "}, {"darkbtn1", "Dark Sheep Level "},
-    {"goldbtn1", "Gold Sheep Level "},  {"legendbtn1", "Legend Sheep Level "},
-}};
-
-// The element selected in the CLOVER panel (1..6), 0 none.
-int selected_element(const World& w) {
-  for (std::size_t i = 0; i < kElementSelectors.size(); ++i) {
-    if (shown(w, kElementSelectors[i].button)) return static_cast<int>(i) + 1;
-  }
-  return 0;
-}
-
 constexpr double kProgressY = 190, kDetailY = 240;
 
 void upgrade_display(World& w, Canvas& canvas) {
   const GameState& s = game_state(w);
   const CannonStat* stat = cannon_panel_open(w) ? selected_cannon_stat(w) : nullptr;
-  const int element = cannon_panel_open(w) ? 0 : selected_element(w);
+  const int element = cannon_panel_open(w) ? 0 : shown_clover_selector(w);
   if (s.unsaved.upgrading2 != 0) {
     write_centred(w, canvas, kProgressY, "UPGRADING...", colours::white);
     if (stat != nullptr) {
@@ -130,7 +134,7 @@ void upgrade_display(World& w, Canvas& canvas) {
       write_centred(w, canvas, kDetailY, "SUCCESS RATE: " + num_text(chance) + "%", colours::white);
     } else if (element != 0) {
       const std::string chance =
-          shown(w, "jelly2") ? "100" : num_text(60 - 10 * s.element_level(element));
+          jelly_switch_on(w) ? "100" : num_text(60 - 10 * s.element_level(element));
       write_centred(w, canvas, kDetailY, "Success Rate: " + chance + "%", colours::white);
     }
     return;
@@ -143,7 +147,7 @@ void upgrade_display(World& w, Canvas& canvas) {
                   std::string(stat->result) + num_text(stat_level(*stat, s.*stat->value)), colour);
   } else if (element != 0) {
     write_centred(w, canvas, kDetailY,
-                  std::string(kElementSelectors[static_cast<std::size_t>(element - 1)].result) +
+                  std::string(kElementTexts[static_cast<std::size_t>(element - 1)].result_heading) +
                       num_text(s.element_level(element)),
                   colour);
   }
@@ -219,8 +223,8 @@ constexpr std::array<HudBlock, 14> kBlocks{{
     {"wallet line", [](const World& w) { return !w.exists("enemycreator1"); }, wallet},
     {"chest counts", [](const World& w) { return w.exists("ingameshop1"); }, chest_counts},
     {"sheep info panel texts", [](const World& w) { return w.exists("upgradesheepbtn"); }, nullptr},
-    {"spell panel texts", [](const World& w) { return w.exists("firespellbtn"); }, nullptr},
-    {"CLOVER panel texts", [](const World& w) { return w.exists("firebtn1"); }, nullptr},
+    {"spell panel texts", [](const World& w) { return w.exists("firespellbtn"); }, spell_panel},
+    {"CLOVER panel texts", [](const World& w) { return w.exists("firebtn1"); }, clover_panel},
     {"cannon upgrade panel texts", cannon_panel_open, cannon_panel},
     {"upgrade display", [](const World& w) { return w.exists("upgradebar1"); }, upgrade_display},
     {"opening display", [](const World& w) { return w.exists("upgradebar2"); }, opening_display},

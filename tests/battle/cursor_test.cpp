@@ -74,6 +74,28 @@ TEST_F(Hud, TheCloverPanelTakesTheWhiteCloverCountsPlaceAndShowsTheJelly) {
   EXPECT_EQ(text_at(637, 395), "7");
 }
 
+TEST_F(Hud, TheSpellAndCloverPanelsTextsAreDrawnInBlackWithTheJellyOnce) {
+  stand_in("firespellbtn", true);
+  state.firesheep = 1;
+  const auto spell = drawn_at(18, 360);
+  ASSERT_EQ(spell.size(), 1U);
+  EXPECT_EQ(spell[0].text.rfind("Duo FlameBurst", 0), 0U) << spell[0].text;
+  EXPECT_EQ(spell[0].font, font("font2"));
+  t->first("firespellbtn")->destroy();
+
+  stand_in("firebtn1", true);
+  stand_in("icebtn1", false);
+  state.jelly = 9;
+  const auto jelly = drawn_at(637, 395);
+  ASSERT_EQ(jelly.size(), 1U) << "the JELLY count is drawn once";
+  EXPECT_EQ(jelly[0].text, "9");
+  EXPECT_EQ(jelly[0].font, font("font"));
+  const auto heading = drawn_at(25, 250);
+  ASSERT_EQ(heading.size(), 1U);
+  EXPECT_EQ(heading[0].text, "Fire Sheep Level 1");
+  EXPECT_EQ(heading[0].colour, colours::black);
+}
+
 TEST_F(Hud, TheShopShowsItsChestCountsAndAChestOpeningItsProgressThenItsLoot) {
   state.goldchest = 3;
   state.silverchest = 0;
