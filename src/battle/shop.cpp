@@ -1,0 +1,204 @@
+// The in-game shop: opening and closing, the purchases and the timed chest openings.
+#include "battle/shop.hpp"
+
+#include <algorithm>
+
+#include "battle/modal_guard.hpp"
+#include "battle/panel_closing.hpp"
+#include "frame/fades.hpp"
+#include "frame/game.hpp"
+#include "frame/messages.hpp"
+#include "frame/savers.hpp"
+#include "platform/world.hpp"
+
+namespace fg {
+
+namespace {
+
+// Deeper (larger) draws first: the panel over the field, its buttons over it, the progress
+// frame under its bar (depth 0); the shop button's face under the button.
+constexpr double kPanelDepth = 90;
+constexpr double kButtonDepth = 80;
+constexpr double kFaceDepth = 85;
+constexpr double kProgressFrameDepth = 10;
+
+// The panel's title and its chest rows on the left, beside the counts the HUD writes at x 178.
+struct PanelFace {
+  std::string_view picture;
+  double x, y;
+};
+constexpr std::array<PanelFace, 4> kPanelFaces{{
+    {"shop_title", 30, 16},
+    {"shop_goldchest_row", 30, 260},
+    {"shop_silverchest_row", 30, 312},
+    {"shop_bronzechest_row", 30, 365},
+}};
+
+const PanelRow& shop_panel_row() {
+  const auto rows = panel_rows();
+  return *std::find_if(rows.begin(), rows.end(), [](const PanelRow& r) { return r.backdrop == "ingameshop1"; });
+}
+
+// A button, control or toggle that exists and is shown (shown means open or selected).
+bool shown(const World& world, std::string_view kind) {
+  const Object* o = world.first(kind);
+  return o != nullptr && o->visible;
+}
+
+std::string face_of(std::string_view kind) { return std::string(kind) + "_face"; }
+
+// A shop button: hangs from its top left corner, hidden until it acts.
+void set_up_button(Object& button, std::string_view kind) {
+  button.set_picture(kind);
+  button.depth = kButtonDepth;
+  button.visible = false;
+}
+
+}  // namespace
+
+// --- the shop button -------------------------------------------------------------------------
+
+ingameshop_btn::ingameshop_btn(World& w) : Object(w, "ingameshop_btn") {
+  set_picture("ingameshop_btn");
+  depth = kButtonDepth;
+  visible = false;
+}
+
+bool ingameshop_btn::may_toggle() const {
+  const World& w = world();
+  const GameState& s = game_state(world());
+  if (w.exists("tutorialelementobj") || w.exists("tutorialupgradeobj")) return false;
+  if (!(s.tutorialintro >= 9)) return false;
+  if (dialog_open(w) || w.exists("infoui") || timed_action_running(s)) return false;
+  // No other panel of the bottom bar is open.
+  return !shown(w, "info1_on") && !shown(w, "spell_on") && !shown(w, "button_on_element") &&
+         !shown(w, "button_on1");
+}
+
+void ingameshop_btn::on_release() {
+  if (!may_toggle()) return;
+  if (visible) {
+    close_panel(world(), shop_panel_row());
+  } else {
+    open();
+  }
+}
+
+void ingameshop_btn::open() {
+  World& w = world();
+  visible = true;
+  w.create<ingameshop1>(0, 0);
+  w.create<bronzechestbtn1>(kShopColumnX, kChestOpenings[0].y);
+  w.create<silverchestbtn1>(kShopColumnX, kChestOpenings[1].y);
+  w.create<goldchestbtn1>(kShopColumnX, kChestOpenings[2].y);
+  w.create<buyleafbtn>(kShopColumnX, kPurchases[0].y);
+  w.create<buyjellybtn>(kShopColumnX, kPurchases[1].y);
+  w.create<buyredcloverbtn>(kShopColumnX, kPurchases[2].y);
+  w.create<buygoldcloverbtn>(kShopColumnX, kPurchases[3].y);
+  game_state(w).unsaved.btnactivate = 1;
+}
+
+ingameshop_face::ingameshop_face(World& w) : Object(w, "ingameshop_face") { depth = kFaceDepth; }
+
+void ingameshop_face::on_draw(Canvas& canvas) {
+  const Object* button = world().first("ingameshop_btn");
+  if (button == nullptr || button->visible) return;
+  canvas.picture(world().catalog().picture("ingameshop_face"), 0, button->x, button->y, 1, 1, 0,
+                 colours::white, 1);
+}
+
+// --- the panel -------------------------------------------------------------------------------
+
+ingameshop1::ingameshop1(World& w) : Object(w, "ingameshop1") {
+  set_picture("ingameshop1");
+  depth = kPanelDepth;
+}
+
+void ingameshop1::on_draw(Canvas& canvas) {
+  draw_self(canvas);
+  const Catalog& catalog = world().catalog();
+  const auto face = [&](std::string_view picture, double fx, double fy) {
+    canvas.picture(catalog.picture(picture), 0, x + fx, y + fy, 1, 1, 0, colours::white, image_alpha);
+  };
+  for (const PanelFace& f : kPanelFaces) face(f.picture, f.x, f.y);
+  for (const ChestOpening& c : kChestOpenings) face(face_of(c.kind), kShopColumnX, c.y);
+  for (const Purchase& p : kPurchases) face(face_of(p.kind), kShopColumnX, p.y);
+}
+
+// --- the purchases ---------------------------------------------------------------------------
+
+ShopBuyButton::ShopBuyButton(World& w, const Purchase& purchase)
+    : Object(w, std::string(purchase.kind)), purchase_(purchase) {
+  set_up_button(*this, purchase.kind);
+}
+
+void ShopBuyButton::on_release() {
+  World& w = world();
+  GameState& s = game_state(w);
+  if (timed_action_running(s) || visible) return;
+  // Short of the price: nothing happens and nothing is said.
+  if (!(s.whiteclover >= purchase_.whiteclover_price && s.gold >= purchase_.gold_price)) return;
+  s.whiteclover -= purchase_.whiteclover_price;
+  s.gold -= purchase_.gold_price;
+  s.*purchase_.good += purchase_.amount;
+  alarm[flash] = kPurchaseFlashFrames;
+  save(savers::kWallet, w.store(), s);
+  visible = true;
+  show_ginfo_short(w, std::string(purchase_.text));
+}
+
+void ShopBuyButton::on_alarm(int index) {
+  if (index == flash) visible = false;
+}
+
+// --- the chest openings ----------------------------------------------------------------------
+
+ShopChestButton::ShopChestButton(World& w, const ChestOpening& opening)
+    : Object(w, std::string(opening.kind)), opening_(opening) {
+  set_up_button(*this, opening.kind);
+}
+
+void ShopChestButton::on_release() {
+  World& w = world();
+  GameState& s = game_state(w);
+  if (timed_action_running(s) || visible) return;
+  if (!(s.*opening_.chests >= 1 && s.*opening_.fee >= opening_.fee_amount)) return;
+  // Taken now, saved with the contents: a run that ends in between keeps the chest and the fee.
+  s.*opening_.chests -= 1;
+  s.*opening_.fee -= opening_.fee_amount;
+  visible = true;
+  alarm[result] = kOpeningRollFrames;
+  alarm[end] = kOpeningEndFrames;
+  s.unsaved.upgrading = 1;
+  s.unsaved.upgrading2 = 1;
+  w.create<upgradebar2>(kOpeningBarFrameX, kOpeningBarFrameY);
+  w.create<upgradebarblue1>(kUpgradeBarX, kUpgradeBarY);
+}
+
+void ShopChestButton::on_alarm(int index) {
+  if (index == result) roll_contents();
+  if (index == end) finish();
+}
+
+void ShopChestButton::roll_contents() {
+  World& w = world();
+  GameState& s = game_state(w);
+  s.unsaved.infotext = pay_row(roll_chain(opening_.contents, w.random()), s, w.random());
+  save(savers::kChestResult, w.store(), s);
+  s.unsaved.upgrading2 = 0;
+}
+
+void ShopChestButton::finish() {
+  World& w = world();
+  game_state(w).unsaved.upgrading = 0;
+  visible = false;
+  w.each("upgradebar2", [](Object& o) { o.destroy(); });
+  w.each("upgradebarblue1", [](Object& o) { o.destroy(); });
+}
+
+upgradebar2::upgradebar2(World& w) : Object(w, "upgradebar2") {
+  set_picture("upgradebar2");
+  depth = kProgressFrameDepth;
+}
+
+}  // namespace fg
