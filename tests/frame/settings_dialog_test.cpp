@@ -3,7 +3,9 @@
 // fade-in and its switch by the day.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/dialog.hpp"
