@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "battle/loot.hpp"
 #include "clouds/ability_objects.hpp"
 #include "platform/world.hpp"
 
@@ -17,9 +18,6 @@ template <class T>
 Object& make(World& w, std::string_view, double x, double y) { return w.create<T>(x, y); }
 template <class T, int N>
 Object& make_member(World& w, std::string_view, double x, double y) { return w.create<T>(x, y, N); }
-Object& make_stand_in(World& w, std::string_view kind, double x, double y) {
-  return w.create<StandIn>(x, y, kind);
-}
 
 struct MadeKind {
   std::string_view kind;
@@ -48,10 +46,10 @@ constexpr std::array<MadeKind, 23> kMadeKinds{{
     {"follow2obj", &make_member<followobj, 2>},
     {"follow3obj", &make_member<followobj, 3>},
     {"follow4obj", &make_member<followobj, 4>},
-    // Loot of the battle room; stand-ins until the loot itself is written.
-    {"bagobj", &make_stand_in},
-    {"stoneloot1", &make_stand_in},
-    {"soullootobj", &make_stand_in},
+    // Loot of the battle room.
+    {"bagobj", &make<bagobj>},
+    {"stoneloot1", &make<stoneloot1>},
+    {"soullootobj", &make<soullootobj>},
 }};
 
 const MadeKind* find(std::string_view kind) {

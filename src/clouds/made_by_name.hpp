@@ -14,10 +14,9 @@ Object* make_by_name(World& world, std::string_view kind, double x, double y);
 // True when the table names `kind` (every name the cloud kind table uses is checked by a test).
 bool made_by_name(std::string_view kind);
 
-// Stands in for a kind whose own code has not been written yet (the dropped balloon and chest
-// and the boss soul): an object of that kind name without a picture or behaviour, so that what
-// counts and removes those kinds already works. Its row in the table moves to the real kind
-// when that lands.
+// Stands in for a kind whose own code has not been written yet: an object of that kind name
+// without a picture or behaviour, so that what counts and removes that kind already works. Its
+// row in the table moves to the real kind when that lands.
 class StandIn final : public Object {
  public:
   StandIn(World& w, std::string_view kind);

@@ -18,9 +18,9 @@
 namespace fg::testing {
 
 // An object of a kind whose own code lives elsewhere: enough to exist, be shown or hidden.
-class KindStandIn final : public Object {
+class PanelStandIn final : public Object {
  public:
-  KindStandIn(World& w, std::string_view kind) : Object(w, std::string(kind)) {}
+  PanelStandIn(World& w, std::string_view kind) : Object(w, std::string(kind)) {}
 };
 
 // The key of that name, looked up while running.

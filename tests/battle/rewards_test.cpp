@@ -11,7 +11,7 @@
 namespace fg {
 namespace {
 
-using testing::KindStandIn;
+using testing::PanelStandIn;
 using testing::LootField;
 
 // --- the campaign --------------------------------------------------------------------------------
@@ -106,7 +106,7 @@ TEST_F(LootField, TheBossDayClearCuesTheMusicAndOtherClearsDoNot) {
   struct Case { double level, duntype; double cue; };
   for (const Case& c : {Case{11, 0, 30}, Case{101, 0, 30}, Case{12, 0, 0}, Case{1, 0, 0}, Case{11, 3, 0}}) {
     SCOPED_TRACE(::testing::Message() << "level " << c.level << ", dungeon " << c.duntype);
-    Object& music = t->create<KindStandIn>(0, 0, "object_soundcontrol");
+    Object& music = t->create<PanelStandIn>(0, 0, "object_soundcontrol");
     state.level = state.latestlevel = c.level;
     state.duntype = c.duntype;
     state.dunlevel = 1;

@@ -17,7 +17,7 @@
 namespace fg {
 namespace {
 
-using testing::KindStandIn;
+using testing::PanelStandIn;
 using testing::LootField;
 
 class Shop : public LootField {
@@ -70,15 +70,15 @@ TEST_F(Shop, TheButtonIsRefusedWhileAnythingElseHoldsTheScreen) {
   for (const Case& c : std::vector<Case>{
            {"intro tutorial not over", [](World&, GameState& s) { s.tutorialintro = 8; }},
            {"a timed action", [](World&, GameState& s) { s.unsaved.upgrading = 1; }},
-           {"element tutorial", [](World& w, GameState&) { w.create<KindStandIn>(0, 0, "tutorialelementobj"); }},
-           {"upgrade tutorial", [](World& w, GameState&) { w.create<KindStandIn>(0, 0, "tutorialupgradeobj"); }},
-           {"yes/no dialog", [](World& w, GameState&) { w.create<KindStandIn>(0, 0, "dialogobj"); }},
-           {"settings dialog", [](World& w, GameState&) { w.create<KindStandIn>(0, 0, "settingdialogobi"); }},
-           {"sheep info panel", [](World& w, GameState&) { w.create<KindStandIn>(0, 0, "infoui"); }},
-           {"base 1 info", [](World& w, GameState&) { w.create<KindStandIn>(0, 0, "info1_on"); }},
-           {"spell panel", [](World& w, GameState&) { w.create<KindStandIn>(0, 0, "spell_on"); }},
-           {"CLOVER panel", [](World& w, GameState&) { w.create<KindStandIn>(0, 0, "button_on_element"); }},
-           {"cannon panel", [](World& w, GameState&) { w.create<KindStandIn>(0, 0, "button_on1"); }},
+           {"element tutorial", [](World& w, GameState&) { w.create<PanelStandIn>(0, 0, "tutorialelementobj"); }},
+           {"upgrade tutorial", [](World& w, GameState&) { w.create<PanelStandIn>(0, 0, "tutorialupgradeobj"); }},
+           {"yes/no dialog", [](World& w, GameState&) { w.create<PanelStandIn>(0, 0, "dialogobj"); }},
+           {"settings dialog", [](World& w, GameState&) { w.create<PanelStandIn>(0, 0, "settingdialogobi"); }},
+           {"sheep info panel", [](World& w, GameState&) { w.create<PanelStandIn>(0, 0, "infoui"); }},
+           {"base 1 info", [](World& w, GameState&) { w.create<PanelStandIn>(0, 0, "info1_on"); }},
+           {"spell panel", [](World& w, GameState&) { w.create<PanelStandIn>(0, 0, "spell_on"); }},
+           {"CLOVER panel", [](World& w, GameState&) { w.create<PanelStandIn>(0, 0, "button_on_element"); }},
+           {"cannon panel", [](World& w, GameState&) { w.create<PanelStandIn>(0, 0, "button_on1"); }},
        }) {
     SCOPED_TRACE(c.what);
     testing::TestWorld w;
@@ -94,7 +94,7 @@ TEST_F(Shop, TheButtonIsRefusedWhileAnythingElseHoldsTheScreen) {
   }
   // Hidden bottom-bar buttons are closed panels.
   for (const char* kind : {"info1_on", "spell_on", "button_on_element", "button_on1"}) {
-    t->create<KindStandIn>(0, 0, kind).visible = false;
+    t->create<PanelStandIn>(0, 0, kind).visible = false;
   }
   tap_shop_button();
   EXPECT_TRUE(shop_open());
