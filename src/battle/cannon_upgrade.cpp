@@ -127,6 +127,15 @@ void button_on1::open() {
   w.create<upgradebtn>(kUpgradeButtonX, kUpgradeButtonY);
 }
 
+button_on1_face::button_on1_face(World& w) : Object(w, "button_on1_face") { depth = kPanelButtonDepth; }
+
+void button_on1_face::on_draw(Canvas& canvas) {
+  const Object* button = world().first("button_on1");
+  if (button == nullptr || button->visible) return;
+  canvas.picture(world().catalog().picture("button_on1_face"), 0, button->x, button->y, 1, 1, 0,
+                 colours::white, 1);
+}
+
 // --- the backdrop ------------------------------------------------------------------------------
 
 upgrade1::upgrade1(World& w) : Object(w, "upgrade1") {

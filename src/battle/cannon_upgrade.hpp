@@ -46,6 +46,14 @@ class button_on1 final : public Object {
   void open();
 };
 
+// The closed LEAF button's face, drawn where the button stands (the button itself shows only
+// while the panel is open, and moves with the layouts).
+class button_on1_face final : public Object {
+ public:
+  explicit button_on1_face(World& w);
+  void on_draw(Canvas& canvas) override;
+};
+
 // The backdrop; it also draws the faces of the buttons that stand on it, since a button's own
 // picture only shows while it is selected.
 class upgrade1 final : public Object {

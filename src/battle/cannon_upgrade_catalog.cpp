@@ -43,10 +43,12 @@ constexpr auto kPictures = std::to_array<PictureDef>({
      .mask = Mask::none, .shape = Shape::arrow, .fill = rgb(90, 160, 60), .line = kLine},
     {.name = "upgrade1_leaf", .width = 14, .height = 14, .origin_x = 0, .origin_y = 0,
      .mask = Mask::none, .shape = Shape::ellipse, .fill = rgb(80, 170, 60), .line = rgb(30, 80, 20)},
-    // On the bottom bar; its centre is its place.
+    // On the bottom bar, its centre its place: open, and the face of the closed button.
     {.name = "button_on1", .width = 70, .height = 40, .origin_x = 35, .origin_y = 20,
      .mask = Mask::box, .shape = Shape::rounded, .fill = rgb(150, 220, 110), .line = kLine,
      .label = "LEAF"},
+    {.name = "button_on1_face", .width = 70, .height = 40, .origin_x = 35, .origin_y = 20,
+     .mask = Mask::none, .shape = Shape::rounded, .fill = kFace, .line = kLine, .label = "LEAF"},
     {.name = "jellytxtbg1", .width = 400, .height = 66, .origin_x = 0, .origin_y = 0,
      .mask = Mask::none, .shape = Shape::rounded, .fill = kDarkPanel, .line = rgb(236, 170, 214)},
     {.name = "upgradebar1", .width = 352, .height = 96, .origin_x = 0, .origin_y = 0,

@@ -78,6 +78,7 @@ RoomDef stage1_room() {
   r.place<dayselectobj>(kDayLabelX, kDaySelectorY);
   r.place<selectleftobj>(kDayLeftArrowX, kDaySelectorY);
   r.place<selectrightobj>(kDayRightArrowX, kDaySelectorY);
+  r.place<button_on1_face>(0, 0);
   r.place<button_on1>(kLeafButtonX, kLeafButtonY);
   // The shop button on the bottom bar, with the face it shows while closed.
   r.place<ingameshop_face>(0, 0);
