@@ -15,12 +15,14 @@ namespace fg {
 
 namespace {
 
-// Deeper (larger) draws first: the panel over the field, its buttons over it, the progress
-// frame under its bar (depth 0); the shop button's face under the button.
-constexpr double kPanelDepth = 90;
-constexpr double kButtonDepth = 80;
-constexpr double kFaceDepth = 85;
+// Deeper (larger) draws first. The panel covers the whole field with its briefing, selector and
+// side buttons (30 to 50), under the message boxes and the HUD; the progress frame lies over
+// the panel and under its bar (depth 0). The shop button and its face sit on the bottom bar.
+constexpr double kPanelDepth = 20;
+constexpr double kPanelButtonDepth = 15;
 constexpr double kProgressFrameDepth = 10;
+constexpr double kFaceDepth = 85;
+constexpr double kButtonDepth = 80;
 
 // The panel's title and its chest rows on the left, beside the counts the HUD writes at x 178.
 struct PanelFace {
@@ -50,7 +52,7 @@ std::string face_of(std::string_view kind) { return std::string(kind) + "_face";
 // A shop button: hangs from its top left corner, hidden until it acts.
 void set_up_button(Object& button, std::string_view kind) {
   button.set_picture(kind);
-  button.depth = kButtonDepth;
+  button.depth = kPanelButtonDepth;
   button.visible = false;
 }
 
