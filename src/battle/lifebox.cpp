@@ -1,5 +1,5 @@
-// The gate: the battle set-up, the regeneration, the defeat sequence, the back key, the
-// outside tap and its drawing.
+// The gate: the battle set-up, the regeneration, the defeat sequence, the back key and key 77,
+// the outside tap and its drawing.
 #include "battle/lifebox.hpp"
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "frame/game.hpp"
 #include "frame/loaders.hpp"
 #include "frame/savers.hpp"
+#include "frame/settings_dialog.hpp"
 #include "frame/yesno_table.hpp"
 #include "platform/world.hpp"
 
@@ -142,6 +143,11 @@ void lifebox::on_back_key() {
     return;
   }
   close_panels_by_back_key(w);
+}
+
+void lifebox::on_key_press(int key) {
+  // Only while no panel holds the screen and no dialog is open, as the settings button.
+  if (key == kKeyM) open_settings_dialog(world());
 }
 
 void lifebox::on_global_release() {

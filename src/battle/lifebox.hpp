@@ -1,6 +1,6 @@
 // The farm gate `lifebox`, which is also the battle room's set-up object: the set-up on every
-// entry and restart, the Angel regeneration, the defeat sequence to the fail page, the back key,
-// the outside tap that closes panels, and the gate with its HP bar.
+// entry and restart, the Angel regeneration, the defeat sequence to the fail page, the back key
+// and key 77, the outside tap that closes panels, and the gate with its HP bar.
 #pragma once
 
 #include "platform/object.hpp"
@@ -23,6 +23,7 @@ class lifebox final : public Object {
   void on_create() override;  // the battle set-up
   void on_alarm(int index) override;
   void on_back_key() override;
+  void on_key_press(int key) override;  // 77: the settings dialog
   void on_global_release() override;
   void on_draw(Canvas& canvas) override;
 

@@ -8,7 +8,6 @@
 #include "battle/enemytext.hpp"
 #include "battle/field_objects.hpp"
 #include "battle/lifebox.hpp"
-#include "battle/shop.hpp"
 #include "battle/side_buttons.hpp"
 #include "battle/stage1_layout.hpp"
 #include "battle/view_scroll.hpp"
@@ -18,7 +17,7 @@
 #include "frame/mainpage_calendar.hpp"
 #include "frame/mainpage_scenery.hpp"
 #include "frame/mainpage_stubs.hpp"
-#include "frame/messages.hpp"
+#include "frame/settings_dialog.hpp"
 #include "frame/soundonoffobj.hpp"
 #include "platform/world.hpp"
 
@@ -63,6 +62,7 @@ RoomDef stage1_room() {
   r.place<objmovescreen>(0, 0);
   r.place<main_ui1>(stage1::kBottomBar.x, stage1::kBottomBar.y);
   r.place<pausebtnobj>(stage1::kPauseButton.x, stage1::kPauseButton.y);
+  r.place<settingbtnobj>(stage1::kSettingsButton.x, stage1::kSettingsButton.y);
   r.place<speedbtnobj>(stage1::kSpeedButton.x, stage1::kSpeedButton.y);
   r.place<repairbtn>(stage1::kRepairButton.x, stage1::kRepairButton.y);
   r.place<gateupgradebtn>(stage1::kGateUpgradeButton.x, stage1::kGateUpgradeButton.y);
@@ -71,6 +71,7 @@ RoomDef stage1_room() {
     r.place<circleobj>(at.x, at.y, n);
   }
   r.place<lifebox>(stage1::kGate.x, stage1::kGate.y);
+  r.place<object_soundcontrol>(0, 0);  // the stage music, by the day the gate loaded
   // The briefing and its DAY selector read the day and the dungeon the gate has loaded.
   r.place<mobtextobj>(0, 0);  // TEMPORARY until the start button creates it
   r.place<Enemytext>(0, 0);   // TEMPORARY until the start button creates it
@@ -78,11 +79,7 @@ RoomDef stage1_room() {
   r.place<dayselectobj>(kDayLabelX, kDaySelectorY);
   r.place<selectleftobj>(kDayLeftArrowX, kDaySelectorY);
   r.place<selectrightobj>(kDayRightArrowX, kDaySelectorY);
-  r.place<button_on1_face>(0, 0);
   r.place<button_on1>(kLeafButtonX, kLeafButtonY);
-  // The shop button on the bottom bar, with the face it shows while closed.
-  r.place<ingameshop_face>(0, 0);
-  r.place<ingameshop_btn>(kShopButtonX, kShopButtonY);
   // The HUD draws the room's texts, the message channels and the dialog's question among them.
   r.place<cursor>(0, 0);
   return r;

@@ -161,6 +161,28 @@ TEST_F(Gate, TheBackKeyDoesNothingDuringATimedActionOrAnIntroTutorial) {
   }
 }
 
+TEST_F(Gate, KeySeventySevenOpensTheSettingsWhileNothingHoldsTheScreen) {
+  auto key_m = [&] {
+    t->push_event({InputEvent::Type::key, 0, 0, kKeyM});
+    t.steps(1);
+  };
+  state.unsaved.btnactivate = 1;
+  key_m();
+  EXPECT_FALSE(t->exists("settingdialogobi"));
+  state.unsaved.btnactivate = 0;
+  t->create<standin>(0, 0, "dialogobj");
+  key_m();
+  EXPECT_FALSE(t->exists("settingdialogobi"));
+  t->first("dialogobj")->destroy();
+  t->push_event({InputEvent::Type::key, 0, 0, kKeyM + 1});
+  t.steps(1);
+  EXPECT_FALSE(t->exists("settingdialogobi"));
+  key_m();
+  EXPECT_EQ(t->count("settingdialogobi"), 1);
+  key_m();
+  EXPECT_EQ(t->count("settingdialogobi"), 1);
+}
+
 TEST_F(Gate, AReleaseOutsideTheSheepPanelClosesIt) {
   const PanelRow& info = panel_rows()[2];
   open_panel(info);

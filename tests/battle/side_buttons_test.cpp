@@ -55,8 +55,9 @@ TEST_F(SideButtons, SpeedGoesThroughFourStatesAndBack) {
 }
 
 TEST_F(SideButtons, PauseHoldsTheGameUntilResumedAndThenClearsTheOverlays) {
-  Object& pause = *t->first("pausebtnobj");
-  pause.x += 1000;  // where a round brings it
+  // The round layout: the pause button in its corner, the settings button gone from it.
+  t->first("pausebtnobj")->x += 1000;
+  t->first("settingbtnobj")->x += 1000;
   tap_at(stage1::kPauseButton);
   EXPECT_EQ(t->count("darkscreenobj"), 1);
   EXPECT_EQ(t->first("darkscreenobj")->image_alpha, 0.5);
