@@ -49,7 +49,11 @@ void enemy::on_create() {
   dir = 1;
   mcolor = 0;
 
-  if (state.level != kFinalDay) path_start(cloud_path(world()), e1speed);
+  // The road begins at the spawn point; a cloud made anywhere else (the world-6 boss below the
+  // view, the Alien Core at x 100, a tomb's skeleton, a revived cloud) joins the road where it
+  // passes nearest, so that it walks on the field to the gate rather than a copy of the road
+  // moved off the room.
+  if (state.level != kFinalDay) path_join_nearest(cloud_path(world()), e1speed);
 }
 
 void enemy::apply_row(const CloudKind& k, GameState& state) {

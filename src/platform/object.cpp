@@ -137,6 +137,20 @@ void Object::path_start(PathId path, double path_pixels_per_frame, PathEnd end) 
   path_y0_ = y;
 }
 
+void Object::path_join_nearest(PathId path, double path_pixels_per_frame, PathEnd end) {
+  if (path == kNone || world_.path_def(path).points.empty()) {
+    path_end();
+    return;
+  }
+  path_ = path;
+  path_speed = path_pixels_per_frame;
+  path_end_action_ = end;
+  const auto& first = world_.path_def(path).points.front();
+  path_x0_ = first.first;
+  path_y0_ = first.second;
+  path_position = world_.path_nearest_position(path, x - path_x0_, y - path_y0_);
+}
+
 void Object::path_end() {
   path_ = kNone;
   path_speed = 0;

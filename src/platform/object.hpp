@@ -149,6 +149,9 @@ class Object {
   // Path following: a polyline placed relative to where the object starts it.
   enum class PathEnd { stop, restart };
   void path_start(PathId path, double path_pixels_per_frame, PathEnd end = PathEnd::stop);
+  // Joins a path where it lies in the room (not moved to the object) at the point of it nearest
+  // to the object, and follows it from there; the object steps onto it in the next motion.
+  void path_join_nearest(PathId path, double path_pixels_per_frame, PathEnd end = PathEnd::stop);
   void path_end();
   bool on_path() const { return path_ != kNone; }
   PathId path_index() const { return path_; }

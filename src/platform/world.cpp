@@ -143,6 +143,29 @@ std::pair<double, double> World::path_point(PathId id, double position) const {
   return {ax + (bx - ax) * t - x0, ay + (by - ay) * t - y0};
 }
 
+double World::path_nearest_position(PathId id, double px, double py) const {
+  const auto& points = paths_[static_cast<std::size_t>(id)].second.points;
+  const auto& cumulative = path_cumulative_[static_cast<std::size_t>(id)];
+  const double total = cumulative.back();
+  if (points.size() < 2 || total <= 0) return 0;
+  const double x0 = points.front().first, y0 = points.front().second;
+  double best_d = std::numeric_limits<double>::infinity(), best_at = 0;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const double ax = points[i - 1].first - x0, ay = points[i - 1].second - y0;
+    const double bx = points[i].first - x0, by = points[i].second - y0;
+    const double len2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
+    double t = len2 > 0 ? ((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / len2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    const double qx = ax + (bx - ax) * t, qy = ay + (by - ay) * t;
+    const double d = (qx - px) * (qx - px) + (qy - py) * (qy - py);
+    if (d < best_d) {
+      best_d = d;
+      best_at = cumulative[i - 1] + t * (cumulative[i] - cumulative[i - 1]);
+    }
+  }
+  return best_at / total;
+}
+
 // --- objects ---------------------------------------------------------------------------------
 
 void World::adopt(std::unique_ptr<Object> object, double px, double py) {

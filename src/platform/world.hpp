@@ -116,6 +116,8 @@ class World {
   const Path& path_def(PathId id) const { return paths_[static_cast<std::size_t>(id)].second; }
   double path_length(PathId id) const;
   std::pair<double, double> path_point(PathId id, double position) const;  // relative to point 0
+  // The position (0..1) of the path's point nearest to (px, py), given relative to point 0.
+  double path_nearest_position(PathId id, double px, double py) const;
 
   // Objects. create() runs the new object's create handler at once.
   template <class T, class... Args>

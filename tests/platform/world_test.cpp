@@ -280,6 +280,21 @@ TEST_F(WorldTest, PathIsPlacedAtTheStartAndCanBeMovedAlong) {
   EXPECT_FALSE(p.on_path());
 }
 
+TEST_F(WorldTest, JoiningAPathStepsOntoItsNearestPoint) {
+  const PathId path = t->add_path("road", Path{{{800, 50}, {100, 50}, {100, 400}}});
+  auto& p = t->create<probe>(400, 700);  // below the road's middle leg
+  p.path_join_nearest(path, 10);
+  t.steps(1);
+  EXPECT_NEAR(p.x, 100, 1e-9);  // the nearest point is the road's bottom end...
+  EXPECT_NEAR(p.y, 400, 1e-9);
+  EXPECT_FALSE(p.on_path());    // ...so it has nothing left to walk
+  auto& q = t->create<probe>(300, 20);
+  q.path_join_nearest(path, 10);
+  t.steps(1);
+  EXPECT_NEAR(q.x, 290, 1e-9);  // joined at (300, 50), then one step along
+  EXPECT_NEAR(q.y, 50, 1e-9);
+}
+
 TEST_F(WorldTest, MotionKeepsSpeedAndDirectionInStep) {
   auto& p = t->create<probe>(0, 0);
   p.motion_set(90, 4);
