@@ -8,6 +8,7 @@
 #include "battle/enemytext.hpp"
 #include "battle/field_objects.hpp"
 #include "battle/lifebox.hpp"
+#include "battle/shop.hpp"
 #include "battle/side_buttons.hpp"
 #include "battle/stage1_layout.hpp"
 #include "battle/view_scroll.hpp"
@@ -79,7 +80,11 @@ RoomDef stage1_room() {
   r.place<dayselectobj>(kDayLabelX, kDaySelectorY);
   r.place<selectleftobj>(kDayLeftArrowX, kDaySelectorY);
   r.place<selectrightobj>(kDayRightArrowX, kDaySelectorY);
+  r.place<button_on1_face>(0, 0);
   r.place<button_on1>(kLeafButtonX, kLeafButtonY);
+  // The shop button on the bottom bar, with the face it shows while closed.
+  r.place<ingameshop_face>(0, 0);
+  r.place<ingameshop_btn>(kShopButtonX, kShopButtonY);
   // The HUD draws the room's texts, the message channels and the dialog's question among them.
   r.place<cursor>(0, 0);
   return r;
