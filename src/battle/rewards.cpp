@@ -10,6 +10,7 @@
 #include "frame/game.hpp"
 #include "frame/messages.hpp"
 #include "frame/savers.hpp"
+#include "frame/settings_dialog.hpp"
 #include "platform/numbers.hpp"
 #include "platform/random.hpp"
 #include "platform/world.hpp"
@@ -184,7 +185,7 @@ void pay_campaign_clear(World& world, GameState& s) {
   const CampaignReward reward = campaign_reward(s.level, s.latestlevel, world.random());
   if (reward.boss_day) {
     // The new day opens a world: its stage music starts again after the cue.
-    world.each("object_soundcontrol", [](Object& o) { o.alarm[0] = kMusicCueFrames; });
+    switch_battle_music_soon(world);
   }
   s.gold += reward.gold;
   s.whiteclover += reward.whiteclover;

@@ -19,7 +19,6 @@ void run_reward_step(World& world);
 
 // --- a campaign day ------------------------------------------------------------------------------
 
-inline constexpr double kMusicCueFrames = 30;  // the boss-day clear restarts the stage music
 inline constexpr const char* kLevelUpText = "LEVEL UP. Space +1, Energy +1#You Gain 10 White-Clovers";
 
 struct CampaignReward {
