@@ -24,7 +24,7 @@ struct MadeKind {
   Maker make;
 };
 
-constexpr std::array<MadeKind, 23> kMadeKinds{{
+constexpr std::array<MadeKind, 24> kMadeKinds{{
     // The clouds' own objects.
     {"smokescreeneffect", &make<smokescreeneffect>},
     {"tombobj", &make<tombobj>},
@@ -50,6 +50,7 @@ constexpr std::array<MadeKind, 23> kMadeKinds{{
     {"bagobj", &make<bagobj>},
     {"stoneloot1", &make<stoneloot1>},
     {"soullootobj", &make<soullootobj>},
+    {"lootlist1oreobj", &make<lootlist1oreobj>},
 }};
 
 const MadeKind* find(std::string_view kind) {
