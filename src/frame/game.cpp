@@ -17,6 +17,7 @@
 #include "frame/rooms.hpp"
 #include "frame/settings_dialog.hpp"
 #include "platform/world.hpp"
+#include "sheep/sheep_catalog.hpp"
 
 namespace fg {
 
@@ -48,6 +49,7 @@ std::string register_game(World& world, GameState& state) {
   add_cannon_upgrade_catalog(catalog);
   add_battle_catalog(catalog);
   add_briefing_catalog(catalog);
+  add_sheep_catalog(catalog);
   add_loot_catalog(catalog);
   add_rooms(world);
   // Every folder's pictures are in: number the room backgrounds.

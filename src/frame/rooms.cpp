@@ -21,6 +21,8 @@
 #include "frame/settings_dialog.hpp"
 #include "frame/soundonoffobj.hpp"
 #include "platform/world.hpp"
+#include "sheep/clover_panel.hpp"
+#include "sheep/sheepbase.hpp"
 
 namespace fg {
 
@@ -70,6 +72,7 @@ RoomDef stage1_room() {
   for (int n = 1; n <= kSheepBases; ++n) {
     const PathPoint& at = stage1::kBasePlaces[static_cast<std::size_t>(n - 1)];
     r.place<circleobj>(at.x, at.y, n);
+    r.place<sheepbase>(at.x, at.y, n);
   }
   r.place<lifebox>(stage1::kGate.x, stage1::kGate.y);
   r.place<object_soundcontrol>(0, 0);  // the stage music, by the day the gate loaded
@@ -82,6 +85,8 @@ RoomDef stage1_room() {
   r.place<selectrightobj>(kDayRightArrowX, kDaySelectorY);
   r.place<button_on1_face>(0, 0);
   r.place<button_on1>(kLeafButtonX, kLeafButtonY);
+  r.place<bigclover1>(kCloverButtonX, kCloverButtonY);
+  r.place<button_on_element>(kCloverButtonX, kCloverButtonY);
   // The shop button on the bottom bar, with the face it shows while closed.
   r.place<ingameshop_face>(0, 0);
   r.place<ingameshop_btn>(kShopButtonX, kShopButtonY);

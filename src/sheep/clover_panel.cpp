@@ -1,0 +1,325 @@
+// The CLOVER panel: opening and closing, the element selection, the JELLY switch and the timed
+// element build with its roll.
+#include "sheep/clover_panel.hpp"
+
+#include <algorithm>
+
+#include "battle/cannon_upgrade.hpp"
+#include "battle/modal_guard.hpp"
+#include "battle/panel_closing.hpp"
+#include "battle/panel_texts.hpp"
+#include "frame/checked_values.hpp"
+#include "frame/fades.hpp"
+#include "frame/fire_table.hpp"
+#include "frame/game.hpp"
+#include "frame/messages.hpp"
+#include "frame/savers.hpp"
+#include "platform/world.hpp"
+#include "sheep/sheep_catalog.hpp"
+#include "sheep/sheepbase.hpp"
+
+namespace fg {
+
+namespace {
+
+constexpr const char* kSpicyRefusal = "Insufficient Gold or Spicy Clover.";
+constexpr const char* kGoldRefusal = "Insufficient Gold or Gold Clover.";
+constexpr const char* kLegendRefusal = "Insufficient Gold or Legend Clover.";
+
+constexpr int kTutorialAlarm = 1;  // the element tutorial overlay's step timer
+// Steps of the element tutorial that the panel takes part in.
+constexpr double kOpenStep = 0, kFireStep = 1, kJellyStep = 4, kBuildStep = 5, kTutorialDone = 6;
+constexpr int kFire = 1;
+
+constexpr KeyGroup kTutorialElementSaver{key("tutorialelement")};
+
+// The faces the backdrop draws where its buttons stand, and the button each belongs to.
+struct Face {
+  std::string_view picture;
+  double x, y;
+};
+// clang-format off
+constexpr std::array<Face, 10> kFaces{{
+    {"firebtn1_face", kSelectorX[0], kSelectorY},  {"icebtn1_face", kSelectorX[1], kSelectorY},
+    {"earthbtn1_face", kSelectorX[2], kSelectorY}, {"darkbtn1_face", kSelectorX[3], kSelectorY},
+    {"goldbtn1_face", kSelectorX[4], kSelectorY},  {"legendbtn1_face", kSelectorX[5], kSelectorY},
+    {"jelly2_face", kJelly2X, kJelly2Y},           {"buildbtn1_face", kBuildButtonX, kBuildButtonY},
+    // Over the gold and the clover figures of a build, so a player can tell them apart.
+    {"cloverpanel_gold", 396, 386},                {"cloverpanel_clover", 491, 386},
+}};
+// clang-format on
+
+void advance_element_tutorial(World& w) {
+  w.each("tutorialelementobj", [](Object& o) { o.alarm[kTutorialAlarm] = 1; });
+}
+void hide_all(World& w, std::string_view kind) {
+  w.each(kind, [](Object& o) { o.visible = false; });
+}
+void destroy_all(World& w, std::string_view kind) {
+  w.each(kind, [](Object& o) { o.destroy(); });
+}
+void tint_clovers(World& w, Colour tint) {
+  for (std::string_view kind : {"bigclover1", "smallclover1"}) {
+    w.each(kind, [tint](Object& o) { o.image_blend = tint; });
+  }
+}
+
+const PanelRow& clover_panel_row() {
+  const auto rows = panel_rows();
+  return *std::find_if(rows.begin(), rows.end(), [](const PanelRow& r) { return r.backdrop == "elementui1"; });
+}
+
+// A panel part: hangs from its top left corner, hidden until selected or on.
+void set_up_part(Object& part, std::string_view picture) {
+  part.set_picture(picture);
+  part.depth = sheep_depths::kPanelButton;
+  part.visible = false;
+}
+
+// The element's level as a row of the build table; a damaged level counts as the nearest
+// whole level in 0..5.
+int build_level(const GameState& s, int element) { return element_level_row(s.element_level(element)); }
+
+}  // namespace
+
+// clang-format off
+const std::array<CloverElement, kElementCount> kCloverElements{{
+    {.selector = "firebtn1",   .clover_tint = colours::red,    .refusal = kSpicyRefusal},
+    {.selector = "icebtn1",    .clover_tint = colours::red,    .refusal = kSpicyRefusal},
+    {.selector = "earthbtn1",  .clover_tint = colours::red,    .refusal = kSpicyRefusal},
+    {.selector = "darkbtn1",   .clover_tint = colours::yellow, .refusal = kGoldRefusal},
+    {.selector = "goldbtn1",   .clover_tint = colours::yellow, .refusal = kGoldRefusal},
+    {.selector = "legendbtn1", .clover_tint = colours::green,  .refusal = kLegendRefusal},
+}};
+// clang-format on
+
+int selected_clover_element(const World& world) { return shown_clover_selector(world); }
+
+// --- the CLOVER button -------------------------------------------------------------------------
+
+button_on_element::button_on_element(World& w) : Object(w, "button_on_element") {
+  set_picture("button_on_element");
+  depth = sheep_depths::kBottomBarIcon - 1;
+  visible = false;
+}
+
+bool button_on_element::may_toggle() const {
+  World& w = world();
+  const GameState& s = game_state(w);
+  if (!(s.tutorialelement == kOpenStep || s.tutorialelement >= kTutorialDone)) return false;
+  if (w.exists("tutorialupgradeobj") || !(s.tutorialintro >= 9)) return false;
+  if (dialog_open(w) || w.exists("infoui") || timed_action_running(s)) return false;
+  for (std::string_view other : {"button_on1", "spell_on", "ingameshop_btn", "info1_on"}) {
+    if (panel_button_shown(w, other)) return false;
+  }
+  return true;
+}
+
+void button_on_element::on_release() {
+  if (!may_toggle()) return;
+  if (visible) {
+    close();
+  } else {
+    open();
+  }
+}
+
+void button_on_element::open() {
+  World& w = world();
+  GameState& s = game_state(w);
+  // The first step of the element tutorial moves on at once; the step is not saved.
+  if (s.tutorialelement == kOpenStep) s.tutorialelement = kFireStep;
+  s.unsaved.btnactivate = 1;
+  visible = true;
+  w.create<elementui1>(kCloverPanelX, kCloverPanelY);
+  w.create<elementtop1>(kCloverTopX, kCloverTopY);
+  w.create<smallclover1>(kSmallCloverX, kSmallCloverY);
+  w.create<firebtn1>(kSelectorX[0], kSelectorY);
+  w.create<icebtn1>(kSelectorX[1], kSelectorY);
+  w.create<earthbtn1>(kSelectorX[2], kSelectorY);
+  w.create<darkbtn1>(kSelectorX[3], kSelectorY);
+  w.create<goldbtn1>(kSelectorX[4], kSelectorY);
+  w.create<legendbtn1>(kSelectorX[5], kSelectorY);
+  w.create<jelly2>(kJelly2X, kJelly2Y);
+  w.create<buildbtn1>(kBuildButtonX, kBuildButtonY);
+}
+
+void button_on_element::close() {
+  // Closing after the element tutorial starts the sheep tutorial, whose overlay comes with the
+  // battle tutorials; until then no overlay is made that could not advance.
+  close_panel(world(), clover_panel_row());
+}
+
+bigclover1::bigclover1(World& w) : Object(w, "bigclover1") {
+  set_picture("bigclover1");
+  depth = sheep_depths::kBottomBarIcon;
+}
+
+// --- the backdrop and its pieces ---------------------------------------------------------------
+
+elementui1::elementui1(World& w) : Object(w, "elementui1") {
+  set_picture("elementui1");
+  depth = sheep_depths::kPanel;
+}
+
+void elementui1::on_draw(Canvas& canvas) {
+  draw_self(canvas);
+  World& w = world();
+  const Catalog& catalog = w.catalog();
+  for (const Face& face : kFaces) {
+    canvas.picture(catalog.picture(face.picture), 0, face.x, face.y, 1, 1, 0, colours::white, image_alpha);
+  }
+  // The panel's texts; the first, the jelly count, is the battle HUD's.
+  const auto texts = clover_panel_texts(game_state(w), selected_clover_element(w), jelly_switch_on(w));
+  for (std::size_t i = 1; i < texts.size(); ++i) {
+    const PanelText& t = texts[i];
+    TextStyle style;
+    style.font = catalog.font(t.font == PanelFont::base ? "font" : "font2");
+    style.colour = colours::black;
+    canvas.text(t.x, t.y, t.text, style);
+  }
+}
+
+elementtop1::elementtop1(World& w) : Object(w, "elementtop1") {
+  set_picture("elementtop1");
+  depth = sheep_depths::kPanel;
+}
+
+smallclover1::smallclover1(World& w) : Object(w, "smallclover1") {
+  set_picture("smallclover1");
+  depth = sheep_depths::kPanelButton;
+}
+
+// --- the element selectors ---------------------------------------------------------------------
+
+CloverSelector::CloverSelector(World& w, int element)
+    : Object(w, std::string(kCloverElements.at(static_cast<std::size_t>(element - 1)).selector)),
+      element_(element) {
+  set_up_part(*this, kCloverElements[static_cast<std::size_t>(element - 1)].selector);
+}
+
+bool CloverSelector::tutorial_allows() const {
+  const double step = game_state(world()).tutorialelement;
+  if (step >= kTutorialDone) return true;
+  return element_ == kFire && step == kFireStep;
+}
+
+void CloverSelector::on_release() {
+  World& w = world();
+  if (timed_action_running(game_state(w)) || !tutorial_allows()) return;
+  if (visible) {
+    // The clover tint stays until the panel closes.
+    visible = false;
+    hide_all(w, "jelly2");
+    return;
+  }
+  if (element_ == kFire) advance_element_tutorial(w);
+  visible = true;
+  tint_clovers(w, kCloverElements[static_cast<std::size_t>(element_ - 1)].clover_tint);
+  // Selecting another element keeps the JELLY switch as it is.
+  for (const CloverElement& other : kCloverElements) {
+    if (other.selector != kind()) hide_all(w, other.selector);
+  }
+}
+
+// --- the JELLY switch --------------------------------------------------------------------------
+
+jelly2::jelly2(World& w) : Object(w, "jelly2") { set_up_part(*this, "jelly2"); }
+
+void jelly2::on_release() {
+  World& w = world();
+  const GameState& s = game_state(w);
+  const bool tutorial_allows = s.tutorialelement == kJellyStep || s.tutorialelement >= kTutorialDone;
+  if (timed_action_running(s) || !tutorial_allows || selected_clover_element(w) == 0) return;
+  if (!visible && s.jelly >= kJellyForSureBuild) {
+    visible = true;
+    if (s.tutorialelement == kJellyStep) advance_element_tutorial(w);
+  } else {
+    visible = false;
+  }
+}
+
+// --- the build button --------------------------------------------------------------------------
+
+buildbtn1::buildbtn1(World& w) : Object(w, "buildbtn1") { set_up_part(*this, "buildbtn1"); }
+
+void buildbtn1::on_release() {
+  World& w = world();
+  GameState& s = game_state(w);
+  if (timed_action_running(s) || !(s.tutorialelement >= kBuildStep) || visible) return;
+  // The tutorial's build step ends with the tap, whatever the price test gives.
+  if (s.tutorialelement == kBuildStep) {
+    s.tutorialelement = kTutorialDone;
+    destroy_all(w, "tutorialelementobj");
+    save(kTutorialElementSaver, w.store(), s);
+  }
+  const int element = selected_clover_element(w);
+  if (element == 0) return;
+  const int level = build_level(s, element);
+  const double clovers = s.*kElementTexts[static_cast<std::size_t>(element - 1)].clover;
+  if (level < kTopElementLevel && clovers >= build_clovers(level) && s.gold >= build_gold_paid(element, level)) {
+    start(element, level);
+  } else {
+    show_ginfo_long(w, std::string(kCloverElements[static_cast<std::size_t>(element - 1)].refusal));
+  }
+}
+
+void buildbtn1::start(int element, int level) {
+  World& w = world();
+  GameState& s = game_state(w);
+  // Paid now, saved with the result.
+  s.*kElementTexts[static_cast<std::size_t>(element - 1)].clover -= build_clovers(level);
+  s.gold -= build_gold_paid(element, level);
+  visible = true;
+  alarm[result] = kBuildResultFrames;
+  alarm[end] = kBuildEndFrames;
+  s.unsaved.upgrading = 1;
+  s.unsaved.upgrading2 = 1;
+  w.create<upgradebar1>(kProgressFrameX, kProgressFrameY);
+  w.create<upgradebarblue1>(kUpgradeBarX, kUpgradeBarY);
+}
+
+void buildbtn1::on_alarm(int index) {
+  if (index == result) roll_result();
+  if (index == end) finish();
+}
+
+void buildbtn1::roll_result() {
+  World& w = world();
+  GameState& s = game_state(w);
+  // The selectors ignore taps while a build runs, so the element is the one paid for.
+  if (const int element = selected_clover_element(w); element != 0) {
+    bool sure = false;
+    if (panel_button_shown(w, "jelly2") && s.jelly >= kJellyForSureBuild) {
+      s.jelly -= kJellyForSureBuild;
+      sure = true;
+    } else {
+      hide_all(w, "jelly2");
+    }
+    const int level = build_level(s, element);
+    if (sure || w.random().irandom(100) <= build_chance(level)) {
+      s.unsaved.upgradesuccess = 1;
+      // One step up from the level the build was priced at, so a level never falls.
+      s.element_level(element) = level + 1;
+    } else {
+      s.unsaved.upgradesuccess = 0;
+    }
+    save(savers::kElementBuild, w.store(), s);
+    if (s.jelly < kJellyForSureBuild) hide_all(w, "jelly2");
+  }
+  s.unsaved.upgrading2 = 0;
+  destroy_all(w, "jellytxtbg1");
+}
+
+void buildbtn1::finish() {
+  World& w = world();
+  GameState& s = game_state(w);
+  // The burning ground follows the fire level from level 2 on; below it stays as it is.
+  if (build_level(s, kFire) >= 2) apply_fire_table(s);
+  s.unsaved.upgrading = 0;
+  visible = false;
+  destroy_all(w, "upgradebar1");
+  destroy_all(w, "upgradebarblue1");
+}
+
+}  // namespace fg
