@@ -49,11 +49,18 @@ void enemy::on_create() {
   dir = 1;
   mcolor = 0;
 
-  // The road begins at the spawn point; a cloud made anywhere else (the world-6 boss below the
-  // view, the Alien Core at x 100, a tomb's skeleton, a revived cloud) joins the road where it
-  // passes nearest, so that it walks on the field to the gate rather than a copy of the road
-  // moved off the room.
-  if (state.level != kFinalDay) path_join_nearest(cloud_path(world()), e1speed);
+  if (state.level == kFinalDay) return;
+  // The road is placed where the cloud starts. A cloud made off the field away from the spawn
+  // point (the world-6 boss below the view, a tomb's skeleton above it) or moved by its kind
+  // (the Alien Core to x 100) would walk a copy of the road outside the room and never reach
+  // the gate, so it joins the road where it passes nearest instead.
+  const bool at_spawn = x == kCloudSpawn.x && y == kCloudSpawn.y;
+  const bool off_field = x < 0 || x > world().room_width() || y < 0 || y > world().room_height();
+  if (!at_spawn && (off_field || kind.place_x)) {
+    path_join_nearest(cloud_path(world()), e1speed);
+  } else {
+    path_start(cloud_path(world()), e1speed);
+  }
 }
 
 void enemy::apply_row(const CloudKind& k, GameState& state) {

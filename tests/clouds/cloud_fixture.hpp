@@ -35,7 +35,7 @@ class CloudField : public ::testing::Test {
     t.catalog.add_pictures(kGatePicture);
     t->attach(state);
     // Left from the spawn point, then down: 400 units, then 300.
-    t->add_path(kCloudPathName, Path{{{0, 0}, {-400, 0}, {-400, 300}}});
+    t->add_path(kCloudPathName, Path{{{850, 45}, {450, 45}, {450, 345}}});  // from the spawn point
     state.level = 1;
     state.mainlife = 20;
     state.mainlifeupgrade = 1;

@@ -247,8 +247,10 @@ TEST_F(CloudField, CloudsWalkThePathFromWhereTheyAreMade) {
   t.steps(1);
   EXPECT_DOUBLE_EQ(usual.x, 847.5);
   EXPECT_DOUBLE_EQ(usual.y, 45);
-  EXPECT_DOUBLE_EQ(revived.x, 200 - 0.6);
-  EXPECT_DOUBLE_EQ(revived.y, -50);
+  // Made above the room, the tomb's skeleton joins the road where it passes nearest, at its
+  // corner, and walks down from there.
+  EXPECT_DOUBLE_EQ(revived.x, 450);
+  EXPECT_DOUBLE_EQ(revived.y, 45 + 0.6);
   // 400 units left, then down.
   t.steps(200);
   EXPECT_DOUBLE_EQ(usual.x, 450);
@@ -263,7 +265,9 @@ TEST_F(CloudField, AlienCoreStartsAtXOneHundredAndClearsEveryCastPoint) {
   EXPECT_EQ(count("effectspawn"), 0);
   EXPECT_EQ(count("shakingscreenobj"), 1);
   t.steps(1);
-  EXPECT_DOUBLE_EQ(core.x, 100 - 0.1);  // its path starts there
+  // Below the room, it joins the road at the point nearest to it, here the road's end.
+  EXPECT_DOUBLE_EQ(core.x, 450);
+  EXPECT_DOUBLE_EQ(core.y, 345);
   EXPECT_EQ(make(30, 850, 45).x, 100);
 }
 

@@ -9,15 +9,16 @@
 #include <sstream>
 #include <string>
 
+#include "support/test_world.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(ExitQuestion, YesEndsTheGameWithExitCodeZero) {
   const fs::path script = fs::path(FLOCKGATE_SOURCE_DIR) / "tests/scenarios/exit_question.txt";
-  const fs::path dir = fs::temp_directory_path() / "fg-exit-question";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const fg::testing::TempDir temp;  // of its own, so parallel runs never share it
+  const fs::path dir = temp.path();
   // The line of the script's last command, where the run has to stop.
   int last_line = 0;
   {
@@ -37,7 +38,6 @@ TEST(ExitQuestion, YesEndsTheGameWithExitCodeZero) {
   const int status = std::system(command.c_str());
   std::stringstream errors;
   errors << std::ifstream(err).rdbuf();
-  fs::remove_all(dir);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << errors.str();
   EXPECT_NE(errors.str().find("exit_question.txt:" + std::to_string(last_line) + ": the run stopped here"),

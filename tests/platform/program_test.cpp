@@ -1,5 +1,6 @@
 // The program run for real: its exit codes, its messages, and what a script leaves on disk.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -25,7 +26,7 @@ struct Program : ::testing::Test {
 
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          (std::string("fg-program-") +
+          (std::string("fg-program-") + std::to_string(::getpid()) + "-" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir / "data");

@@ -2,6 +2,7 @@
 #include "platform/headless/script.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -171,7 +172,8 @@ struct TempDir {
   TempDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     path = std::filesystem::temp_directory_path() /
-           (std::string("fg-script-") + info->test_suite_name() + "-" + info->name());
+           (std::string("fg-script-") + std::to_string(::getpid()) + "-" + info->test_suite_name() +
+            "-" + info->name());
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
   }
