@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "battle/cloud_path.hpp"
+#include "clouds/cannon_hit.hpp"
 #include "clouds/cloud_effects.hpp"
 #include "clouds/cloud_field.hpp"
 #include "clouds/cloud_pictures.hpp"
+#include "clouds/cloud_timers.hpp"
 #include "clouds/made_by_name.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
@@ -22,7 +24,14 @@ constexpr int kFinalDay = 100;  // no cloud walks the path on the last day
 enemy::enemy(World& w) : Object(w, "enemy") {
   depth = cloud_depths::kCloud;
   on_overlap("lifebox", &enemy::touch_gate);
+  on_overlap("bullet", &enemy::hit_by_cannon);
 }
+
+void enemy::on_step() { cloud_status_frame(*this); }
+
+void enemy::on_alarm(int index) { cloud_timer_ran_out(*this, index); }
+
+void enemy::hit_by_cannon(Object&) { resolve_cannon_hit(*this); }
 
 void enemy::on_create() {
   GameState& state = game_state(world());

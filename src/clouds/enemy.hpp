@@ -15,6 +15,9 @@ class enemy final : public Object {
   explicit enemy(World& w);
 
   void on_create() override;
+  // The HP cap and the damage over time, before the kind's ability.
+  void on_step() override;
+  void on_alarm(int index) override;
   void on_draw(Canvas& canvas) override;
   // The cloud removal: the "+" gold text, the drop roll and the on-death effect of the kind.
   void on_destroy() override;
@@ -56,6 +59,7 @@ class enemy final : public Object {
   void apply_row(const CloudKind& k, GameState& state);
   void roll_charge();
   void touch_gate(Object& gate);
+  void hit_by_cannon(Object& shot);
   void on_death_effects(const CloudKind& k, GameState& state);
 
   PictureId body_ = kNone;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "battle/battle_catalog.hpp"
+#include "battle/cannon_catalog.hpp"
 #include "battle/cannon_upgrade_catalog.hpp"
 #include "battle/enemytext.hpp"
 #include "battle/loot_catalog.hpp"
@@ -48,6 +49,7 @@ std::string register_game(World& world, GameState& state) {
   add_clouds_catalog(catalog);
   add_cannon_upgrade_catalog(catalog);
   add_battle_catalog(catalog);
+  add_cannon_catalog(catalog);
   add_briefing_catalog(catalog);
   add_sheep_catalog(catalog);
   add_loot_catalog(catalog);

@@ -8,6 +8,7 @@
 #include "battle/enemytext.hpp"
 #include "battle/field_objects.hpp"
 #include "battle/lifebox.hpp"
+#include "battle/player.hpp"
 #include "battle/shop.hpp"
 #include "battle/side_buttons.hpp"
 #include "battle/stage1_layout.hpp"
@@ -75,6 +76,9 @@ RoomDef stage1_room() {
     r.place<sheepbase>(at.x, at.y, n);
   }
   r.place<lifebox>(stage1::kGate.x, stage1::kGate.y);
+  r.place<player>(cannon::kPlace.x, cannon::kPlace.y);
+  r.place<reloadobj>(cannon::kReloadBar.x, cannon::kReloadBar.y);
+  r.place<crosshairobj>(0, 0);
   r.place<object_soundcontrol>(0, 0);  // the stage music, by the day the gate loaded
   // The briefing and its DAY selector read the day and the dungeon the gate has loaded.
   r.place<mobtextobj>(0, 0);  // TEMPORARY until the start button creates it

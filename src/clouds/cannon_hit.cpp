@@ -1,0 +1,358 @@
+// The cannon hit: kind reactions, element effects, base and critical damage, the damage number
+// and the cannon kill step.
+#include "clouds/cannon_hit.hpp"
+
+#include <cmath>
+#include <string_view>
+
+#include "battle/loot.hpp"
+#include "battle/player.hpp"
+#include "clouds/cloud_effects.hpp"
+#include "clouds/cloud_field.hpp"
+#include "clouds/enemy.hpp"
+#include "clouds/hit_frame.hpp"
+#include "clouds/hit_objects.hpp"
+#include "frame/game.hpp"
+#include "frame/game_state.hpp"
+#include "platform/numbers.hpp"
+#include "platform/world.hpp"
+
+namespace fg {
+
+namespace {
+
+constexpr int kLegendLevelTop = 5;
+constexpr double kPopupAbove = 20;           // the critical texts float up from here
+constexpr double kNinjaFade = 0.2;           // each cannon hit takes this off the Ninja's opacity
+constexpr double kAlphaTolerance = 1e-9;     // so 1 - 0.2 x 4 counts as 0.2
+constexpr double kSplashFrames = 1;          // the earth splashes go one frame after they are made
+constexpr double kBlizzardFrames = 143;      // 133 frames of cold, then 10 to thaw
+constexpr double kPoisonStormFrames = 133;
+constexpr double kFlyingSheepFrames = 1000;
+constexpr double kForever = 0;               // stays until something removes it
+
+// An element level as the formulas use it: loaded levels are held to 0..5.
+double level_of(double value) { return element_level_row(value); }
+
+// The world, the shared values and the random source of one hit.
+struct Hit {
+  enemy& cloud;
+  World& w;
+  GameState& s;
+  Random& r;
+  bool percent(double p) const { return percent_roll(r, p); }  // p + 1 chances in 101
+  Object& make(std::string_view kind, double x, double y, double life) const {
+    return make_hit_object(w, kind, x, y, life);
+  }
+  bool none_of(std::string_view kind) const { return !w.exists(kind); }
+};
+
+void show_break(const Hit& h, std::string_view text) {
+  show_cloud_message(h.w, text);
+  h.w.effects().create(EffectKind::ring, h.cloud.x, h.cloud.y, EffectSize::medium, colours::white, true, h.r);
+}
+
+// --- Kind reactions, before the miss test -------------------------------------------------
+
+using Reaction = void (*)(const Hit&);
+
+void assassin_dodges(const Hit& h) {
+  if (h.r.irandom(4) == 1) h.cloud.miss = 1;
+}
+
+// The bound 10 x opacity is rounded, so an opacity of 0.4 reached by steps of 0.2 gives 4.
+void ninja_fades(const Hit& h) {
+  enemy& c = h.cloud;
+  if (c.image_alpha > kNinjaFade + kAlphaTolerance) c.image_alpha -= kNinjaFade;
+  if (h.r.irandom(round_whole(10 * c.image_alpha)) <= 2) c.miss = 1;
+}
+
+void dojo_master_smokes(const Hit& h) {
+  each_cloud(h.w, [](enemy& e) { e.miss = 1; });
+  h.cloud.hitpoints -= h.s.damage;
+}
+
+void sensei_illusion(const Hit& h) {
+  enemy& c = h.cloud;
+  if (c.bossatk != 1) return;
+  c.miss = 1;
+  // The real illusion has broken the armour already: this hit ends the illusion and lands.
+  if (c.superarmor <= 0) {
+    c.bossatk = 0;
+    c.miss = 0;
+    c.superarmor = 5;
+  }
+}
+
+void ghost_shows(const Hit& h) { h.cloud.image_alpha = 0.2; }
+
+void alien_core_hurts(const Hit& h) {
+  if (h.w.exists("aliencoreobj")) h.cloud.hitpoints -= h.s.damage;
+}
+
+// The demonic link counts a hit only inside this demon's window; any other hit lets the
+// armour climb back.
+void blood_demon_link(const Hit& h) {
+  enemy& c = h.cloud;
+  if (c.bossatk == 1 && c.superarmor > c.bdemonhit && c.superarmor <= c.bdemonhit + 3) {
+    c.superarmor -= 1;
+    if (c.superarmor <= 0) {
+      c.alarm[6] = 0;
+      c.bossatk = 0;
+      c.superarmor = 9;
+      show_break(h, "You break Demonic link.");
+      h.w.each("demonatkobj", [](Object& o) { o.destroy(); });
+    }
+  } else if (c.superarmor < c.maxsuperarmor) {
+    c.superarmor += 1;
+  }
+  if (!(c.hitpoints < 0) && c.bdemonhit == 6) c.hitpoints -= 3 * h.s.damage;
+}
+
+struct KindReaction {
+  int kind;
+  Reaction react;
+};
+constexpr std::array<KindReaction, 7> kKindReactions{{
+    {7, &assassin_dodges}, {8, &ninja_fades}, {9, &dojo_master_smokes}, {10, &sensei_illusion},
+    {12, &ghost_shows}, {30, &alien_core_hurts}, {45, &blood_demon_link},
+}};
+
+// --- Super-armour breaks ------------------------------------------------------------------
+
+void remove_eclipses(const Hit& h) { h.w.each("eclipseobj", [](Object& o) { o.destroy(); }); }
+
+// The still typhoon at the boss and moving ones at random points, one more for each HP mark
+// the boss has fallen to.
+void release_typhoons(const Hit& h) {
+  enemy& c = h.cloud;
+  const enemy* first = first_cloud(h.w);
+  const double t = std::max(1.0, first ? first->typhoontime : c.typhoontime);
+  h.make("typhoonobj", c.x, c.y, t);
+  int moving = 1;
+  for (double mark : {1800.0, 1200.0, 400.0}) {
+    if (c.hitpoints <= mark) ++moving;
+  }
+  for (int i = 0; i < moving; ++i) h.make("typhoonobj2", 100 + h.r.random(500), 100 + h.r.random(100), 2 * t);
+}
+
+void reveal(World& w, std::string_view kind) {
+  w.each(kind, [](Object& o) {
+    o.image_alpha = 1;
+    o.visible = true;
+  });
+}
+
+// The shield and one of the other two forces come into the open.
+void reveal_forces(const Hit& h) {
+  reveal(h.w, "ancientpower3");
+  h.cloud.ancienttype = h.r.irandom(2);
+  if (h.cloud.ancienttype == 0) reveal(h.w, "ancientpower1");
+  if (h.cloud.ancienttype == 1) reveal(h.w, "ancientpower2");
+}
+
+// A boss skill holds its armour while `bossatk` is 1; a charge while the armour is above 0.
+enum class Holds { skill, charge };
+struct ArmourRow {
+  int kind;
+  Holds holds;
+  std::string_view message;
+  double armour_after = 0;      // a skill's armour after its break
+  bool misses = false;          // hits miss while the skill runs, the breaking one too
+  bool break_lands = false;     // the breaking hit lands
+  Reaction on_break = nullptr;  // what else the break does
+};
+// clang-format off
+constexpr std::array<ArmourRow, 12> kArmourRows{{
+    {.kind = 5,  .holds = Holds::skill, .message = "You break boss SuperArmor#& stop boss summoning.", .armour_after = 5},
+    {.kind = 15, .holds = Holds::skill, .message = "You break boss SuperArmor#& stop boss summoning.", .armour_after = 5,
+     .break_lands = true},
+    {.kind = 20, .holds = Holds::skill, .message = "You destroyed Eclipse.", .armour_after = 10, .misses = true,
+     .on_break = &remove_eclipses},
+    {.kind = 25, .holds = Holds::skill, .message = "You stop his charge,#typhoon is released.", .armour_after = 10,
+     .on_break = &release_typhoons},
+    {.kind = 30, .holds = Holds::skill, .message = "You stop alien spawning.", .armour_after = 10},
+    {.kind = 35, .holds = Holds::skill, .message = "Ancient Force is revealed.", .armour_after = 50,
+     .on_break = &reveal_forces},
+    {.kind = 37, .holds = Holds::charge, .message = "You stop cyborg power charge."},
+    {.kind = 38, .holds = Holds::charge, .message = "You break divine shield."},
+    {.kind = 39, .holds = Holds::charge, .message = "Laser beam is discharged."},
+    {.kind = 42, .holds = Holds::charge, .message = "You stop Blood Thirst."},
+    {.kind = 43, .holds = Holds::charge, .message = "You stop Life Steal."},
+    {.kind = 44, .holds = Holds::charge, .message = "You stop Soul Steal."},
+}};
+// clang-format on
+
+void wear_armour(const Hit& h, const ArmourRow& row) {
+  enemy& c = h.cloud;
+  if (row.holds == Holds::skill ? c.bossatk != 1 : !(c.superarmor > 0)) return;
+  c.superarmor -= 1;
+  if (row.misses) c.miss = 1;
+  if (c.superarmor > 0) return;
+  if (row.holds == Holds::charge) {
+    // A charge that has gone off has nothing left to break: its armour only wears away, with
+    // no message, so the Androidticons and the Grim Reaper can charge again.
+    if (!(c.alarm[6] > 0)) return;
+    c.alarm[6] = 0;
+  } else {
+    c.bossatk = 0;
+    c.superarmor = row.armour_after;
+  }
+  if (row.break_lands) c.miss = 0;
+  if (row.on_break) row.on_break(h);
+  show_break(h, row.message);
+}
+
+void kind_reaction(const Hit& h) {
+  const CloudKind* row = h.cloud.row();
+  if (!row) return;
+  const int kind = row->kind;
+  for (const KindReaction& k : kKindReactions) {
+    if (k.kind == kind) k.react(h);
+  }
+  for (const ArmourRow& a : kArmourRows) {
+    if (a.kind == kind) wear_armour(h, a);
+  }
+}
+
+// --- Element effects, in element order ----------------------------------------------------
+
+// Burning ground by `firesize`: patches at these offsets from the cloud.
+constexpr std::array<std::array<double, 3>, 3> kGroundOffsets{{{0, 0, 0}, {-18, 18, 0}, {-36, 36, 0}}};
+
+void fire_effect(const Hit& h) {
+  const FireTable& fire = h.s.unsaved.fire;
+  player* cannon = h.w.first_as<player>("player");
+  if (fire.fireulti == 1 && cannon && cannon->rapidfire == 0 && h.percent(5)) {
+    cannon->alarm[player::rapid] = cannon::kRapidFireFrames;
+    cannon->rapidfire = 1;
+  }
+  const int patches = clamp_whole(fire.firesize, 1, 3);
+  for (int i = 0; i < patches; ++i) {
+    const double dx = kGroundOffsets[static_cast<std::size_t>(patches - 1)][static_cast<std::size_t>(i)];
+    h.make("fireground", h.cloud.x + dx, h.cloud.y, fire.firetime / 3);
+  }
+}
+
+void ice_effect(const Hit& h) {
+  enemy& c = h.cloud;
+  const double level = level_of(h.s.icesheep);
+  c.mcolor = 1;
+  if (level >= 5 && h.percent(5) && h.none_of("blizzardstart")) h.make("blizzardstart", 0, 0, kBlizzardFrames);
+  if (h.percent(level)) {
+    c.path_speed = 0;  // frozen until a timer gives the speed back
+  } else if (c.path_speed > 0) {
+    c.path_speed = c.e1speed * cold_factor(level);
+    c.alarm[0] = 16 + 16 * level;
+  }
+}
+
+void earth_effect(const Hit& h) {
+  enemy& c = h.cloud;
+  const double level = level_of(h.s.earthsheep);
+  h.w.effects().create(EffectKind::ring, c.x, c.y, EffectSize::medium, colours::orange, true, h.r);
+  h.make("splashaoe1", c.x, c.y, kSplashFrames);
+  if (h.percent(level)) h.make("splashstun1", c.x, c.y, kSplashFrames);
+  if (level >= 5 && h.percent(5)) h.make("splashstomp1", c.x, c.y, kSplashFrames);
+}
+
+void dark_effect(const Hit& h) {
+  enemy& c = h.cloud;
+  const double level = level_of(h.s.darksheep);
+  c.mcolor = 2;
+  c.poison = 1;
+  c.alarm[2] = 30 * level;  // 0 at level 0, which stops the timer: poisoned for good, harmlessly
+  if (level >= 5 && h.percent(5) && h.none_of("poisonstorm")) h.make("poisonstorm", 0, 0, kPoisonStormFrames);
+}
+
+// The cannon poison bites at every hit while it runs, from this hit's dark flag or an earlier one.
+void cannon_poison(const Hit& h) {
+  enemy& c = h.cloud;
+  if (c.poison == 1 && h.s.damage > c.defense) {
+    c.hitpoints -= (h.s.damage - c.defense) * level_of(h.s.darksheep) * 0.1;
+  }
+}
+
+void gold_effect(const Hit& h) {
+  const double level = level_of(h.s.goldsheep);
+  h.s.gold += level;
+  // Read before the legend and base damage of this hit.
+  if (h.cloud.hitpoints <= 0) h.s.gold += h.cloud.goldgain * level * 0.1;
+}
+
+struct LegendBonus {
+  double level;     // legend level
+  double chance;    // percent
+  double times;     // x `damage`
+};
+constexpr std::array<LegendBonus, 3> kLegendBonuses{{{3, 10, 2}, {4, 20, 3}, {5, 30, 4}}};
+
+void legend_effect(const Hit& h) {
+  enemy& c = h.cloud;
+  const double level = level_of(h.s.legendsheep);
+  const double day = h.s.level;
+  // The instant kill removes the cloud; the rest of the hit still runs on it.
+  if (std::fmod(day, 10) != 0 && day <= 89 && h.percent(level) && c.alive()) c.destroy();
+  for (const LegendBonus& b : kLegendBonuses) {
+    if (b.level == level && h.percent(b.chance)) {
+      c.hitpoints -= b.times * h.s.damage;
+      h.w.create<showcriobj2>(c.x, c.y - kPopupAbove);
+    }
+  }
+  if (level >= kLegendLevelTop && h.percent(5) && h.none_of("flyingsheep1")) {
+    h.make("flyingsheep1", 1000, 220, kFlyingSheepFrames);
+  }
+}
+
+void land(const Hit& h) {
+  enemy& c = h.cloud;
+  const ShotFlags& f = h.s.unsaved.shot;
+  if (f.addelement == 1) fire_effect(h);
+  if (f.addielement == 1) ice_effect(h);
+  if (f.addeelement == 1) earth_effect(h);
+  if (f.adddelement == 1) dark_effect(h);
+  cannon_poison(h);
+  if (f.addgelement == 1) gold_effect(h);
+  if (f.addlelement == 1) legend_effect(h);
+
+  const double hit = h.s.damage * (1.2 + c.fcharge);  // a spent flame stone charge adds a damage
+  if (hit > c.defense) c.hitpoints -= hit - c.defense;
+  if (h.percent(h.s.crirate)) {
+    c.hitpoints -= hit;
+    h.w.create<showcriobj>(c.x, c.y - kPopupAbove);
+  }
+}
+
+// The kill step of a cannon hit; a chest may drop first when the shot carried gold.
+void kill_step(const Hit& h) {
+  enemy& c = h.cloud;
+  if (!(c.hitpoints < 1)) return;
+  if (h.s.unsaved.shot.addgelement == 1 && h.r.irandom(1000) <= 4 * level_of(h.s.goldsheep)) {
+    h.make("stoneloot1", c.x, c.y, kForever);
+  }
+  if (cannon_kill_step(c)) return;
+  // The instant kill of this hit has removed the cloud already: the kill pays all the same,
+  // without a second removal.
+  h.w.effects().create(EffectKind::smoke, c.x, c.y, EffectSize::medium, colours::white, true, h.r);
+  h.s.gold += c.goldgain;
+}
+
+}  // namespace
+
+void resolve_cannon_hit(enemy& cloud) {
+  World& w = cloud.world();
+  const Hit h{cloud, w, game_state(w), w.random()};
+  cloud.currenthitpoint = cloud.hitpoints;
+  kind_reaction(h);
+  if (cloud.miss == 0) {
+    land(h);
+  } else {
+    show_miss(cloud);
+  }
+  cloud.miss = 0;
+  record_hit(cloud, kHitColourWhite);
+  kill_step(h);
+  h.s.unsaved.shot = ShotFlags{};
+}
+
+}  // namespace fg
