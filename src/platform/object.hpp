@@ -56,8 +56,14 @@ class Alarms {
  private:
   friend class World;
   static int checked(int i) { return i < 0 ? 0 : (i >= kCount ? kCount - 1 : i); }
-  void set(int i, double v) { value_[i] = v; set_frame_[i] = *frame_; }
+  void set(int i, double v) {
+    value_[i] = v;
+    set_frame_[i] = *frame_;
+    if (v > 0) running_ |= 1u << i;
+    else running_ &= ~(1u << i);
+  }
   std::array<double, kCount> value_{};
+  unsigned running_ = 0;  // a bit for each timer above 0, so idle objects cost nothing
   std::array<long, kCount> set_frame_{};
   const long* frame_;
 };

@@ -354,13 +354,15 @@ void World::run_timers() {
   const std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Object& o = *objects_[i];
-    for (int a = 0; a < Alarms::kCount && o.alive_; ++a) {
+    for (int a = 0; a < Alarms::kCount && o.alive_ && o.alarm.running_ >> a; ++a) {
+      if (!(o.alarm.running_ & (1u << a))) continue;
       double& value = o.alarm.value_[static_cast<std::size_t>(a)];
       // A timer set earlier in this frame (even by another object's timer) waits a frame.
-      if (value <= 0 || o.alarm.set_frame_[static_cast<std::size_t>(a)] == frame_) continue;
+      if (o.alarm.set_frame_[static_cast<std::size_t>(a)] == frame_) continue;
       value -= 1;
       if (value <= 0) {
         value = 0;
+        o.alarm.running_ &= ~(1u << a);
         o.on_alarm(a);
       }
     }
