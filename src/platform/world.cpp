@@ -407,13 +407,13 @@ void World::run_input() {
           break;
         }
         finger_down_ = true;
-        finger_x_ = rx;
-        finger_y_ = ry;
+        finger_x_ = e.x;
+        finger_y_ = e.y;
         dispatch_press(rx, ry);
         break;
       case InputEvent::Type::move:
-        finger_x_ = rx;
-        finger_y_ = ry;
+        finger_x_ = e.x;
+        finger_y_ = e.y;
         break;
       case InputEvent::Type::release:
         if (swallow_release_ || !finger_down_) {
@@ -421,8 +421,8 @@ void World::run_input() {
           break;
         }
         finger_down_ = false;
-        finger_x_ = rx;
-        finger_y_ = ry;
+        finger_x_ = e.x;
+        finger_y_ = e.y;
         dispatch_release(rx, ry);
         break;
       case InputEvent::Type::key: {
@@ -440,7 +440,7 @@ void World::run_input() {
     }
   }
   if (finger_down_) {
-    const double fx = finger_x_, fy = finger_y_;
+    const double fx = finger_x(), fy = finger_y();
     const std::size_t n = objects_.size();
     for (std::size_t i = 0; i < n; ++i) {
       Object& o = *objects_[i];

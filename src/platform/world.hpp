@@ -161,8 +161,10 @@ class World {
 
   // Input, as delivered by a back end in view positions; handled in the next frame's input phase.
   void push_event(const InputEvent& event) { events_.push_back(event); }
-  double finger_x() const { return finger_x_; }  // room position
-  double finger_y() const { return finger_y_; }
+  // The finger's room position: where it is on the screen, through the view as it stands now,
+  // so a still finger over a scrolling view moves through the room.
+  double finger_x() const { return view_.left + finger_x_; }
+  double finger_y() const { return view_.top + finger_y_; }
   bool finger_down() const { return finger_down_; }
   void set_double_tap(bool on) { double_tap_ = on; }
   bool double_tap() const { return double_tap_; }
@@ -236,7 +238,7 @@ class World {
   bool any_dead_ = false;
 
   std::vector<InputEvent> events_;
-  double finger_x_ = 0, finger_y_ = 0;
+  double finger_x_ = 0, finger_y_ = 0;  // view position
   bool finger_down_ = false;
   bool double_tap_ = true;
   bool swallow_release_ = false;

@@ -364,6 +364,14 @@ TEST_F(WorldTest, TapsReachObjectsUnderTheFingerEvenHidden) {
   t->view().top = 100;
   t.tap(205, 95);
   EXPECT_EQ(under.presses, 2);
+  // A still finger over a view that scrolls moves through the room.
+  t->push_event({InputEvent::Type::press, 205, 95, 0});
+  t.steps(1);
+  EXPECT_DOUBLE_EQ(t->finger_y(), 195);
+  t->view().top = 150;
+  EXPECT_DOUBLE_EQ(t->finger_y(), 245);
+  t->push_event({InputEvent::Type::release, 205, 95, 0});
+  t.steps(1);
 }
 
 TEST_F(WorldTest, QuestionsAreModalAndAnsweredByEvent) {
