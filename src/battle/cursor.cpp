@@ -8,13 +8,16 @@
 #include "battle/cannon_upgrade.hpp"
 #include "battle/modal_guard.hpp"
 #include "battle/panel_texts.hpp"
+#include "frame/checked_values.hpp"
 #include "frame/depths.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
+#include "frame/loaders.hpp"
 #include "frame/messages.hpp"
 #include "platform/canvas.hpp"
 #include "platform/numbers.hpp"
 #include "platform/world.hpp"
+#include "sheep/sheepbase.hpp"
 
 namespace fg {
 
@@ -50,7 +53,7 @@ void spell_prices(World& w, Canvas& canvas) {
   }
 }
 
-// --- 2, 6, 7: the texts of the CLOVER panel and the spell panel, in black -------------------------
+// --- 2, 5, 6, 7: the texts of the sheep info, spell and CLOVER panels, in black -------------------------
 
 constexpr double kCloverJellyX = 637, kCloverJellyY = 395;
 
@@ -62,6 +65,16 @@ void write_panel_texts(World& w, Canvas& canvas, const std::vector<PanelText>& t
 
 void clover_jelly(World& w, Canvas& canvas) {
   write(w, canvas, kCloverJellyX, kCloverJellyY, num_text(game_state(w).jelly));
+}
+
+void sheep_info_panel(World& w, Canvas& canvas) {
+  const GameState& s = game_state(w);
+  const int base = code_or_none(s.unsaved.selectedbase, kSheepBases);
+  if (base == 0) return;
+  const auto* b = w.first_as<sheepbase>(loaders::kSheepBaseKinds[static_cast<std::size_t>(base - 1)]);
+  if (b == nullptr) return;
+  write_panel_texts(w, canvas,
+                    sheep_info_texts(s.sheep(base), {b->etype, b->dmg, b->ability, b->talent_txt}));
 }
 
 void spell_panel(World& w, Canvas& canvas) {
@@ -211,7 +224,7 @@ void finfo_text(World& w, Canvas& canvas) {
 struct HudBlock {
   std::string_view what;
   bool (*when)(const World&);
-  void (*draw)(World&, Canvas&);  // null: drawn by a panel that is not in the game yet
+  void (*draw)(World&, Canvas&);
 };
 
 bool any_textbox(const World& w) { return w.exists("textbox1") || w.exists("textbox2"); }
@@ -222,7 +235,7 @@ constexpr std::array<HudBlock, 14> kBlocks{{
     {"JELLY count of the CLOVER panel", [](const World& w) { return w.exists("firebtn1"); }, clover_jelly},
     {"wallet line", [](const World& w) { return !w.exists("enemycreator1"); }, wallet},
     {"chest counts", [](const World& w) { return w.exists("ingameshop1"); }, chest_counts},
-    {"sheep info panel texts", [](const World& w) { return w.exists("upgradesheepbtn"); }, nullptr},
+    {"sheep info panel texts", [](const World& w) { return w.exists("upgradesheepbtn"); }, sheep_info_panel},
     {"spell panel texts", [](const World& w) { return w.exists("firespellbtn"); }, spell_panel},
     {"CLOVER panel texts", [](const World& w) { return w.exists("firebtn1"); }, clover_panel},
     {"cannon upgrade panel texts", cannon_panel_open, cannon_panel},
@@ -245,7 +258,7 @@ cursor::cursor(World& w) : Object(w, "cursor") {
 
 void cursor::on_draw(Canvas& canvas) {
   for (const HudBlock& block : kBlocks) {
-    if (block.draw != nullptr && block.when(world())) block.draw(world(), canvas);
+    if (block.when(world())) block.draw(world(), canvas);
   }
 }
 

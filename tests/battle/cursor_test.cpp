@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hud_room.hpp"
+#include "sheep/sheepbase.hpp"
 
 namespace fg {
 namespace {
@@ -94,6 +95,18 @@ TEST_F(Hud, TheSpellAndCloverPanelsTextsAreDrawnInBlackWithTheJellyOnce) {
   ASSERT_EQ(heading.size(), 1U);
   EXPECT_EQ(heading[0].text, "Fire Sheep Level 1");
   EXPECT_EQ(heading[0].colour, colours::black);
+}
+
+TEST_F(Hud, TheSheepInfoPanelShowsTheSelectedBasesSheep) {
+  auto& base = t->create<sheepbase>(330, 258, 2);
+  base.etype = "Ice";
+  state.sheep(2) = {.level = 4, .levelmax = 10, .exp = 7, .expmax = 20, .grade = 2};
+  state.unsaved.selectedbase = 2;
+  stand_in("upgradesheepbtn");
+  EXPECT_EQ(text_at(18, 400), "Exp: 7 / 20");
+  EXPECT_NE(text_at(18, 360).find("Ice"), std::string::npos) << text_at(18, 360);
+  state.unsaved.selectedbase = 12;  // no such base: nothing to show
+  EXPECT_EQ(text_at(18, 400), "(none)");
 }
 
 TEST_F(Hud, TheShopShowsItsChestCountsAndAChestOpeningItsProgressThenItsLoot) {
