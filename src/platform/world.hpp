@@ -139,11 +139,13 @@ class World {
   template <class F> void each(std::string_view kind, F&& fn) {
     const KindId k = kind_id(kind);
     if (k == kNone) return;
-    const auto& list = by_kind_[static_cast<std::size_t>(k)];
+    const auto kk = static_cast<std::size_t>(k);
     ++walking_;
-    const std::size_t n = list.size();
+    const std::size_t n = by_kind_[kk].size();
     for (std::size_t i = 0; i < n; ++i) {
-      Object* o = list[i];
+      // Looked up anew each time: an object of a kind never seen before, made during the walk,
+      // grows the table of kinds and moves every list in it.
+      Object* o = by_kind_[kk][i];
       if (o->alive()) fn(*o);
     }
     --walking_;
