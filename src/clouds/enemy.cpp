@@ -11,6 +11,7 @@
 #include "clouds/cloud_pictures.hpp"
 #include "clouds/cloud_timers.hpp"
 #include "clouds/made_by_name.hpp"
+#include "clouds/sheep_hit.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
 #include "platform/world.hpp"
@@ -24,6 +25,7 @@ constexpr int kFinalDay = 100;  // no cloud walks the path on the last day
 enemy::enemy(World& w) : Object(w, "enemy") {
   depth = cloud_depths::kCloud;
   on_overlap("lifebox", &enemy::touch_gate);
+  add_overlap(kSheepShotFamily, [this](Object& shot) { hit_by_sheep_shot(*this, shot); });
   on_overlap("bullet", &enemy::hit_by_cannon);
 }
 
