@@ -164,19 +164,9 @@ elementui1::elementui1(World& w) : Object(w, "elementui1") {
 
 void elementui1::on_draw(Canvas& canvas) {
   draw_self(canvas);
-  World& w = world();
-  const Catalog& catalog = w.catalog();
+  const Catalog& catalog = world().catalog();
   for (const Face& face : kFaces) {
     canvas.picture(catalog.picture(face.picture), 0, face.x, face.y, 1, 1, 0, colours::white, image_alpha);
-  }
-  // The panel's texts; the first, the jelly count, is the battle HUD's.
-  const auto texts = clover_panel_texts(game_state(w), selected_clover_element(w), jelly_switch_on(w));
-  for (std::size_t i = 1; i < texts.size(); ++i) {
-    const PanelText& t = texts[i];
-    TextStyle style;
-    style.font = catalog.font(t.font == PanelFont::base ? "font" : "font2");
-    style.colour = colours::black;
-    canvas.text(t.x, t.y, t.text, style);
   }
 }
 

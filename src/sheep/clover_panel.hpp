@@ -67,7 +67,7 @@ class bigclover1 final : public Object {
 };
 
 // The backdrop. It draws the faces of the buttons that stand on it, since a button's own
-// picture only shows while it is selected, and the panel's texts.
+// picture only shows while it is selected; the battle HUD writes the panel's texts.
 class elementui1 final : public Object {
  public:
   explicit elementui1(World& w);
