@@ -250,10 +250,10 @@ void ice_effect(const Hit& h) {
 void earth_effect(const Hit& h) {
   enemy& c = h.cloud;
   const double level = level_of(h.s.earthsheep);
-  h.w.effects().create(EffectKind::ring, c.x, c.y, EffectSize::medium, colours::orange, true, h.r);
   h.make("splashaoe1", c.x, c.y, kSplashFrames);
   if (h.percent(level)) h.make("splashstun1", c.x, c.y, kSplashFrames);
   if (level >= 5 && h.percent(5)) h.make("splashstomp1", c.x, c.y, kSplashFrames);
+  h.w.effects().create(EffectKind::ring, c.x, c.y, EffectSize::medium, colours::orange, true, h.r);
 }
 
 void dark_effect(const Hit& h) {
