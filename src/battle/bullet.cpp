@@ -7,12 +7,12 @@
 #include "frame/checked_values.hpp"
 #include "frame/game.hpp"
 #include "platform/world.hpp"
+#include "sheep/sheep_rules.hpp"
 
 namespace fg {
 
 namespace {
 constexpr double kShotAlpha = 0.9;
-constexpr int kLegend = 6;
 }  // namespace
 
 std::optional<Colour> take_element(ShotFlags& flags, double base_element, const GameState& state) {
@@ -24,7 +24,7 @@ std::optional<Colour> take_element(ShotFlags& flags, double base_element, const 
     const int lower = element_level_row(state.legendsheep);
     for (int i = 0; i < lower; ++i) flags.*kShotFlagOf[static_cast<std::size_t>(i)] = 1;
   }
-  return kShotElementColours[static_cast<std::size_t>(e - 1)];
+  return shot_tint(e);  // the sheep element colour, as the sheep's own shots take it
 }
 
 bullet::bullet(World& w) : Object(w, "bullet") {

@@ -16,9 +16,6 @@ namespace fg {
 inline constexpr std::array<double ShotFlags::*, kElementCount> kShotFlagOf{
     &ShotFlags::addelement,  &ShotFlags::addielement, &ShotFlags::addeelement,
     &ShotFlags::adddelement, &ShotFlags::addgelement, &ShotFlags::addlelement};
-// The sheep element colours a shot takes, in element order.
-inline constexpr std::array<Colour, kElementCount> kShotElementColours{
-    colours::red, colours::blue, colours::orange, colours::black, colours::yellow, colours::green};
 
 // The element pickup from one range circle whose base holds `base_element` (the base's
 // `sheepbase` value, checked here): raises that element's flag while its level is at least 1;

@@ -238,7 +238,9 @@ void ice_effect(const Hit& h) {
   enemy& c = h.cloud;
   const double level = level_of(h.s.icesheep);
   c.mcolor = 1;
-  if (level >= 5 && h.percent(5) && h.none_of("blizzardstart")) h.make("blizzardstart", 0, 0, kBlizzardFrames);
+  if (level >= 5 && h.percent(5) && h.none_of("blizzardstart")) {
+    h.make("blizzardstart", 0, 0, kBlizzardFrames);
+  }
   if (h.percent(level)) {
     c.path_speed = 0;  // frozen until a timer gives the speed back
   } else if (c.path_speed > 0) {

@@ -51,8 +51,8 @@ void life_steal(enemy&, World& w, GameState& s) {
   const Object* gate = w.first("lifebox");
   for (int i = 0; i < 20; ++i) {
     if (gate) {
-      w.effects().create(EffectKind::smokeup, gate->x + w.random().random(30) - 15, gate->y, EffectSize::small,
-                         colours::red, true, w.random());
+      const double at_x = gate->x + w.random().random(30) - 15;
+      w.effects().create(EffectKind::smokeup, at_x, gate->y, EffectSize::small, colours::red, true, w.random());
     }
     each_cloud(w, [](enemy& e) { e.hitpoints += 20; });
     if (s.mainlife >= 0) s.mainlife -= 1;

@@ -166,7 +166,8 @@ TEST_F(Cannon, CrosshairShowsFromAPressWhileAShotIsLeftAndFollowsTheFinger) {
 
 TEST(ReloadBar, FillShowsShotsLeftThenTheReloadDone) {
   struct Case { double bspeed, frate, count; bool left; double reload_left; double width; };
-  for (const Case& c : {Case{2, 100, 0, true, 0, 90}, Case{2, 100, 1, true, 0, 60}, Case{2, 100, 2, true, 0, 30},
+  for (const Case& c : {Case{2, 100, 0, true, 0, 90}, Case{2, 100, 1, true, 0, 60},
+                        Case{2, 100, 2, true, 0, 30},
                         Case{2, 100, 3, false, 200, 0}, Case{2, 100, 3, false, 100, 45},
                         Case{2, 100, 3, false, 1, 89.55}, Case{2, 0, 3, false, 0, 0}}) {
     SCOPED_TRACE(::testing::Message() << c.count << " shots, " << c.reload_left << " frames left");

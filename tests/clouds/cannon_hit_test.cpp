@@ -261,7 +261,8 @@ TEST_F(CannonHit, DojoMasterTakesExactlyTheDamageWithoutMissAndEveryOtherCloudMi
 
 TEST_F(CannonHit, DodgesAndFadesOfAssassinNinjaGhostAndSensei) {
   struct Case { const char* name; int kind; double alpha; double draw; bool missed; double alpha_after; };
-  for (const Case& c : {Case{"assassin dodges on 1", 7, 1, 1, true, 1}, Case{"assassin hit on 0", 7, 1, 0, false, 1},
+  for (const Case& c : {Case{"assassin dodges on 1", 7, 1, 1, true, 1},
+                        Case{"assassin hit on 0", 7, 1, 0, false, 1},
                         Case{"ninja fades, misses on 2", 8, 1, 2, true, 0.8},
                         Case{"ninja fades, hit on 3", 8, 1, 3, false, 0.8},
                         Case{"ninja at 0.2 always misses", 8, 0.2, 1000, true, 0.2},
@@ -345,7 +346,12 @@ TEST(ColdFactor, EveryIceLevelSlowsAndTheHigherTheMore) {
 
 TEST_F(CannonHit, IceSlowsOrFreezesAMovingCloudAndNeverRestartsAFrozenOne) {
   // Draws: at level 5 the blizzard's roll, then the freeze roll.
-  struct Case { const char* name; double level; double speed; std::vector<double> draws; double speed_after; double timer0; };
+  struct Case {
+    const char* name;
+    double level, speed;
+    std::vector<double> draws;
+    double speed_after, timer0;
+  };
   for (const Case& c : {Case{"slowed at 1", 1, 2.5, {2}, 2.5 * 0.7, 32},
                         Case{"frozen at 1", 1, 2.5, {1}, 0, 0},
                         Case{"slowed at 5", 5, 2.5, {6, 6}, 2.5 * 0.3, 96},
