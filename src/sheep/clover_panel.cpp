@@ -93,8 +93,6 @@ const std::array<CloverElement, kElementCount> kCloverElements{{
 }};
 // clang-format on
 
-int selected_clover_element(const World& world) { return shown_clover_selector(world); }
-
 // --- the CLOVER button -------------------------------------------------------------------------
 
 button_on_element::button_on_element(World& w) : Object(w, "button_on_element") {
@@ -220,7 +218,7 @@ void jelly2::on_release() {
   World& w = world();
   const GameState& s = game_state(w);
   const bool tutorial_allows = s.tutorialelement == kJellyStep || s.tutorialelement >= kTutorialDone;
-  if (timed_action_running(s) || !tutorial_allows || selected_clover_element(w) == 0) return;
+  if (timed_action_running(s) || !tutorial_allows || shown_clover_selector(w) == 0) return;
   if (!visible && s.jelly >= kJellyForSureBuild) {
     visible = true;
     if (s.tutorialelement == kJellyStep) advance_element_tutorial(w);
@@ -243,7 +241,7 @@ void buildbtn1::on_release() {
     destroy_all(w, "tutorialelementobj");
     save(kTutorialElementSaver, w.store(), s);
   }
-  const int element = selected_clover_element(w);
+  const int element = shown_clover_selector(w);
   if (element == 0) return;
   const int level = build_level(s, element);
   const double clovers = s.*kElementTexts[static_cast<std::size_t>(element - 1)].clover;
@@ -278,7 +276,7 @@ void buildbtn1::roll_result() {
   World& w = world();
   GameState& s = game_state(w);
   // The selectors ignore taps while a build runs, so the element is the one paid for.
-  if (const int element = selected_clover_element(w); element != 0) {
+  if (const int element = shown_clover_selector(w); element != 0) {
     bool sure = false;
     if (panel_button_shown(w, "jelly2") && s.jelly >= kJellyForSureBuild) {
       s.jelly -= kJellyForSureBuild;

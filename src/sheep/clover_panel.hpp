@@ -45,9 +45,6 @@ constexpr double build_gold_paid(int element, int level) { return element == 1 &
 constexpr double build_chance(int level) { return 60.0 - 10 * level; }
 inline constexpr int kTopElementLevel = 5;
 
-// The element (1..6) whose selector is shown, 0 for none.
-int selected_clover_element(const World& world);
-
 // The CLOVER button: shown while the panel is open.
 class button_on_element final : public Object {
  public:

@@ -3,6 +3,8 @@
 // for the round's wave controller and for clouds of a known size.
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
