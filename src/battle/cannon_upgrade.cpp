@@ -6,6 +6,7 @@
 
 #include "battle/modal_guard.hpp"
 #include "battle/panel_closing.hpp"
+#include "frame/chance.hpp"
 #include "frame/fades.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
@@ -245,7 +246,7 @@ void upgradebtn::roll_upgrade() {
   // Stat buttons ignore taps while an upgrade runs, so the stat is the one paid for.
   if (const CannonStat* stat = selected_cannon_stat(w)) {
     double& value = s.*stat->value;
-    if (w.random().irandom(100) <= upgrade_chance(stat_level(*stat, value))) {
+    if (percent_roll(w.random(), upgrade_chance(stat_level(*stat, value)))) {
       s.unsaved.upgradesuccess = 1;
       value += stat->step;
     } else {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/player.hpp"
 #include "frame/game_state.hpp"
 #include "platform/numbers.hpp"
 
@@ -28,7 +29,7 @@ struct CannonStat {
 };
 
 // Shots of a volley: the cannon fires round(bspeed - 1) + 2 of them.
-inline std::string volley_text(double bspeed) { return num_text(round_whole(bspeed - 1) + 2); }
+inline std::string volley_text(double bspeed) { return num_text(volley_size(bspeed)); }
 // Reload in seconds: `frate` x 2 frames at 30 frames a second.
 inline std::string reload_text(double frate) { return num_text(frate / 15); }
 inline std::string percent_text(double crirate) { return num_text(crirate) + "%"; }

@@ -32,7 +32,6 @@ double draw_amount(const Gain& gain, Random& random) {
 
 // --- chains ----------------------------------------------------------------------------------
 
-bool percent_roll(Random& random, double p) { return random.irandom(100) <= p; }
 
 const LootRow& roll_chain(std::span<const LootRow> rows, Random& random) {
   for (std::size_t i = 0; i + 1 < rows.size(); ++i) {

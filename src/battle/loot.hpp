@@ -3,6 +3,8 @@
 // rolls that pick what a balloon or an opened chest pays.
 #pragma once
 
+#include "frame/chance.hpp"
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -20,8 +22,6 @@ class Random;
 
 // --- chains of percent rolls ---------------------------------------------------------------------
 
-// A percent roll: a whole number drawn from 0..100 succeeds when it is at most p.
-bool percent_roll(Random& random, double p);
 
 // One value a loot row raises: by `base` plus, when `extra` is above 0, a whole number drawn
 // from 0..extra.

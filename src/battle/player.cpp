@@ -4,6 +4,7 @@
 #include "battle/bullet.hpp"
 #include "battle/cannon_catalog.hpp"
 #include "battle/view_scroll.hpp"
+#include "frame/chance.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
 #include "platform/world.hpp"
@@ -34,7 +35,7 @@ bool player::view_dragged() const {
 void player::on_step() {
   World& w = world();
   // Rapid-fire shots come from the cannon itself and use no shot of the volley.
-  if (rapidfire == 1 && w.random().irandom(100) <= cannon::kRapidFireChance) w.create<bullet>(x, y);
+  if (rapidfire == 1 && percent_roll(w.random(), cannon::kRapidFireChance)) w.create<bullet>(x, y);
 }
 
 void player::on_alarm(int index) {

@@ -8,6 +8,7 @@
 #include "clouds/enemy.hpp"
 #include "clouds/hit_frame.hpp"
 #include "clouds/made_by_name.hpp"
+#include "frame/chance.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
 #include "frame/savers.hpp"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr int kGoldElement = 5;  // the gold spell's price sets the better drop odds
 
-// A percent roll: a whole number from 0 to 100 that is at most p.
-bool percent(World& w, double p) { return w.random().irandom(100) <= p; }
 
 // One balloon or, failing that, one chest, the better the odds once the cloud has touched the
 // gold spell.
@@ -29,9 +28,9 @@ void roll_drop(enemy& cloud, const GameState& state) {
   World& w = cloud.world();
   const double g = cloud.gspellstatus == 1 ? 1 : 0;
   const double price = state.spellcost(kGoldElement);
-  if (percent(w, 10 + g * (20 + price / 25))) {
+  if (percent_roll(w.random(), 10 + g * (20 + price / 25))) {
     make_by_name(w, "bagobj", cloud.x, cloud.y);
-  } else if (percent(w, 2 + g * price / 50)) {
+  } else if (percent_roll(w.random(), 2 + g * price / 50)) {
     make_by_name(w, "stoneloot1", cloud.x, cloud.y);
   }
 }

@@ -7,6 +7,7 @@
 #include "clouds/hit_frame.hpp"
 #include "clouds/made_by_name.hpp"
 #include "frame/checked_values.hpp"
+#include "frame/chance.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
 #include "platform/world.hpp"
@@ -24,14 +25,13 @@ constexpr int kSlowAlarm = 0, kStunAlarm = 1, kPoisonAlarm = 2;
 constexpr double kHealSmokeBelow = 30;
 
 GameState& state_of(enemy& cloud) { return game_state(cloud.world()); }
-bool percent(World& w, double p) { return w.random().irandom(100) <= p; }
 
 // --- element effects, by the shot's tint ----------------------------------------------------------
 
 void fire_hit(enemy& cloud, double level) {
   const GameState& s = state_of(cloud);
   cloud.hitpoints -= s.damage / 10;
-  if (percent(cloud.world(), s.crirate)) cloud.hitpoints -= s.damage * (9 + level) / 100;
+  if (percent_roll(cloud.world().random(), s.crirate)) cloud.hitpoints -= s.damage * (9 + level) / 100;
 }
 
 void ice_hit(enemy& cloud, double level) {
@@ -52,7 +52,7 @@ void dark_hit(enemy& cloud, double) {
 }
 
 void gold_hit(enemy& cloud, double level) {
-  if (percent(cloud.world(), 9 + level)) state_of(cloud).gold += 1;
+  if (percent_roll(cloud.world().random(), 9 + level)) state_of(cloud).gold += 1;
 }
 
 void legend_hit(enemy& cloud, double level) { cloud.hitpoints -= state_of(cloud).damage * (0.48 + level / 50); }
@@ -115,7 +115,7 @@ bool talent_acts(World& w, const TalentRow& row, const enemy& cloud, double tale
   switch (row.chance) {
     case TalentChance::never: return false;
     case TalentChance::every_hit: return true;
-    case TalentChance::percent: return percent(w, row.per_level * talent_level);
+    case TalentChance::percent: return percent_roll(w.random(), row.per_level * talent_level);
     case TalentChance::per_thousand: return w.random().irandom(1000) <= row.per_level * talent_level;
   }
   return false;

@@ -8,6 +8,7 @@
 #include "battle/modal_guard.hpp"
 #include "battle/panel_closing.hpp"
 #include "battle/panel_texts.hpp"
+#include "frame/chance.hpp"
 #include "frame/checked_values.hpp"
 #include "frame/fades.hpp"
 #include "frame/fire_table.hpp"
@@ -285,7 +286,7 @@ void buildbtn1::roll_result() {
       hide_all(w, "jelly2");
     }
     const int level = build_level(s, element);
-    if (sure || w.random().irandom(100) <= build_chance(level)) {
+    if (sure || percent_roll(w.random(), build_chance(level))) {
       s.unsaved.upgradesuccess = 1;
       // One step up from the level the build was priced at, so a level never falls.
       s.element_level(element) = level + 1;
