@@ -22,14 +22,8 @@ class BattleRoom : public ::testing::Test {
  protected:
   BattleRoom() { register_game(t.world(), state); }
 
-  void put(std::string_view key, double value) {
-    t.store().open("datacs.ini");
-    t.store().write("Section", key, value);
-    t.store().close();
-  }
-  std::optional<double> stored(std::string_view key) {
-    return t.store().peek("datacs.ini", "Section", key);
-  }
+  void put(std::string_view key, double value) { t.put(key, value); }
+  std::optional<double> stored(std::string_view key) { return t.stored(key); }
   // Writes "datacs.ini" as the given text, as a damaged or hand-edited save would be.
   void write_save_file(const std::string& text) {
     t.store().sync();  // no earlier save may land over it

@@ -49,9 +49,7 @@ class BriefingRoom : public ::testing::Test {
   Object& backdrop() { return *t->first("mobtextobj"); }
   DayArrow& right_arrow() { return *t->first_as<DayArrow>("selectrightobj"); }
   DayArrow& left_arrow() { return *t->first_as<DayArrow>("selectleftobj"); }
-  std::optional<double> stored(std::string_view key) {
-    return t.store().peek("datacs.ini", "Section", key);
-  }
+  std::optional<double> stored(std::string_view key) { return t.stored(key); }
   // The texts drawn in the next drawing of the world.
   RecordingCanvas drawn() {
     RecordingCanvas canvas;

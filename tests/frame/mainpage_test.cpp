@@ -25,14 +25,8 @@ class MainPage : public ::testing::Test {
  protected:
   MainPage() { register_game(t.world(), state); }
 
-  void put(std::string_view key, double value) {
-    t.store().open("datacs.ini");
-    t.store().write("Section", key, value);
-    t.store().close();
-  }
-  std::optional<double> stored(std::string_view key) {
-    return t.store().peek("datacs.ini", "Section", key);
-  }
+  void put(std::string_view key, double value) { t.put(key, value); }
+  std::optional<double> stored(std::string_view key) { return t.stored(key); }
   // Enters the main page (the game starts there the first time) and runs its first frame, in
   // which the latest day is selected.
   void open(double latestlevel, double newtutorial = 3) {

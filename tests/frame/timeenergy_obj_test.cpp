@@ -27,14 +27,8 @@ class EnergyTimer : public ::testing::Test {
     }
     t->start("mainpage");
   }
-  void put(std::string_view key, double value) {
-    t.store().open("datacs.ini");
-    t.store().write("Section", key, value);
-    t.store().close();
-  }
-  std::optional<double> stored(std::string_view key) {
-    return t.store().peek("datacs.ini", "Section", key);
-  }
+  void put(std::string_view key, double value) { t.put(key, value); }
+  std::optional<double> stored(std::string_view key) { return t.stored(key); }
   double minutes_ago(double minutes) { return datetime_add_seconds(t.clock.now(), -60 * minutes); }
   timeenergy_obj& start() { return t->create<timeenergy_obj>(0, 0); }
   void seconds(int n) { t.steps(n * t->room_speed()); }
