@@ -13,62 +13,36 @@ KindName numbered(const char* before, int number, const char* after, const char*
 }
 }  // namespace
 
-smokescreeneffect::smokescreeneffect(World& w) : Object(w, "smokescreeneffect") {
-  set_picture("smokescreeneffect");
+FieldPiece::FieldPiece(World& w, KindName kind, std::string_view picture)
+    : Object(w, std::move(kind)) {
+  set_picture(picture);
   depth = cloud_depths::kFieldObject;
 }
 
-tombobj::tombobj(World& w) : Object(w, "tombobj") {
-  set_picture("tombobj");
-  depth = cloud_depths::kFieldObject;
-}
+smokescreeneffect::smokescreeneffect(World& w) : FieldPiece(w, "smokescreeneffect", "smokescreeneffect") {}
 
-tombbossobj::tombbossobj(World& w) : Object(w, "tombbossobj") {
-  set_picture("tombbossobj");
-  depth = cloud_depths::kFieldObject;
-}
+tombobj::tombobj(World& w) : FieldPiece(w, "tombobj", "tombobj") {}
 
-split::split(World& w) : Object(w, "split") {
-  set_picture("split");
-  depth = cloud_depths::kFieldObject;
-}
+tombbossobj::tombbossobj(World& w) : FieldPiece(w, "tombbossobj", "tombbossobj") {}
 
-hardenskin::hardenskin(World& w) : Object(w, "hardenskin") {
-  set_picture("hardenskin");
-  depth = cloud_depths::kFieldObject;
-}
+split::split(World& w) : FieldPiece(w, "split", "split") {}
 
-reflectiveskin::reflectiveskin(World& w) : Object(w, "reflectiveskin") {
-  set_picture("reflectiveskin");
-  depth = cloud_depths::kFieldObject;
-}
+hardenskin::hardenskin(World& w) : FieldPiece(w, "hardenskin", "hardenskin") {}
+
+reflectiveskin::reflectiveskin(World& w) : FieldPiece(w, "reflectiveskin", "reflectiveskin") {}
 
 ancientpower::ancientpower(World& w, int number)
-    : Object(w, member("ancientpower", number)), number_(number) {
-  set_picture(kind());
-  depth = cloud_depths::kFieldObject;
-}
+    : FieldPiece(w, member("ancientpower", number), "ancientpower" + std::to_string(number)),
+      number_(number) {}
 
 gunobj::gunobj(World& w, int number)
-    : Object(w, numbered("gun", number, "obj", "gunobj")), number_(number) {
-  set_picture("gunobj");
-  depth = cloud_depths::kFieldObject;
-}
+    : FieldPiece(w, numbered("gun", number, "obj", "gunobj"), "gunobj"), number_(number) {}
 
-redline2obj::redline2obj(World& w) : Object(w, "redline2obj") {
-  set_picture("redline2obj");
-  depth = cloud_depths::kFieldObject;
-}
+redline2obj::redline2obj(World& w) : FieldPiece(w, "redline2obj", "redline2obj") {}
 
-draculaobj::draculaobj(World& w) : Object(w, "draculaobj") {
-  set_picture("draculaobj");
-  depth = cloud_depths::kFieldObject;
-}
+draculaobj::draculaobj(World& w) : FieldPiece(w, "draculaobj", "draculaobj") {}
 
-luciferobj::luciferobj(World& w) : Object(w, "luciferobj") {
-  set_picture("luciferobj");
-  depth = cloud_depths::kFieldObject;
-}
+luciferobj::luciferobj(World& w) : FieldPiece(w, "luciferobj", "luciferobj") {}
 
 followobj::followobj(World& w, int number)
     : Object(w, numbered("follow", number, "obj", "followobj")), number_(number) {
