@@ -29,13 +29,14 @@ inline constexpr std::array<PathPoint, kSheepBases> kBasePlaces{{
 
 // The side buttons. The pause button stands here only during a round (the set-up moves it out
 // of view); the settings button shares its corner between rounds. Both corner buttons lie in
-// the top-left corner where a release never fires the cannon. Repair and upgrade stand beside
-// the gate they mend.
+// the top-left corner where a release never fires the cannon. Repair and upgrade stand right of
+// the briefing (x 30 to 370, y 70 to 390), which covers the gate between rounds, above the
+// middle lane that leads into the gate and clear of the yes/no dialog's buttons.
 inline constexpr PathPoint kPauseButton{30, 24};
 inline constexpr PathPoint kSettingsButton{30, 24};
 inline constexpr PathPoint kSpeedButton{80, 24};
-inline constexpr PathPoint kRepairButton{160, 250};
-inline constexpr PathPoint kGateUpgradeButton{160, 310};
+inline constexpr PathPoint kRepairButton{435, 140};
+inline constexpr PathPoint kGateUpgradeButton{435, 200};
 
 // The bottom bar along the lower edge of the view, its top left corner here.
 inline constexpr PathPoint kBottomBar{0, 433};

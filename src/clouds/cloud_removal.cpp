@@ -2,6 +2,7 @@
 // the on-death effect of its kind; and the gate contact.
 #include <string>
 
+#include "battle/enemycreator1.hpp"
 #include "battle/lifebox.hpp"
 #include "clouds/cloud_effects.hpp"
 #include "clouds/cloud_field.hpp"
@@ -85,7 +86,7 @@ void enemy::on_death_effects(const CloudKind& k, GameState& state) {
 
   switch (k.departure) {
     case Departure::giant_baby:
-      // The wave controller's baby counters are emptied here once the controller is written.
+      empty_baby_counters(w);
       w.create<shakingscreenobj>(x, y);
       w.effects().create(EffectKind::ellipse, x, y, EffectSize::large, colours::white, true, w.random());
       w.effects().create(EffectKind::ring, x, y, EffectSize::large, colours::white, true, w.random());

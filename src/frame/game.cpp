@@ -8,6 +8,7 @@
 #include "battle/cannon_upgrade_catalog.hpp"
 #include "battle/enemytext.hpp"
 #include "battle/loot_catalog.hpp"
+#include "battle/round_catalog.hpp"
 #include "clouds/cloud_pictures.hpp"
 #include "frame/dialog.hpp"
 #include "frame/failpage.hpp"
@@ -53,6 +54,7 @@ std::string register_game(World& world, GameState& state) {
   add_briefing_catalog(catalog);
   add_sheep_catalog(catalog);
   add_loot_catalog(catalog);
+  add_round_catalog(catalog);
   add_rooms(world);
   // Every folder's pictures are in: number the room backgrounds.
   world.set_backgrounds(backgrounds_by_number(catalog));

@@ -12,7 +12,9 @@
 #include "battle/shop.hpp"
 #include "battle/side_buttons.hpp"
 #include "battle/stage1_layout.hpp"
+#include "battle/startbtnobj.hpp"
 #include "battle/view_scroll.hpp"
+#include "battle/winroom.hpp"
 #include "frame/failpage.hpp"
 #include "frame/mainpage.hpp"
 #include "frame/mainpage_buttons.hpp"
@@ -81,8 +83,7 @@ RoomDef stage1_room() {
   r.place<crosshairobj>(0, 0);
   r.place<object_soundcontrol>(0, 0);  // the stage music, by the day the gate loaded
   // The briefing and its DAY selector read the day and the dungeon the gate has loaded.
-  r.place<mobtextobj>(0, 0);  // TEMPORARY until the start button creates it
-  r.place<Enemytext>(0, 0);   // TEMPORARY until the start button creates it
+  r.place<startbtnobj>(kStartButtonX, kStartButtonY);  // with the briefing and its backdrop
   r.place<closeenemybtnobj>(kCloseButtonX, kCloseButtonY);
   r.place<dayselectobj>(kDayLabelX, kDaySelectorY);
   r.place<selectleftobj>(kDayLeftArrowX, kDaySelectorY);
@@ -135,7 +136,12 @@ RoomDef failpageroom_room() {
 }
 
 // After day 100.
-RoomDef winroom_room() { return room("winroom"); }
+RoomDef winroom_room() {
+  RoomDef r = room("winroom");
+  r.clear = rgb(40, 60, 110);
+  r.place<winpagecontrol>(0, 0);
+  return r;
+}
 
 }  // namespace
 
