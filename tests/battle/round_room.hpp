@@ -1,0 +1,64 @@
+// The battle room for the round's tests: the real room entered on a day of the test's choosing,
+// a tap on the start button, and a clear brought on at once.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "battle/enemycreator1.hpp"
+#include "battle/startbtnobj.hpp"
+#include "battle_room.hpp"
+
+namespace fg::testing {
+
+// An object of a kind the room does not hold yet (a panel's part, a tutorial overlay, a boss's
+// leftover), with no behaviour.
+class RoomPiece final : public Object {
+ public:
+  RoomPiece(World& w, std::string kind) : Object(w, KindName(std::move(kind))) {}
+};
+
+class RoundRoom : public BattleRoom {
+ protected:
+  // Enters the battle room on `day` with `latest` unlocked. The energy is the energy timer's,
+  // which the room does not load.
+  void enter_day(double day, double latest, double energy = 10) {
+    put("level", day);
+    put("latestlevel", latest);
+    enter();
+    state.playerenergy = energy;
+  }
+  // Enters the battle room for a vortex run.
+  void enter_vortex(double dungeon, double level) {
+    put("duntype", dungeon);
+    put("dunlevel", level);
+    enter();
+  }
+  Object& make(std::string kind, double x = 0, double y = 0) {
+    return t->create<RoomPiece>(x, y, std::move(kind));
+  }
+
+  startbtnobj& start_button() { return *t->first_as<startbtnobj>("startbtnobj"); }
+  enemycreator1* controller() { return t->first_as<enemycreator1>("enemycreator1"); }
+
+  // A tap at the start button's place between rounds (press, then release in the next frame).
+  void tap_start() { t.tap(kStartButtonX, kStartButtonY); }
+
+  // Spawning spent and the field empty: the next check clears the day (in this frame's timers).
+  void clear_now() {
+    enemycreator1* c = controller();
+    ASSERT_NE(c, nullptr);
+    t->each("enemy", [](Object& o) { o.destroy(); });
+    c->countcheck = 1;
+    c->alarm[enemycreator1::clear_check] = 1;
+    t.steps(1);
+    ASSERT_EQ(controller(), nullptr);
+  }
+  // A round started and cleared.
+  void play_round() {
+    tap_start();
+    clear_now();
+  }
+};
+
+}  // namespace fg::testing
