@@ -14,7 +14,8 @@ constexpr std::array<PictureDef, 3> kPictures{{
     {.name = round_pictures::kStartButton, .width = 88, .height = 36, .origin_x = 44, .origin_y = 18,
      .mask = Mask::box, .shape = Shape::rounded, .fill = rgb(120, 200, 90), .line = rgb(40, 80, 30),
      .label = "START"},
-    {.name = round_pictures::kWarning, .width = 320, .height = 64, .origin_x = 160, .origin_y = 32,
+    // Hanging from its top middle, below the long message box that may show with it.
+    {.name = round_pictures::kWarning, .width = 320, .height = 56, .origin_x = 160, .origin_y = 0,
      .mask = Mask::none, .shape = Shape::rounded, .fill = rgb(200, 30, 30), .line = rgb(255, 230, 120),
      .label = "WARNING: BOSS"},
     {.name = round_pictures::kWinStar, .width = 48, .height = 48, .origin_x = 24, .origin_y = 24,

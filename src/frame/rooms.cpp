@@ -138,7 +138,7 @@ RoomDef failpageroom_room() {
 // After day 100.
 RoomDef winroom_room() {
   RoomDef r = room("winroom");
-  r.clear = rgb(40, 60, 110);
+  r.background = 0;  // the first world's meadow, the farm at peace
   r.place<winpagecontrol>(0, 0);
   return r;
 }
