@@ -29,7 +29,7 @@ inline constexpr std::array<PathPoint, 7> kCloudPathPoints{{
     { 70, 400},  // down the left side past the dark stone
     {740, 400},  // the bottom lane, rightwards to the earth stone
     {740, 280},  // up the right side
-    {262, 280},  // the middle lane, leftwards past the fire stone into the gate
+    {242, 280},  // the middle lane, leftwards past the fire stone into the gate
 }};
 // clang-format on
 inline constexpr PathPoint kCloudSpawn = kCloudPathPoints.front();

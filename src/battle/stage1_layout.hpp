@@ -14,7 +14,8 @@ namespace fg::stage1 {
 inline constexpr double kRoomHeight = 960;
 
 // The gate at the end of the road; its box holds the road's last point.
-inline constexpr PathPoint kGate{250, 280};
+// It keeps left of the final boss's place (300, 240), which would touch it.
+inline constexpr PathPoint kGate{230, 280};
 
 // The nine sheep bases, by base number, in the two bands between the lanes; their range circles
 // stand on them. None stands on a stone's place (set-up or reveal) nor in the sheep info

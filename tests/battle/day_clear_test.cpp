@@ -79,6 +79,16 @@ TEST_F(RoundRoom, ClearingDayHundredPaysItsRewardsAndEndsTheCampaign) {
   EXPECT_EQ(stored("whiteclover"), clovers + 20);
 }
 
+TEST_F(RoundRoom, TheFinalBossStandsClearOfTheGateSoItsDayCanBeWon) {
+  enter_day(100, 100);
+  tap_start();
+  const double life = state.mainlife;
+  t.steps(190);  // the boss comes at frame 180, at its own place in the field
+  ASSERT_TRUE(t->exists("enemy"));
+  EXPECT_EQ(gate().gameover, 0);
+  EXPECT_EQ(state.mainlife, life);
+}
+
 TEST_F(RoundRoom, TheCampaignsEndScreenListensAfterAPauseAndLeadsBackToTheMainPage) {
   enter_day(100, 100);
   play_round();
