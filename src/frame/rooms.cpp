@@ -131,6 +131,7 @@ RoomDef vortexroom_room() { return room("vortexroom"); }
 RoomDef failpageroom_room() {
   RoomDef r = room("failpageroom");
   r.clear = rgb(60, 24, 28);
+  r.background = kNone;  // no picture: the dark clear colour alone
   r.place<failpagecontrol>(0, 0);
   return r;
 }
