@@ -35,7 +35,7 @@ constexpr std::array<PictureDef, 10> kBackgrounds{{
     field("background13", rgb(214, 206, 168)),  // ByoGod Celestial: cloud floor
 }};
 
-constexpr std::array<PictureDef, 8> kPictures{{
+constexpr std::array<PictureDef, 11> kPictures{{
     {.name = "lifeboxspr", .width = 56, .height = 72, .origin_x = 28, .origin_y = 36,
      .mask = Mask::box, .shape = Shape::gate, .fill = rgb(168, 116, 62), .line = rgb(70, 44, 20)},
     button("pausebtnspr", 40, rgb(240, 240, 240), "II"),
@@ -45,6 +45,13 @@ constexpr std::array<PictureDef, 8> kPictures{{
     button("gateupgradebtnspr", 56, rgb(150, 214, 140), "HP+1"),
     {.name = "main_ui1spr", .width = 800, .height = 47, .origin_x = 0, .origin_y = 0,
      .mask = Mask::box, .shape = Shape::box, .fill = rgb(244, 232, 196), .line = rgb(120, 90, 50)},
+    // Small marks on the bottom bar naming the figures beside them: the gate, gold, white clovers.
+    {.name = "baricon_gate", .width = 16, .height = 16, .origin_x = 8, .origin_y = 8,
+     .mask = Mask::none, .shape = Shape::gate, .fill = rgb(168, 116, 62), .line = rgb(70, 44, 20)},
+    {.name = "baricon_gold", .width = 16, .height = 16, .origin_x = 8, .origin_y = 8,
+     .mask = Mask::none, .shape = Shape::ellipse, .fill = rgb(250, 204, 60), .line = rgb(150, 110, 20)},
+    {.name = "baricon_whiteclover", .width = 16, .height = 16, .origin_x = 8, .origin_y = 8,
+     .mask = Mask::none, .shape = Shape::heart, .fill = colours::white, .line = rgb(60, 140, 60)},
     // A sheep reaches 100 units past its own box, so a circle this wide shows its range.
     {.name = "circlespr", .width = 240, .height = 240, .origin_x = 120, .origin_y = 120,
      .mask = Mask::ellipse, .shape = Shape::ring, .fill = colours::white, .line = colours::white},

@@ -2,8 +2,11 @@
 #include "battle/view_scroll.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 
+#include "battle/cursor.hpp"
 #include "battle/modal_guard.hpp"
 #include "battle/stage1_layout.hpp"
 #include "platform/numbers.hpp"
@@ -79,6 +82,24 @@ main_ui1::main_ui1(World& w) : Object(w, "main_ui1") {
 
 void main_ui1::on_step() {
   if (world().exists("viewmoveup")) y = world().view().top + kBelowViewTop;
+}
+
+void main_ui1::on_draw(Canvas& canvas) {
+  draw_self(canvas);
+  // A mark left of each figure the battle HUD writes on the bar, so a player can tell them apart.
+  struct Mark {
+    std::string_view picture;
+    double x;  // the mark's centre, left of its figure
+  };
+  static constexpr std::array<Mark, 3> kMarks{{
+      {"baricon_gate", kWalletGateX - 12}, {"baricon_gold", kWalletGoldX - 12},
+      {"baricon_whiteclover", kWalletCloverX - 12}}};
+  if (world().exists("enemycreator1")) return;  // the figures are hidden during a round
+  const Catalog& catalog = world().catalog();
+  for (const Mark& m : kMarks) {
+    const PictureId pic = catalog.picture(m.picture);
+    if (pic != kNone) canvas.picture(pic, 0, x + m.x, y + 16, 1, 1, 0, colours::white, 1);
+  }
 }
 
 }  // namespace fg

@@ -46,6 +46,7 @@ class main_ui1 final : public Object {
   static constexpr double kBelowViewTop = 433;
   explicit main_ui1(World& w);
   void on_step() override;
+  void on_draw(Canvas& canvas) override;
 };
 
 }  // namespace fg
