@@ -18,15 +18,19 @@ void ask_exit_question(World& world);
 
 // TEMPORARY: stands in a room that is still empty, says which room it is, fades the room in and
 // returns to the main page on the back key.
+// In the farm's place it also ends the farm's and the grid's steps of the first-run guidance
+// as those rooms would, so that a new player sent to the farm can then start a battle.
 class emptyroom_stub final : public Object {
  public:
-  emptyroom_stub(World& w, std::string_view title);
+  enum class Guidance { none, farm };
+  emptyroom_stub(World& w, std::string_view title, Guidance guidance = Guidance::none);
   void on_create() override;
   void on_back_key() override;
   void on_draw(Canvas& canvas) override;
 
  private:
   std::string_view title_;
+  Guidance guidance_;
 };
 
 }  // namespace fg

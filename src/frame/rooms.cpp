@@ -117,7 +117,8 @@ RoomDef wikiroom_room() {
 // The farm hub.
 RoomDef farmroom_room() {
   RoomDef r = room("farmroom");
-  r.place<emptyroom_stub>(0, 0, std::string_view("The farm"));  // TEMPORARY until the room is built
+  r.place<emptyroom_stub>(0, 0, std::string_view("The farm"),  // TEMPORARY until the room is built
+                         emptyroom_stub::Guidance::farm);
   return r;
 }
 
