@@ -5,26 +5,20 @@
 
 #include <array>
 
+#include "battle/bar_panel_pictures.hpp"
 #include "platform/catalog.hpp"
 
 namespace fg {
 
 namespace {
 
-constexpr Colour kLine = rgb(70, 50, 25);
+using bar_panel::kLine;
 constexpr Colour kFace = rgb(226, 204, 150);      // a button not selected
-constexpr Colour kSelected = rgb(255, 214, 60);   // the selected stat
+using bar_panel::kSelected;
 constexpr Colour kDarkPanel = rgb(34, 40, 62);    // behind white texts
 
-// A part of the panel, hanging from its top left corner.
-constexpr PictureDef part(std::string_view name, int width, Colour fill, std::string_view label,
-                          Mask mask = Mask::box) {
-  return {.name = name, .width = width, .height = 46, .origin_x = 0, .origin_y = 0, .mask = mask,
-          .shape = Shape::rounded, .fill = fill, .line = kLine, .label = label};
-}
-constexpr PictureDef face(std::string_view name, int width, Colour fill, std::string_view label) {
-  return part(name, width, fill, label, Mask::none);
-}
+using bar_panel::face;
+using bar_panel::part;
 
 // clang-format off
 constexpr auto kPictures = std::to_array<PictureDef>({

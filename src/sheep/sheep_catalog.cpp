@@ -3,24 +3,18 @@
 
 #include <array>
 
+#include "battle/bar_panel_pictures.hpp"
 #include "platform/catalog.hpp"
 
 namespace fg {
 
 namespace {
 
-constexpr Colour kLine = rgb(70, 50, 25);
-constexpr Colour kSelected = rgb(255, 214, 60);
+using bar_panel::kLine;
+using bar_panel::kSelected;
 
-// A part of the CLOVER panel, hanging from its top left corner; a face takes no taps.
-constexpr PictureDef part(std::string_view name, int width, Colour fill, std::string_view label,
-                          Mask mask = Mask::box) {
-  return {.name = name, .width = width, .height = 46, .origin_x = 0, .origin_y = 0, .mask = mask,
-          .shape = Shape::rounded, .fill = fill, .line = kLine, .label = label};
-}
-constexpr PictureDef face(std::string_view name, int width, Colour fill, std::string_view label) {
-  return part(name, width, fill, label, Mask::none);
-}
+using bar_panel::face;
+using bar_panel::part;
 
 // clang-format off
 constexpr auto kPictures = std::to_array<PictureDef>({
