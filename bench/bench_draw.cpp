@@ -1,13 +1,11 @@
 // One full frame drawn by the software renderer: a world of 300 pictured objects (tinted, faded,
 // mirrored and a few turned) over a background, and 100 texts, until every pixel is written.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <array>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
+#include "bench_rig.hpp"
 #include "platform/sdl/software_canvas.hpp"
 #include "platform/world.hpp"
 
@@ -68,34 +66,12 @@ class label final : public Object {
   TextStyle style_;
 };
 
-class BenchDir {
- public:
-  BenchDir() : path_(std::filesystem::temp_directory_path() / ("bench-draw-" + std::to_string(::getpid()))) {}
-  ~BenchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 void BM_DrawFrameSoftware(benchmark::State& state) {
-  BenchDir dir;
-  Catalog catalog;
+  bench::BenchWorld rig("bench-draw");
+  Catalog& catalog = rig.catalog;
+  World& world = rig.world;
   catalog.add_pictures(kBenchPictures);
   catalog.add_fonts(kBenchFonts);
-  SeededRandom random(7);
-  ManualClock clock(datetime_from_civil(2026, 1, 1, 12));
-  IniStore store(dir.path());
-  SilentAudio audio;
-  LoggingWebOpener web;
-  DebugLog log;
-  SocialService social;
-  AdsService ads;
-  Settings settings;
-  World world(Platform{catalog, random, clock, store, audio, web, log, social, ads, settings});
 
   RoomDef room;
   room.name = "bench";

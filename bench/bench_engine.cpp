@@ -2,14 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <filesystem>
 #include <memory>
 
-#include "platform/audio.hpp"
-#include "platform/datetime.hpp"
-#include "platform/ini_store.hpp"
-#include "platform/random.hpp"
-#include "platform/services.hpp"
+#include "bench_rig.hpp"
 #include "platform/world.hpp"
 
 namespace {
@@ -43,13 +38,9 @@ class mover : public Object {
   long touches = 0;
 };
 
-struct Rig {
-  Rig()
-      : dir(std::filesystem::temp_directory_path() / "flockgate-bench-engine"),
-        random(7),
-        clock(46000),
-        store(dir),
-        world(Platform{catalog, random, clock, store, audio, web, log, social, ads, settings}) {
+// 500 movers of the three kinds, scattered over the room.
+struct Rig : bench::BenchWorld {
+  Rig() : BenchWorld("bench-engine") {
     catalog.add_pictures(kPictures);
     RoomDef room;
     room.name = "bench";
@@ -64,18 +55,6 @@ struct Rig {
       }
     }
   }
-  std::filesystem::path dir;
-  Catalog catalog;
-  SeededRandom random;
-  ManualClock clock;
-  IniStore store;
-  SilentAudio audio;
-  LoggingWebOpener web;
-  DebugLog log;
-  SocialService social;
-  AdsService ads;
-  Settings settings;
-  World world;
 };
 
 void BM_EngineFrame500(benchmark::State& state) {

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "bench_rig.hpp"
 #include "platform/ini_store.hpp"
 
 namespace {
@@ -18,24 +19,6 @@ namespace {
 constexpr int kFileKeys = 600;
 constexpr int kBurstKeys = 65;
 constexpr double kDateTime = 46383.437500123;
-
-// On the working folder's disk: a RAM-backed /tmp would make the fsync of the plain rewrite free.
-class BenchDir {
- public:
-  BenchDir()
-      : path_(std::filesystem::current_path() / ("bench-save-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~BenchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 std::vector<std::string> file_keys() {
   std::vector<std::string> keys;
@@ -51,7 +34,8 @@ std::vector<std::string> burst_keys(const std::vector<std::string>& all) {
 }
 
 void BM_SaveBurst(benchmark::State& state) {
-  BenchDir dir;
+  // On the working folder's disk: a RAM-backed /tmp would make the plain rewrite's fsync free.
+  fg::bench::BenchDir dir(std::filesystem::current_path(), "bench-save");
   const std::vector<std::string> all = file_keys();
   const std::vector<std::string> burst = burst_keys(all);
   fg::IniStore store(dir.path());
@@ -74,7 +58,8 @@ void BM_SaveBurst(benchmark::State& state) {
 }
 
 void BM_SaveBurstPlainRewrite(benchmark::State& state) {
-  BenchDir dir;
+  // On the working folder's disk: a RAM-backed /tmp would make the plain rewrite's fsync free.
+  fg::bench::BenchDir dir(std::filesystem::current_path(), "bench-save");
   const std::vector<std::string> all = file_keys();
   const std::vector<std::string> burst = burst_keys(all);
   std::map<std::string, double> values;
