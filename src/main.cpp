@@ -16,6 +16,7 @@
 
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
+#include "game/game.hpp"
 #include "platform/catalog.hpp"
 #include "platform/datetime.hpp"
 #include "platform/headless/headless_backend.hpp"

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "battle/cloud_path.hpp"
+#include "clouds/cloud_path.hpp"
 #include "frame/checked_values.hpp"
 #include "frame/game_state.hpp"
 #include "platform/geometry.hpp"

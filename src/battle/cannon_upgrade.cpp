@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "battle/modal_guard.hpp"
+#include "frame/modal_guard.hpp"
 #include "battle/panel_closing.hpp"
 #include "frame/chance.hpp"
 #include "frame/fades.hpp"

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "battle/bar_panel_pictures.hpp"
+#include "frame/bar_panel_pictures.hpp"
 #include "platform/catalog.hpp"
 
 namespace fg {

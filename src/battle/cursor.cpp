@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "battle/cannon_upgrade.hpp"
-#include "battle/modal_guard.hpp"
-#include "battle/panel_texts.hpp"
+#include "frame/modal_guard.hpp"
+#include "sheep/panel_texts.hpp"
 #include "frame/checked_values.hpp"
 #include "frame/depths.hpp"
 #include "frame/game.hpp"

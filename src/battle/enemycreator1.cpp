@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "battle/cloud_path.hpp"
+#include "clouds/cloud_path.hpp"
 #include "battle/day_clear.hpp"
 #include "battle/day_rosters.hpp"
 #include "battle/round_catalog.hpp"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "battle/battle_setup.hpp"
-#include "battle/cloud_path.hpp"
+#include "clouds/cloud_path.hpp"
 #include "battle/stage1_layout.hpp"
 #include "frame/game.hpp"
 #include "platform/world.hpp"

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "battle/battle_setup.hpp"
-#include "battle/cloud_path.hpp"
+#include "clouds/cloud_path.hpp"
 #include "battle/field_objects.hpp"
-#include "battle/modal_guard.hpp"
+#include "frame/modal_guard.hpp"
 #include "battle/panel_closing.hpp"
 #include "battle/stage1_layout.hpp"
 #include "battle/view_scroll.hpp"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "battle/modal_guard.hpp"
+#include "frame/modal_guard.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
 #include "platform/world.hpp"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "battle/modal_guard.hpp"
+#include "frame/modal_guard.hpp"
 #include "battle/panel_closing.hpp"
 #include "frame/fades.hpp"
 #include "frame/game.hpp"

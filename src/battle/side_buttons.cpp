@@ -2,7 +2,7 @@
 #include "battle/side_buttons.hpp"
 
 #include "battle/lifebox.hpp"
-#include "battle/modal_guard.hpp"
+#include "frame/modal_guard.hpp"
 #include "battle/stage1_layout.hpp"
 #include "frame/checked_values.hpp"
 #include "frame/messages.hpp"

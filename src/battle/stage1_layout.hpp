@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "battle/cloud_path.hpp"
+#include "clouds/cloud_path.hpp"
 #include "frame/game_state.hpp"
 
 namespace fg::stage1 {

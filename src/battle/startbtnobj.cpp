@@ -11,7 +11,7 @@
 #include "battle/day_rosters.hpp"
 #include "battle/enemycreator1.hpp"
 #include "battle/enemytext.hpp"
-#include "battle/modal_guard.hpp"
+#include "frame/modal_guard.hpp"
 #include "battle/player.hpp"
 #include "battle/rewards.hpp"
 #include "battle/round_catalog.hpp"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "battle/cursor.hpp"
-#include "battle/modal_guard.hpp"
+#include "frame/modal_guard.hpp"
 #include "battle/stage1_layout.hpp"
 #include "platform/numbers.hpp"
 #include "platform/world.hpp"

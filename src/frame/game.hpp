@@ -1,19 +1,12 @@
-// The game as the program sees it: one call that registers everything and names the first room.
+// The game's shared values as every screen reaches them through the world.
 #pragma once
-
-#include <string>
 
 namespace fg {
 
 class World;
 class GameState;
 
-// Attaches the game's shared values to the world, adds the game's catalogue rows (pictures,
-// fonts, sounds) and its rooms, and returns the room the game starts in. The caller owns both
-// and keeps the state alive as long as the world.
-std::string register_game(World& world, GameState& state);
-
-// The game's shared values of a world set up by register_game.
+// The game's shared values of a world the game has been registered in.
 GameState& game_state(World& world);
 
 }  // namespace fg

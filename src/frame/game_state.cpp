@@ -3,7 +3,9 @@
 
 #include <stdexcept>
 
+#include "frame/game.hpp"
 #include "frame/save_keys.hpp"
+#include "platform/world.hpp"
 
 namespace fg {
 namespace {
@@ -28,5 +30,7 @@ std::size_t GameState::at(int number, int first, int count) {
 
 double& GameState::element_level(int element) { return this->*kElementLevels[at(element, 1, kElementCount)]; }
 double GameState::element_level(int element) const { return this->*kElementLevels[at(element, 1, kElementCount)]; }
+
+GameState& game_state(World& world) { return world.get<GameState>(); }
 
 }  // namespace fg

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "battle/cannon_upgrade.hpp"
-#include "battle/modal_guard.hpp"
+#include "frame/modal_guard.hpp"
 #include "battle/panel_closing.hpp"
-#include "battle/panel_texts.hpp"
+#include "sheep/panel_texts.hpp"
 #include "frame/chance.hpp"
 #include "frame/checked_values.hpp"
 #include "frame/fades.hpp"

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "battle/field_objects.hpp"
-#include "battle/modal_guard.hpp"
+#include "frame/modal_guard.hpp"
 #include "frame/checked_values.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"

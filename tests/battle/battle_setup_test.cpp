@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "battle/battle_setup.hpp"
-#include "battle/cloud_path.hpp"
+#include "clouds/cloud_path.hpp"
 #include "battle/stage1_layout.hpp"
 #include "battle_room.hpp"
 #include "clouds/enemy.hpp"

@@ -3,7 +3,7 @@
 // and the gate's bar.
 #include <gtest/gtest.h>
 
-#include "battle/cloud_path.hpp"
+#include "clouds/cloud_path.hpp"
 #include "battle/stage1_layout.hpp"
 #include "battle_room.hpp"
 #include "clouds/enemy.hpp"

@@ -13,6 +13,7 @@
 #include "battle/cursor.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
+#include "game/game.hpp"
 #include "platform/headless/recording_canvas.hpp"
 #include "platform/world.hpp"
 #include "support/test_world.hpp"

@@ -1,6 +1,6 @@
 // The sheep info, spell and CLOVER panel texts: the space runs, the formats of the figures,
 // the level texts around level 5, and which entry the room shows.
-#include "battle/panel_texts.hpp"
+#include "sheep/panel_texts.hpp"
 
 #include <string>
 #include <vector>

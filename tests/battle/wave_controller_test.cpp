@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/cloud_path.hpp"
+#include "clouds/cloud_path.hpp"
 #include "battle/day_rosters.hpp"
 #include "battle/round_catalog.hpp"
 #include "clouds/cloud_kinds.hpp"

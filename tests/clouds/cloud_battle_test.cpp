@@ -1,5 +1,5 @@
 // Clouds in the real battle room: what they do to the gate `lifebox` and its defeat.
-#include "battle/cloud_path.hpp"
+#include "clouds/cloud_path.hpp"
 #include "battle/stage1_layout.hpp"
 #include "battle/battle_room.hpp"
 #include "clouds/enemy.hpp"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/cloud_path.hpp"
+#include "clouds/cloud_path.hpp"
 #include "clouds/cloud_effects.hpp"
 #include "clouds/cloud_field.hpp"
 #include "clouds/cloud_pictures.hpp"

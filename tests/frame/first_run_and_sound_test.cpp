@@ -10,6 +10,7 @@
 #include "frame/game_state.hpp"
 #include "frame/music.hpp"
 #include "frame/soundonoffobj.hpp"
+#include "game/game.hpp"
 #include "platform/datetime.hpp"
 #include "platform/world.hpp"
 #include "support/test_world.hpp"

@@ -14,6 +14,7 @@
 #include "frame/mainpage.hpp"
 #include "frame/mainpage_calendar.hpp"
 #include "frame/world_table.hpp"
+#include "game/game.hpp"
 #include "platform/headless/recording_canvas.hpp"
 #include "platform/world.hpp"
 #include "support/test_world.hpp"

@@ -13,6 +13,7 @@
 #include "frame/game_state.hpp"
 #include "frame/music.hpp"
 #include "frame/settings_dialog.hpp"
+#include "game/game.hpp"
 #include "platform/world.hpp"
 #include "support/test_world.hpp"
 

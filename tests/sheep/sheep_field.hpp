@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_catalog.hpp"
-#include "battle/cloud_path.hpp"
+#include "clouds/cloud_path.hpp"
 #include "battle/field_objects.hpp"
 #include "clouds/cloud_pictures.hpp"
 #include "frame/dialog.hpp"

@@ -1,6 +1,6 @@
 // Every room of the game in one place, so their contents read at a glance. Each room's objects
 // are placed in the order they are created when the room starts.
-#include "frame/rooms.hpp"
+#include "game/rooms.hpp"
 
 #include "battle/cannon_upgrade.hpp"
 #include "battle/cursor.hpp"

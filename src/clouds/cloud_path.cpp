@@ -1,5 +1,5 @@
 // The clouds' road, added to the world once.
-#include "battle/cloud_path.hpp"
+#include "clouds/cloud_path.hpp"
 
 #include "platform/world.hpp"
 

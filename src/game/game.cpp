@@ -1,5 +1,5 @@
 // The game's registration: the catalogue rows of the frame and the rooms table.
-#include "frame/game.hpp"
+#include "game/game.hpp"
 
 #include <array>
 
@@ -16,8 +16,8 @@
 #include "frame/mainpage_catalog.hpp"
 #include "frame/mainpage_scenery.hpp"
 #include "frame/music.hpp"
-#include "frame/rooms.hpp"
 #include "frame/settings_dialog.hpp"
+#include "game/rooms.hpp"
 #include "platform/world.hpp"
 #include "sheep/sheep_catalog.hpp"
 
@@ -35,7 +35,6 @@ constexpr std::array<FontDef, 3> kFonts{{
 
 }  // namespace
 
-GameState& game_state(World& world) { return world.get<GameState>(); }
 
 std::string register_game(World& world, GameState& state) {
   world.attach(state);

@@ -1,5 +1,5 @@
 // The panel texts as data, and their composition from the state.
-#include "battle/panel_texts.hpp"
+#include "sheep/panel_texts.hpp"
 
 #include <algorithm>
 #include <cstddef>
