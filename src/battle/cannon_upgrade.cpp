@@ -2,15 +2,14 @@
 // timed upgrade with its roll.
 #include "battle/cannon_upgrade.hpp"
 
-#include <algorithm>
 
 #include "frame/modal_guard.hpp"
-#include "battle/panel_closing.hpp"
 #include "frame/chance.hpp"
 #include "frame/fades.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
 #include "frame/messages.hpp"
+#include "frame/panels.hpp"
 #include "frame/savers.hpp"
 #include "platform/random.hpp"
 #include "platform/world.hpp"
@@ -47,11 +46,6 @@ constexpr std::array<Face, 8> kFaces{{
 constexpr double kTutorialStepFrames = 3;
 constexpr int kTutorialAlarm = 0;
 
-const PanelRow& cannon_panel_row() {
-  const auto rows = panel_rows();
-  return *std::find_if(rows.begin(), rows.end(), [](const PanelRow& r) { return r.backdrop == "upgrade1"; });
-}
-
 void hide_all(World& world, std::string_view kind) {
   world.each(kind, [](Object& o) { o.visible = false; });
 }
@@ -66,7 +60,43 @@ void set_up_part(Object& part, std::string_view picture) {
   part.visible = false;
 }
 
+// The upgrade tutorial opens the panel at its step 1 and keeps it open until its step 5.
+bool upgrade_tutorial_over(const GameState& s) { return s.tutorialupgrade >= 5; }
+bool steps_let_open(const GameState& s) {
+  return (s.tutorialupgrade == 1 || upgrade_tutorial_over(s)) && s.tutorialintro >= 9;
+}
+void move_tutorial_on(World& w) {
+  if (game_state(w).tutorialupgrade != 1) return;
+  w.each("tutorialupgradeobj", [](Object& o) { o.alarm[kTutorialAlarm] = kTutorialStepFrames; });
+}
+
+constexpr std::array<std::string_view, 1> kOpeners{"button_on1"};
+constexpr std::array<std::string_view, 3> kWaitsFor{"tutorialelementobj", "dialogobj", "settingdialogobi"};
+// clang-format off
+constexpr std::array<PanelPart, 6> kParts{{
+    {"damage1",    kStatButtonX[0], kStatButtonY,    make_part<damage1>},
+    {"bspeed1",    kStatButtonX[1], kStatButtonY,    make_part<bspeed1>},
+    {"frate1",     kStatButtonX[2], kStatButtonY,    make_part<frate1>},
+    {"crirate1",   kStatButtonX[3], kStatButtonY,    make_part<crirate1>},
+    {"jelly1",     kJellySwitchX,   kJellySwitchY,   make_part<jelly1>},
+    {"upgradebtn", kUpgradeButtonX, kUpgradeButtonY, make_part<upgradebtn>},
+}};
+// clang-format on
+
 }  // namespace
+
+constinit const PanelRow kCannonPanel{
+    .name = "cannon upgrade panel",
+    .openers = kOpeners,
+    .backdrop = {"upgrade1", kPanelX, kPanelY, make_part<upgrade1>},
+    .parts = kParts,
+    .waits_for = kWaitsFor,
+    .steps_let_open = steps_let_open,
+    .on_open = move_tutorial_on,
+    .in_closing_region = [](double, double y) { return y < 350; },
+    .tap_may_close = upgrade_tutorial_over,
+    .back_may_close = upgrade_tutorial_over,
+};
 
 bool shown(const World& world, std::string_view kind) {
   const Object* o = world.first(kind);
@@ -90,42 +120,9 @@ button_on1::button_on1(World& w) : Object(w, "button_on1") {
   visible = false;
 }
 
-bool button_on1::may_toggle() const {
-  const World& w = world();
-  const GameState& s = game_state(world());
-  if (w.exists("tutorialelementobj")) return false;
-  if (!(s.tutorialupgrade == 1 || s.tutorialupgrade >= 5) || !(s.tutorialintro >= 9)) return false;
-  if (dialog_open(w) || timed_action_running(s)) return false;
-  // No other panel of the bottom bar is open.
-  if (w.exists("infoui") || shown(w, "info1_on")) return false;
-  return !shown(w, "spell_on") && !shown(w, "button_on_element") && !shown(w, "ingameshop_btn");
-}
-
 void button_on1::on_release() {
-  if (!may_toggle()) return;
-  if (visible) {
-    // The jelly warning backdrop is not a part of the panel; it stays until the next roll.
-    close_panel(world(), cannon_panel_row());
-  } else {
-    open();
-  }
-}
-
-void button_on1::open() {
-  World& w = world();
-  GameState& s = game_state(w);
-  if (s.tutorialupgrade == 1) {
-    w.each("tutorialupgradeobj", [](Object& o) { o.alarm[kTutorialAlarm] = kTutorialStepFrames; });
-  }
-  s.unsaved.btnactivate = 1;
-  visible = true;
-  w.create<upgrade1>(kPanelX, kPanelY);
-  w.create<damage1>(kStatButtonX[0], kStatButtonY);
-  w.create<bspeed1>(kStatButtonX[1], kStatButtonY);
-  w.create<frate1>(kStatButtonX[2], kStatButtonY);
-  w.create<crirate1>(kStatButtonX[3], kStatButtonY);
-  w.create<jelly1>(kJellySwitchX, kJellySwitchY);
-  w.create<upgradebtn>(kUpgradeButtonX, kUpgradeButtonY);
+  // The jelly warning backdrop is not a part of the panel; it stays until the next roll.
+  toggle_panel(world(), kCannonPanel, *this);
 }
 
 button_on1_face::button_on1_face(World& w) : Object(w, "button_on1_face") { depth = kPanelButtonDepth; }

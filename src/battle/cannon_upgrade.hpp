@@ -13,6 +13,7 @@ namespace fg {
 
 class GameState;
 class Random;
+struct PanelRow;
 
 // Where the panel's objects stand, each picture hanging from its top left corner.
 inline constexpr double kPanelX = 0, kPanelY = 383;
@@ -35,15 +36,15 @@ bool shown(const World& world, std::string_view kind);
 const CannonStat* selected_cannon_stat(const World& world);
 bool cannon_panel_open(const World& world);
 
+// The panel's row: opened by `button_on1`, closed by a release above y 350 and by the back key
+// once the upgrade tutorial is over.
+extern const PanelRow kCannonPanel;
+
 // The LEAF button: shown while the panel is open.
 class button_on1 final : public Object {
  public:
   explicit button_on1(World& w);
   void on_release() override;
-
- private:
-  bool may_toggle() const;
-  void open();
 };
 
 // The closed LEAF button's face, drawn where the button stands (the button itself shows only

@@ -1,13 +1,12 @@
 // The in-game shop: opening and closing, the purchases and the timed chest openings.
 #include "battle/shop.hpp"
 
-#include <algorithm>
 
 #include "frame/modal_guard.hpp"
-#include "battle/panel_closing.hpp"
 #include "frame/fades.hpp"
 #include "frame/game.hpp"
 #include "frame/messages.hpp"
+#include "frame/panels.hpp"
 #include "frame/savers.hpp"
 #include "platform/world.hpp"
 
@@ -36,17 +35,6 @@ constexpr std::array<PanelFace, 4> kPanelFaces{{
     {"shop_bronzechest_row", 30, 365},
 }};
 
-const PanelRow& shop_panel_row() {
-  const auto rows = panel_rows();
-  return *std::find_if(rows.begin(), rows.end(), [](const PanelRow& r) { return r.backdrop == "ingameshop1"; });
-}
-
-// A button, control or toggle that exists and is shown (shown means open or selected).
-bool shown(const World& world, std::string_view kind) {
-  const Object* o = world.first(kind);
-  return o != nullptr && o->visible;
-}
-
 std::string face_of(std::string_view kind) { return std::string(kind) + "_face"; }
 
 // A shop button: hangs from its top left corner, hidden until it acts.
@@ -56,7 +44,32 @@ void set_up_button(Object& button, std::string_view kind) {
   button.visible = false;
 }
 
+constexpr std::array<std::string_view, 1> kOpeners{"ingameshop_btn"};
+constexpr std::array<std::string_view, 4> kWaitsFor{"tutorialelementobj", "tutorialupgradeobj", "dialogobj",
+                                                    "settingdialogobi"};
+// clang-format off
+constexpr std::array<PanelPart, 7> kParts{{
+    {"bronzechestbtn1",  kShopColumnX, kChestOpenings[0].y, make_part<bronzechestbtn1>},
+    {"silverchestbtn1",  kShopColumnX, kChestOpenings[1].y, make_part<silverchestbtn1>},
+    {"goldchestbtn1",    kShopColumnX, kChestOpenings[2].y, make_part<goldchestbtn1>},
+    {"buyleafbtn",       kShopColumnX, kPurchases[0].y,     make_part<buyleafbtn>},
+    {"buyjellybtn",      kShopColumnX, kPurchases[1].y,     make_part<buyjellybtn>},
+    {"buyredcloverbtn",  kShopColumnX, kPurchases[2].y,     make_part<buyredcloverbtn>},
+    {"buygoldcloverbtn", kShopColumnX, kPurchases[3].y,     make_part<buygoldcloverbtn>},
+}};
+// clang-format on
+
 }  // namespace
+
+constinit const PanelRow kShopPanel{
+    .name = "shop",
+    .openers = kOpeners,
+    .backdrop = {"ingameshop1", 0, 0, make_part<ingameshop1>},
+    .parts = kParts,
+    .waits_for = kWaitsFor,
+    .steps_let_open = [](const GameState& s) { return s.tutorialintro >= 9; },
+    .in_closing_region = [](double x, double y) { return x < 700 && y > 430; },
+};
 
 // --- the shop button -------------------------------------------------------------------------
 
@@ -66,39 +79,7 @@ ingameshop_btn::ingameshop_btn(World& w) : Object(w, "ingameshop_btn") {
   visible = false;
 }
 
-bool ingameshop_btn::may_toggle() const {
-  const World& w = world();
-  const GameState& s = game_state(world());
-  if (w.exists("tutorialelementobj") || w.exists("tutorialupgradeobj")) return false;
-  if (!(s.tutorialintro >= 9)) return false;
-  if (dialog_open(w) || w.exists("infoui") || timed_action_running(s)) return false;
-  // No other panel of the bottom bar is open.
-  return !shown(w, "info1_on") && !shown(w, "spell_on") && !shown(w, "button_on_element") &&
-         !shown(w, "button_on1");
-}
-
-void ingameshop_btn::on_release() {
-  if (!may_toggle()) return;
-  if (visible) {
-    close_panel(world(), shop_panel_row());
-  } else {
-    open();
-  }
-}
-
-void ingameshop_btn::open() {
-  World& w = world();
-  visible = true;
-  w.create<ingameshop1>(0, 0);
-  w.create<bronzechestbtn1>(kShopColumnX, kChestOpenings[0].y);
-  w.create<silverchestbtn1>(kShopColumnX, kChestOpenings[1].y);
-  w.create<goldchestbtn1>(kShopColumnX, kChestOpenings[2].y);
-  w.create<buyleafbtn>(kShopColumnX, kPurchases[0].y);
-  w.create<buyjellybtn>(kShopColumnX, kPurchases[1].y);
-  w.create<buyredcloverbtn>(kShopColumnX, kPurchases[2].y);
-  w.create<buygoldcloverbtn>(kShopColumnX, kPurchases[3].y);
-  game_state(w).unsaved.btnactivate = 1;
-}
+void ingameshop_btn::on_release() { toggle_panel(world(), kShopPanel, *this); }
 
 ingameshop_face::ingameshop_face(World& w) : Object(w, "ingameshop_face") { depth = kFaceDepth; }
 

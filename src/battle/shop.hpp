@@ -12,6 +12,8 @@
 
 namespace fg {
 
+struct PanelRow;
+
 // The shop button's centre on the bottom bar: right of x 700, where a release on the bar does
 // not close the shop again in the same tap.
 inline constexpr double kShopButtonX = 752, kShopButtonY = 456;
@@ -23,15 +25,15 @@ inline constexpr double kPurchaseFlashFrames = 33;  // also blocks a repeat purc
 inline constexpr double kOpeningRollFrames = 133;   // from the tap to the contents
 inline constexpr double kOpeningEndFrames = 166;    // from the tap to the end of the opening
 
+// The shop's row: opened by `ingameshop_btn`, closed by a release on the bar left of x 700 and
+// by the back key.
+extern const PanelRow kShopPanel;
+
 // The shop button: shown while the shop is open.
 class ingameshop_btn final : public Object {
  public:
   explicit ingameshop_btn(World& w);
   void on_release() override;
-
- private:
-  bool may_toggle() const;
-  void open();
 };
 
 // The closed shop button's face, drawn where the button stands (the button itself shows only

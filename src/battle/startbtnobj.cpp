@@ -21,6 +21,7 @@
 #include "frame/game.hpp"
 #include "frame/loaders.hpp"
 #include "frame/messages.hpp"
+#include "frame/panels.hpp"
 #include "frame/savers.hpp"
 #include "frame/yesno_table.hpp"
 #include "platform/numbers.hpp"
@@ -37,14 +38,6 @@ constexpr double kCastableAlpha = 1, kUnbuiltAlpha = 0.4;
 // Overlays that hold the start button while they exist.
 constexpr std::array<std::string_view, 4> kHoldingTutorials{
     "tutorialelementobj", "tutorialsheep2obj", "tutorialsheepobj", "tutorialupgradeobj"};
-// The bottom panels' buttons, each shown while its panel is open.
-constexpr std::array<std::string_view, 4> kPanelButtons{"spell_on", "button_on_element", "button_on1",
-                                                        "ingameshop_btn"};
-
-bool shown(const World& world, std::string_view kind) {
-  const Object* o = world.first(kind);
-  return o != nullptr && o->visible;
-}
 
 // The element-stone notice of the day just reached: a stone revealed where none stands yet, or
 // a stone fully charged on the first visit of the day after its world.
@@ -133,8 +126,7 @@ bool startbtnobj::round_may_start() const {
   }
   // The intro waits for its step 7 while it is shown; without its overlay it holds nothing.
   if (!(s.tutorialintro >= kIntroStartStep) && w.exists("tutorialintroobj")) return false;
-  if (dialog_open(w) || w.exists("infoui") || timed_action_running(s)) return false;
-  return std::ranges::none_of(kPanelButtons, [&](std::string_view kind) { return shown(w, kind); });
+  return !dialog_open(w) && !timed_action_running(s) && !any_panel_open(w);
 }
 
 void startbtnobj::start_round(double cost) {

@@ -2,11 +2,9 @@
 // element build with its roll.
 #include "sheep/clover_panel.hpp"
 
-#include <algorithm>
 
 #include "battle/cannon_upgrade.hpp"
 #include "frame/modal_guard.hpp"
-#include "battle/panel_closing.hpp"
 #include "sheep/panel_texts.hpp"
 #include "frame/chance.hpp"
 #include "frame/checked_values.hpp"
@@ -14,6 +12,7 @@
 #include "frame/fire_table.hpp"
 #include "frame/game.hpp"
 #include "frame/messages.hpp"
+#include "frame/panels.hpp"
 #include "frame/savers.hpp"
 #include "platform/world.hpp"
 #include "sheep/sheep_catalog.hpp"
@@ -65,11 +64,6 @@ void tint_clovers(World& w, Colour tint) {
   }
 }
 
-const PanelRow& clover_panel_row() {
-  const auto rows = panel_rows();
-  return *std::find_if(rows.begin(), rows.end(), [](const PanelRow& r) { return r.backdrop == "elementui1"; });
-}
-
 // A panel part: hangs from its top left corner, hidden until selected or on.
 void set_up_part(Object& part, std::string_view picture) {
   part.set_picture(picture);
@@ -81,7 +75,52 @@ void set_up_part(Object& part, std::string_view picture) {
 // whole level in 0..5.
 int build_level(const GameState& s, int element) { return element_level_row(s.element_level(element)); }
 
+bool element_tutorial_over(const GameState& s) { return s.tutorialelement >= kTutorialDone; }
+bool steps_let_open(const GameState& s) {
+  return (s.tutorialelement == kOpenStep || element_tutorial_over(s)) && s.tutorialintro >= 9;
+}
+// The first step of the element tutorial moves on as the panel opens; the step is not saved.
+void move_tutorial_on(World& w) {
+  GameState& s = game_state(w);
+  if (s.tutorialelement == kOpenStep) s.tutorialelement = kFireStep;
+}
+// Closing after the element tutorial starts the sheep tutorial, whose overlay comes with the
+// battle tutorials; until then no overlay is made that could not advance.
+void big_clover_white(World& w) {
+  w.each("bigclover1", [](Object& o) { o.image_blend = colours::white; });
+}
+
+constexpr std::array<std::string_view, 1> kOpeners{"button_on_element"};
+constexpr std::array<std::string_view, 3> kWaitsFor{"tutorialupgradeobj", "dialogobj", "settingdialogobi"};
+// clang-format off
+constexpr std::array<PanelPart, 10> kParts{{
+    {"elementtop1",  kCloverTopX,   kCloverTopY,   make_part<elementtop1>},
+    {"smallclover1", kSmallCloverX, kSmallCloverY, make_part<smallclover1>},
+    {"firebtn1",     kSelectorX[0], kSelectorY,    make_part<firebtn1>},
+    {"icebtn1",      kSelectorX[1], kSelectorY,    make_part<icebtn1>},
+    {"earthbtn1",    kSelectorX[2], kSelectorY,    make_part<earthbtn1>},
+    {"darkbtn1",     kSelectorX[3], kSelectorY,    make_part<darkbtn1>},
+    {"goldbtn1",     kSelectorX[4], kSelectorY,    make_part<goldbtn1>},
+    {"legendbtn1",   kSelectorX[5], kSelectorY,    make_part<legendbtn1>},
+    {"jelly2",       kJelly2X,      kJelly2Y,      make_part<jelly2>},
+    {"buildbtn1",    kBuildButtonX, kBuildButtonY, make_part<buildbtn1>},
+}};
+// clang-format on
+
 }  // namespace
+
+constinit const PanelRow kCloverPanel{
+    .name = "CLOVER panel",
+    .openers = kOpeners,
+    .backdrop = {"elementui1", kCloverPanelX, kCloverPanelY, make_part<elementui1>},
+    .parts = kParts,
+    .waits_for = kWaitsFor,
+    .steps_let_open = steps_let_open,
+    .on_open = move_tutorial_on,
+    .in_closing_region = [](double, double y) { return y < 250; },
+    .tap_may_close = element_tutorial_over,
+    .on_close = big_clover_white,
+};
 
 // clang-format off
 const std::array<CloverElement, kElementCount> kCloverElements{{
@@ -102,52 +141,7 @@ button_on_element::button_on_element(World& w) : Object(w, "button_on_element") 
   visible = false;
 }
 
-bool button_on_element::may_toggle() const {
-  World& w = world();
-  const GameState& s = game_state(w);
-  if (!(s.tutorialelement == kOpenStep || s.tutorialelement >= kTutorialDone)) return false;
-  if (w.exists("tutorialupgradeobj") || !(s.tutorialintro >= 9)) return false;
-  if (dialog_open(w) || w.exists("infoui") || timed_action_running(s)) return false;
-  for (std::string_view other : {"button_on1", "spell_on", "ingameshop_btn", "info1_on"}) {
-    if (panel_button_shown(w, other)) return false;
-  }
-  return true;
-}
-
-void button_on_element::on_release() {
-  if (!may_toggle()) return;
-  if (visible) {
-    close();
-  } else {
-    open();
-  }
-}
-
-void button_on_element::open() {
-  World& w = world();
-  GameState& s = game_state(w);
-  // The first step of the element tutorial moves on at once; the step is not saved.
-  if (s.tutorialelement == kOpenStep) s.tutorialelement = kFireStep;
-  s.unsaved.btnactivate = 1;
-  visible = true;
-  w.create<elementui1>(kCloverPanelX, kCloverPanelY);
-  w.create<elementtop1>(kCloverTopX, kCloverTopY);
-  w.create<smallclover1>(kSmallCloverX, kSmallCloverY);
-  w.create<firebtn1>(kSelectorX[0], kSelectorY);
-  w.create<icebtn1>(kSelectorX[1], kSelectorY);
-  w.create<earthbtn1>(kSelectorX[2], kSelectorY);
-  w.create<darkbtn1>(kSelectorX[3], kSelectorY);
-  w.create<goldbtn1>(kSelectorX[4], kSelectorY);
-  w.create<legendbtn1>(kSelectorX[5], kSelectorY);
-  w.create<jelly2>(kJelly2X, kJelly2Y);
-  w.create<buildbtn1>(kBuildButtonX, kBuildButtonY);
-}
-
-void button_on_element::close() {
-  // Closing after the element tutorial starts the sheep tutorial, whose overlay comes with the
-  // battle tutorials; until then no overlay is made that could not advance.
-  close_panel(world(), clover_panel_row());
-}
+void button_on_element::on_release() { toggle_panel(world(), kCloverPanel, *this); }
 
 bigclover1::bigclover1(World& w) : Object(w, "bigclover1") {
   set_picture("bigclover1");

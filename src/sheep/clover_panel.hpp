@@ -12,6 +12,8 @@
 
 namespace fg {
 
+struct PanelRow;
+
 // Where the panel's objects are created (each hangs from its top left corner).
 inline constexpr double kCloverPanelX = 0, kCloverPanelY = 383;
 inline constexpr double kCloverTopX = 0, kCloverTopY = 240;
@@ -45,16 +47,15 @@ constexpr double build_gold_paid(int element, int level) { return element == 1 &
 constexpr double build_chance(int level) { return 60.0 - 10 * level; }
 inline constexpr int kTopElementLevel = 5;
 
+// The panel's row: opened by `button_on_element`, closed by a release above y 250 once the
+// element tutorial is over, and by the back key at any step.
+extern const PanelRow kCloverPanel;
+
 // The CLOVER button: shown while the panel is open.
 class button_on_element final : public Object {
  public:
   explicit button_on_element(World& w);
   void on_release() override;
-
- private:
-  bool may_toggle() const;
-  void open();
-  void close();
 };
 
 // The big clover icon under the CLOVER button, tinted by the selected element's clover.

@@ -11,12 +11,14 @@
 #include "frame/game_state.hpp"
 #include "frame/loaders.hpp"
 #include "frame/messages.hpp"
+#include "frame/panels.hpp"
 #include "frame/savers.hpp"
 #include "frame/yesno_table.hpp"
 #include "platform/numbers.hpp"
 #include "platform/world.hpp"
 #include "sheep/element_texts.hpp"
 #include "sheep/firebullet.hpp"
+#include "sheep/info_panel.hpp"
 #include "sheep/sheep_catalog.hpp"
 #include "sheep/sheep_rules.hpp"
 
@@ -36,13 +38,8 @@ void advance_sheep_tutorial(World& w) {
   w.each("tutorialsheepobj", [](Object& o) { o.alarm[kTutorialAlarm] = 1; });
 }
 
-// Element cycling waits while a bottom panel is open.
-bool bottom_panel_open(const World& w) {
-  for (std::string_view opener : {"spell_on", "button_on_element", "button_on1", "ingameshop_btn"}) {
-    if (panel_button_shown(w, opener)) return true;
-  }
-  return false;
-}
+// Element cycling waits while a bottom panel other than the sheep's own info panel is open.
+bool bottom_panel_open(const World& w) { return other_panel_open(w, kSheepInfoPanel); }
 
 }  // namespace
 

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/panel_closing.hpp"
+#include "battle/cannon_upgrade.hpp"
 #include "battle_room.hpp"
 #include "frame/fades.hpp"
 #include "frame/game_state.hpp"
+#include "frame/panels.hpp"
+#include "sheep/clover_panel.hpp"
+#include "sheep/info_panel.hpp"
 
 namespace fg {
 namespace {
@@ -29,7 +32,8 @@ class Gate : public BattleRoom {
     t.tap((b.left + b.right) / 2 - t->view().left, (b.top + b.bottom) / 2 - t->view().top);
   }
   void open_panel(const PanelRow& panel) {
-    for (std::string_view part : panel.parts) t->create<standin>(0, 0, std::string(part));
+    t->create<standin>(0, 0, std::string(panel.backdrop.kind));
+    for (const PanelPart& part : panel.parts) t->create<standin>(0, 0, std::string(part.kind));
     for (std::string_view opener : panel.openers) t->create<standin>(0, 0, std::string(opener));
     state.unsaved.btnactivate = 1;
   }
@@ -121,8 +125,8 @@ TEST_F(Gate, TheBackKeyAsksToLeaveAndYesGoesToTheMainPageWithoutSaving) {
 }
 
 TEST_F(Gate, TheBackKeyClosesPanelsWhenItMayNotAsk) {
-  const PanelRow& cannon = panel_rows()[0];
-  const PanelRow& info = panel_rows()[2];
+  const PanelRow& cannon = kCannonPanel;
+  const PanelRow& info = kSheepInfoPanel;
   // The cannon upgrade panel during its tutorial stays open and nothing is asked.
   state.tutorialupgrade = 3;
   open_panel(cannon);
@@ -142,7 +146,7 @@ TEST_F(Gate, TheBackKeyClosesPanelsWhenItMayNotAsk) {
 }
 
 TEST_F(Gate, TheBackKeyDoesNothingDuringATimedActionOrAnIntroTutorial) {
-  const PanelRow& clover = panel_rows()[1];
+  const PanelRow& clover = kCloverPanel;
   open_panel(clover);
   state.unsaved.upgrading = 1;
   key_back();
@@ -184,7 +188,7 @@ TEST_F(Gate, KeySeventySevenOpensTheSettingsWhileNothingHoldsTheScreen) {
 }
 
 TEST_F(Gate, AReleaseOutsideTheSheepPanelClosesIt) {
-  const PanelRow& info = panel_rows()[2];
+  const PanelRow& info = kSheepInfoPanel;
   open_panel(info);
   t.tap(600, 100);
   EXPECT_TRUE(t->exists("infoui"));

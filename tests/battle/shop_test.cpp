@@ -6,7 +6,7 @@
 
 #include "battle/loot.hpp"
 #include "battle/loot_catalog.hpp"
-#include "battle/panel_closing.hpp"
+#include "frame/panels.hpp"
 #include "battle/shop.hpp"
 #include "frame/messages.hpp"
 #include "frame/savers.hpp"

@@ -1,15 +1,19 @@
-// The gate's closing of the battle room's panels: which releases close which panel, the
-// tutorial conditions, the back key's route, and what a closing hides and removes.
+// The panels' rows: opening makes what closing removes; the gate's closing of the battle room's
+// panels (which releases close which panel, the tutorial conditions, the back key's route), and
+// what a closing hides and removes.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "battle/panel_closing.hpp"
+#include "battle/battle_room.hpp"
+#include "battle/cannon_upgrade.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
+#include "frame/panels.hpp"
 #include "platform/world.hpp"
+#include "sheep/clover_panel.hpp"
 #include "support/test_world.hpp"
 
 namespace fg {
@@ -33,17 +37,18 @@ class PanelClosing : public ::testing::Test {
   }
   // Opens a panel as its opener would: every object of its row and the opener shown.
   void open(const PanelRow& panel) {
-    for (std::string_view part : panel.parts) t->create<standin>(0, 0, std::string(part));
+    t->create<standin>(0, 0, std::string(panel.backdrop.kind));
+    for (const PanelPart& part : panel.parts) t->create<standin>(0, 0, std::string(part.kind));
     for (std::string_view opener : panel.openers) t->create<standin>(0, 0, std::string(opener));
     state.unsaved.btnactivate = 1;
   }
   void open_all() {
-    for (const PanelRow& panel : panel_rows()) open(panel);
+    for (const PanelRow* panel : panel_rows()) open(*panel);
   }
   std::vector<std::string> open_panels() {
     std::vector<std::string> out;
-    for (const PanelRow& panel : panel_rows()) {
-      if (panel_open(t.world(), panel)) out.emplace_back(panel.backdrop);
+    for (const PanelRow* panel : panel_rows()) {
+      if (panel_open(t.world(), *panel)) out.emplace_back(panel->backdrop.kind);
     }
     return out;
   }
@@ -74,18 +79,16 @@ TEST_F(PanelClosing, EachReleaseClosesThePanelsWhoseRegionHoldsIt) {
     close_panels_by_release(t.world(), c.x, c.y);
     t.steps(1);
     EXPECT_EQ(open_panels(), c.left_open);
-    for (const PanelRow& panel : panel_rows()) close_panel(t.world(), panel);
+    for (const PanelRow* panel : panel_rows()) close_panel(t.world(), *panel);
     t.steps(1);
   }
 }
 
 TEST_F(PanelClosing, TutorialsKeepTheirPanelsOpen) {
-  const PanelRow& cannon = panel_rows()[0];
-  const PanelRow& clover = panel_rows()[1];
   state.tutorialupgrade = 4;
   state.tutorialelement = 5;
-  open(cannon);
-  open(clover);
+  open(kCannonPanel);
+  open(kCloverPanel);
   EXPECT_EQ(close_panels_by_release(t.world(), 400, 100), 0);
   EXPECT_EQ(state.unsaved.btnactivate, 1);
   // The back key closes the CLOVER panel at any step of its tutorial, never the cannon panel
@@ -106,15 +109,17 @@ TEST_F(PanelClosing, NothingClosesWhileATimedActionRuns) {
 }
 
 TEST_F(PanelClosing, AClosingHidesTheOpenersRemovesThePartsAndLetsGoOfTheScreen) {
-  for (const PanelRow& panel : panel_rows()) {
-    SCOPED_TRACE(panel.backdrop);
+  for (const PanelRow* row : panel_rows()) {
+    const PanelRow& panel = *row;
+    SCOPED_TRACE(panel.name);
     open(panel);
     Object& bigclover = t->create<standin>(0, 0, "bigclover1");
     bigclover.image_blend = colours::green;
     Object& bystander = t->create<standin>(0, 0, "main_ui1");
     EXPECT_EQ(close_panels_by_back_key(t.world()), 1);
     t.steps(1);
-    for (std::string_view part : panel.parts) EXPECT_FALSE(t->exists(part)) << part;
+    EXPECT_FALSE(t->exists(panel.backdrop.kind));
+    for (const PanelPart& part : panel.parts) EXPECT_FALSE(t->exists(part.kind)) << part.kind;
     for (std::string_view opener : panel.openers) {
       EXPECT_TRUE(t->exists(opener));
       EXPECT_FALSE(t->first(opener)->visible) << opener;
@@ -123,7 +128,7 @@ TEST_F(PanelClosing, AClosingHidesTheOpenersRemovesThePartsAndLetsGoOfTheScreen)
     EXPECT_TRUE(bystander.alive() && bystander.visible);
     // Only the CLOVER panel gives its big clover its white back.
     EXPECT_EQ(bigclover.image_blend,
-              panel.backdrop == "elementui1" ? colours::white : colours::green);
+              &panel == &kCloverPanel ? colours::white : colours::green);
     for (std::string_view opener : panel.openers) t->first(opener)->destroy();
     bigclover.destroy();
     bystander.destroy();
@@ -136,6 +141,56 @@ TEST_F(PanelClosing, WithNoPanelOpenNothingChanges) {
   EXPECT_EQ(close_panels_by_release(t.world(), 400, 10), 0);
   EXPECT_EQ(close_panels_by_back_key(t.world()), 0);
   EXPECT_EQ(state.unsaved.btnactivate, 1);
+}
+
+// Every row opened by its own opener in the battle room: the backdrop and each part made once at
+// its place, and a closing removes them all again.
+class PanelRows : public testing::BattleRoom {
+ protected:
+  PanelRows() { enter(); }
+};
+
+TEST_F(PanelRows, OpeningMakesExactlyWhatClosingRemoves) {
+  std::vector<std::string_view> not_built;
+  for (const PanelRow* row : panel_rows()) {
+    const PanelRow& panel = *row;
+    SCOPED_TRACE(panel.name);
+    if (!panel_built(panel)) {
+      not_built.push_back(panel.name);
+      continue;
+    }
+    ASSERT_FALSE(panel.openers.empty());
+    Object* opener = t->first(panel.openers.front());
+    ASSERT_NE(opener, nullptr) << "the battle room places the opener";
+    ASSERT_FALSE(panel_open(t.world(), panel));
+    std::vector<PanelPart> made{panel.backdrop};
+    made.insert(made.end(), panel.parts.begin(), panel.parts.end());
+    const int before = t->object_count();
+
+    open_panel(t.world(), panel, *opener);
+    t.steps(1);
+    EXPECT_TRUE(panel_open(t.world(), panel));
+    EXPECT_TRUE(opener->visible);
+    EXPECT_EQ(state.unsaved.btnactivate, 1);
+    EXPECT_TRUE(other_panel_open(t.world(), kCannonPanel) || &panel == &kCannonPanel);
+    EXPECT_EQ(t->object_count(), before + static_cast<int>(made.size()));
+    for (const PanelPart& part : made) {
+      ASSERT_EQ(t->count(part.kind), 1) << part.kind;
+      const Object& o = *t->first(part.kind);
+      EXPECT_EQ(o.xstart, part.x) << part.kind;
+      EXPECT_EQ(o.ystart, part.y) << part.kind;
+    }
+
+    close_panel(t.world(), panel);
+    t.steps(1);
+    EXPECT_EQ(t->object_count(), before);
+    EXPECT_FALSE(panel_open(t.world(), panel));
+    EXPECT_FALSE(any_panel_open(t.world()));
+    EXPECT_FALSE(opener->visible);
+    EXPECT_EQ(state.unsaved.btnactivate, 0);
+  }
+  // Rows whose panels are still to be built can close, not open.
+  EXPECT_EQ(not_built, (std::vector<std::string_view>{"sheep info panel", "spell panel"}));
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+// The table of every panel, from the rows their folders write.
+#include "frame/panels.hpp"
+
+#include <array>
+
+#include "battle/cannon_upgrade.hpp"
+#include "battle/shop.hpp"
+#include "sheep/clover_panel.hpp"
+#include "sheep/info_panel.hpp"
+#include "sheep/spell_panel.hpp"
+
+namespace fg {
+
+namespace {
+
+// The order the closings test them in.
+constexpr std::array<const PanelRow*, 5> kPanels{&kCannonPanel, &kCloverPanel, &kSheepInfoPanel, &kShopPanel,
+                                                 &kSpellPanel};
+
+}  // namespace
+
+std::span<const PanelRow* const> panel_rows() { return kPanels; }
+
+}  // namespace fg
