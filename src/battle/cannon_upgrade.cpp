@@ -5,7 +5,6 @@
 
 #include "frame/modal_guard.hpp"
 #include "frame/chance.hpp"
-#include "frame/fades.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
 #include "frame/messages.hpp"
@@ -18,11 +17,9 @@ namespace fg {
 
 namespace {
 
-// Deeper (larger) draws first: the panel lies over the field and beside the bottom bar; the
-// progress frame under its bar, which stands at depth 0.
+// Deeper (larger) draws first: the panel lies over the field and beside the bottom bar.
 constexpr double kPanelDepth = 90;
 constexpr double kPanelButtonDepth = 80;
-constexpr double kProgressFrameDepth = 10;
 
 // The faces the backdrop shows where its buttons stand.
 struct Face {
@@ -181,7 +178,9 @@ void jelly1::on_release() {
 
 // --- the upgrade button ------------------------------------------------------------------------
 
-upgradebtn::upgradebtn(World& w) : Object(w, "upgradebtn") { set_up_part(*this, "upgradebtn"); }
+upgradebtn::upgradebtn(World& w) : TimedActionButton(w, "upgradebtn", ProgressFrame::upgrade) {
+  set_up_part(*this, "upgradebtn");
+}
 
 void upgradebtn::on_create() { work_out_prices(); }
 
@@ -209,29 +208,11 @@ void upgradebtn::on_release() {
     show_ginfo_short(w, kMaxLevelText);
     return;
   }
-  if (s.upgradestone >= need(*stat)) start(*stat);
+  // Short of LEAF: nothing happens.
+  start_if_paid({{&GameState::upgradestone, need(*stat)}});
 }
 
-void upgradebtn::start(const CannonStat& stat) {
-  World& w = world();
-  GameState& s = game_state(w);
-  // Paid now, saved with the roll: a game that ends in between keeps its LEAF and its stat.
-  s.upgradestone -= need(stat);
-  alarm[roll] = kRollFrames;
-  alarm[end] = kEndFrames;
-  s.unsaved.upgrading = 1;
-  s.unsaved.upgrading2 = 1;
-  visible = true;
-  w.create<upgradebar1>(kProgressFrameX, kProgressFrameY);
-  w.create<upgradebarblue1>(kUpgradeBarX, kUpgradeBarY);
-}
-
-void upgradebtn::on_alarm(int index) {
-  if (index == roll) roll_upgrade();
-  if (index == end) finish();
-}
-
-void upgradebtn::roll_upgrade() {
+void upgradebtn::roll() {
   World& w = world();
   GameState& s = game_state(w);
   // The jelly goes at the roll, whatever the roll gives.
@@ -254,16 +235,7 @@ void upgradebtn::roll_upgrade() {
   work_out_prices();
   save(savers::kCannonUpgrade, w.store(), s);
   if (s.jelly <= 0) hide_all(w, "jelly1");
-  s.unsaved.upgrading2 = 0;
   destroy_all(w, "jellytxtbg1");
-}
-
-void upgradebtn::finish() {
-  World& w = world();
-  game_state(w).unsaved.upgrading = 0;
-  visible = false;
-  destroy_all(w, "upgradebar1");
-  destroy_all(w, "upgradebarblue1");
 }
 
 void drop_levels(const CannonStat& stat, double& value, Random& random) {
@@ -279,11 +251,6 @@ void drop_levels(const CannonStat& stat, double& value, Random& random) {
 jellytxtbg1::jellytxtbg1(World& w) : Object(w, "jellytxtbg1") {
   set_picture("jellytxtbg1");
   depth = kPanelDepth;
-}
-
-upgradebar1::upgradebar1(World& w) : Object(w, "upgradebar1") {
-  set_picture("upgradebar1");
-  depth = kProgressFrameDepth;
 }
 
 }  // namespace fg

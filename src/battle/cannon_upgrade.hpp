@@ -1,12 +1,13 @@
 // The cannon upgrade panel: the LEAF button `button_on1` that opens and closes it, its backdrop,
-// the four stat buttons, the JELLY switch, the upgrade button with its timed roll, the jelly
-// warning backdrop and the progress frame of timed actions. The panel's texts are the HUD's.
+// the four stat buttons, the JELLY switch, the upgrade button with its timed roll and the jelly
+// warning backdrop. The panel's texts are the HUD's.
 #pragma once
 
 #include <array>
 #include <string_view>
 
 #include "battle/cannon_upgrade_stats.hpp"
+#include "frame/timed_action.hpp"
 #include "platform/object.hpp"
 
 namespace fg {
@@ -22,12 +23,9 @@ inline constexpr double kStatButtonY = 385;
 inline constexpr double kJellySwitchX = 615, kJellySwitchY = 385;
 inline constexpr double kUpgradeButtonX = 680, kUpgradeButtonY = 385;
 inline constexpr double kJellyWarningX = 380, kJellyWarningY = 295;
-inline constexpr double kProgressFrameX = 224, kProgressFrameY = 176;
 // The LEAF button on the bottom bar, left of the LEAF count; its centre.
 inline constexpr double kLeafButtonX = 335, kLeafButtonY = 456;
 
-inline constexpr double kRollFrames = 133;  // from the tap to the roll
-inline constexpr double kEndFrames = 166;   // from the tap to the end of the timed action
 inline constexpr const char* kMaxLevelText = "MAX Level Attained!";
 
 // A panel button or switch that exists and is shown (shown means selected, on or open).
@@ -99,24 +97,21 @@ class jelly1 final : public Object {
   void on_release() override;
 };
 
-// The upgrade button: shown while an upgrade runs. It keeps the four LEAF prices, worked out
-// from the stats when it is made and again after each roll.
-class upgradebtn final : public Object {
+// The upgrade button: its tap pays the LEAF and starts the timed upgrade; shown while it runs.
+// It keeps the four LEAF prices, worked out from the stats when it is made and again after each
+// roll.
+class upgradebtn final : public TimedActionButton {
  public:
-  enum Alarm : int { roll = 0, end = 1 };
   explicit upgradebtn(World& w);
   void on_create() override;
   void on_release() override;
-  void on_alarm(int index) override;
 
   // `damageneed`, `bspeedneed`, `frateneed`, `crirateneed`, in the order of kCannonStats.
   double need(const CannonStat& stat) const;
 
  private:
   void work_out_prices();
-  void start(const CannonStat& stat);
-  void roll_upgrade();
-  void finish();
+  void roll() override;
   std::array<double, kCannonStats.size()> need_{};
 };
 
@@ -124,13 +119,6 @@ class upgradebtn final : public Object {
 class jellytxtbg1 final : public Object {
  public:
   explicit jellytxtbg1(World& w);
-};
-
-// The frame around the progress bar of a timed action; while it exists the HUD writes the
-// progress and the result.
-class upgradebar1 final : public Object {
- public:
-  explicit upgradebar1(World& w);
 };
 
 // The failed roll's loss of levels, drawing from the game's random source as it goes: a 1 in 3

@@ -1,6 +1,5 @@
 // Pictures of the cannon upgrade panel: its backdrop with the faces of its buttons, the buttons'
-// selected looks, the LEAF button's open look, the jelly warning's backdrop and the progress
-// frame.
+// selected looks, the LEAF button's open look and the jelly warning's backdrop.
 #include "battle/cannon_upgrade_catalog.hpp"
 
 #include <array>
@@ -45,8 +44,6 @@ constexpr auto kPictures = std::to_array<PictureDef>({
      .mask = Mask::none, .shape = Shape::rounded, .fill = kFace, .line = kLine, .label = "LEAF"},
     {.name = "jellytxtbg1", .width = 400, .height = 66, .origin_x = 0, .origin_y = 0,
      .mask = Mask::none, .shape = Shape::rounded, .fill = kDarkPanel, .line = rgb(236, 170, 214)},
-    {.name = "upgradebar1", .width = 352, .height = 96, .origin_x = 0, .origin_y = 0,
-     .mask = Mask::none, .shape = Shape::rounded, .fill = kDarkPanel, .line = colours::white},
 });
 // clang-format on
 

@@ -67,9 +67,6 @@ constexpr auto kPictures = std::to_array<PictureDef>({
     shop_button("buyredcloverbtn",       kActing, "1 SPICY CLOVER#10 W.CLOVER#2000 GOLD", Mask::box),
     shop_button("buygoldcloverbtn_face", kFace,   "1 GOLD CLOVER#25 W.CLOVER",  Mask::none),
     shop_button("buygoldcloverbtn",      kActing, "1 GOLD CLOVER#25 W.CLOVER",  Mask::box),
-    // The frame around a chest opening's progress bar, behind the HUD's white texts.
-    {.name = "upgradebar2", .width = 352, .height = 96, .origin_x = 0, .origin_y = 0, .mask = Mask::none,
-     .shape = Shape::rounded, .fill = kDarkPanel, .line = colours::white},
 });
 // clang-format on
 

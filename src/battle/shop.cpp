@@ -15,11 +15,10 @@ namespace fg {
 namespace {
 
 // Deeper (larger) draws first. The panel covers the whole field with its briefing, selector and
-// side buttons (30 to 50), under the message boxes and the HUD; the progress frame lies over
-// the panel and under its bar (depth 0). The shop button and its face sit on the bottom bar.
+// side buttons (30 to 50), under the message boxes and the HUD and under the timed action's
+// progress frame. The shop button and its face sit on the bottom bar.
 constexpr double kPanelDepth = 20;
 constexpr double kPanelButtonDepth = 15;
-constexpr double kProgressFrameDepth = 10;
 constexpr double kFaceDepth = 85;
 constexpr double kButtonDepth = 80;
 
@@ -137,7 +136,7 @@ void ShopBuyButton::on_alarm(int index) {
 // --- the chest openings ----------------------------------------------------------------------
 
 ShopChestButton::ShopChestButton(World& w, const ChestOpening& opening)
-    : Object(w, std::string(opening.kind)), opening_(opening) {
+    : TimedActionButton(w, std::string(opening.kind), ProgressFrame::opening), opening_(opening) {
   set_up_button(*this, opening.kind);
 }
 
@@ -145,43 +144,15 @@ void ShopChestButton::on_release() {
   World& w = world();
   GameState& s = game_state(w);
   if (timed_action_running(s) || visible) return;
-  if (!(s.*opening_.chests >= 1 && s.*opening_.fee >= opening_.fee_amount)) return;
   // Taken now, saved with the contents: a run that ends in between keeps the chest and the fee.
-  s.*opening_.chests -= 1;
-  s.*opening_.fee -= opening_.fee_amount;
-  visible = true;
-  alarm[result] = kOpeningRollFrames;
-  alarm[end] = kOpeningEndFrames;
-  s.unsaved.upgrading = 1;
-  s.unsaved.upgrading2 = 1;
-  w.create<upgradebar2>(kOpeningBarFrameX, kOpeningBarFrameY);
-  w.create<upgradebarblue1>(kUpgradeBarX, kUpgradeBarY);
+  start_if_paid({{opening_.chests, 1}, {opening_.fee, opening_.fee_amount}});
 }
 
-void ShopChestButton::on_alarm(int index) {
-  if (index == result) roll_contents();
-  if (index == end) finish();
-}
-
-void ShopChestButton::roll_contents() {
+void ShopChestButton::roll() {
   World& w = world();
   GameState& s = game_state(w);
   s.unsaved.infotext = pay_row(roll_chain(opening_.contents, w.random()), s, w.random());
   save(savers::kChestResult, w.store(), s);
-  s.unsaved.upgrading2 = 0;
-}
-
-void ShopChestButton::finish() {
-  World& w = world();
-  game_state(w).unsaved.upgrading = 0;
-  visible = false;
-  w.each("upgradebar2", [](Object& o) { o.destroy(); });
-  w.each("upgradebarblue1", [](Object& o) { o.destroy(); });
-}
-
-upgradebar2::upgradebar2(World& w) : Object(w, "upgradebar2") {
-  set_picture("upgradebar2");
-  depth = kProgressFrameDepth;
 }
 
 }  // namespace fg

@@ -8,6 +8,7 @@
 
 #include "battle/loot.hpp"
 #include "frame/game_state.hpp"
+#include "frame/timed_action.hpp"
 #include "platform/object.hpp"
 
 namespace fg {
@@ -19,11 +20,8 @@ struct PanelRow;
 inline constexpr double kShopButtonX = 752, kShopButtonY = 456;
 // The panel's column of buttons, each hanging from its top left corner.
 inline constexpr double kShopColumnX = 690;
-inline constexpr double kOpeningBarFrameX = 224, kOpeningBarFrameY = 176;
 
 inline constexpr double kPurchaseFlashFrames = 33;  // also blocks a repeat purchase
-inline constexpr double kOpeningRollFrames = 133;   // from the tap to the contents
-inline constexpr double kOpeningEndFrames = 166;    // from the tap to the end of the opening
 
 // The shop's row: opened by `ingameshop_btn`, closed by a release on the bar left of x 700 and
 // by the back key.
@@ -172,19 +170,16 @@ inline constexpr std::array<ChestOpening, 3> kChestOpenings{{
 // clang-format on
 
 // What the three chest buttons share: a tap spends a chest and the fee and starts the timed
-// opening; the contents come 133 frames later with their save, the end 33 frames after that.
-// The button is shown while its chest opens, so the HUD can name the chest.
-class ShopChestButton : public Object {
+// opening; the contents come with their save as its result. The button is shown while its chest
+// opens, so the HUD can name the chest.
+class ShopChestButton : public TimedActionButton {
  public:
-  enum Alarm : int { result = 0, end = 1 };
   ShopChestButton(World& w, const ChestOpening& opening);
   void on_release() override;
-  void on_alarm(int index) override;
   const ChestOpening& opening() const { return opening_; }
 
  private:
-  void roll_contents();
-  void finish();
+  void roll() override;
   const ChestOpening& opening_;
 };
 
@@ -199,13 +194,6 @@ class silverchestbtn1 final : public ShopChestButton {
 class goldchestbtn1 final : public ShopChestButton {
  public:
   explicit goldchestbtn1(World& w) : ShopChestButton(w, kChestOpenings[2]) {}
-};
-
-// The frame around the progress bar of a chest opening; while it exists the HUD writes the
-// opening and its result.
-class upgradebar2 final : public Object {
- public:
-  explicit upgradebar2(World& w);
 };
 
 }  // namespace fg

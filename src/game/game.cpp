@@ -17,6 +17,7 @@
 #include "frame/mainpage_scenery.hpp"
 #include "frame/music.hpp"
 #include "frame/settings_dialog.hpp"
+#include "frame/timed_action.hpp"
 #include "game/rooms.hpp"
 #include "platform/world.hpp"
 #include "sheep/sheep_catalog.hpp"
@@ -46,6 +47,7 @@ std::string register_game(World& world, GameState& state) {
   add_scenery_catalog(catalog);
   add_settings_catalog(catalog);
   add_music_catalog(catalog);
+  add_timed_action_catalog(catalog);
   add_clouds_catalog(catalog);
   add_cannon_upgrade_catalog(catalog);
   add_battle_catalog(catalog);

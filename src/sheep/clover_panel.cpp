@@ -224,7 +224,9 @@ void jelly2::on_release() {
 
 // --- the build button --------------------------------------------------------------------------
 
-buildbtn1::buildbtn1(World& w) : Object(w, "buildbtn1") { set_up_part(*this, "buildbtn1"); }
+buildbtn1::buildbtn1(World& w) : TimedActionButton(w, "buildbtn1", ProgressFrame::upgrade) {
+  set_up_part(*this, "buildbtn1");
+}
 
 void buildbtn1::on_release() {
   World& w = world();
@@ -239,35 +241,15 @@ void buildbtn1::on_release() {
   const int element = shown_clover_selector(w);
   if (element == 0) return;
   const int level = build_level(s, element);
-  const double clovers = s.*kElementTexts[static_cast<std::size_t>(element - 1)].clover;
-  if (level < kTopElementLevel && clovers >= build_clovers(level) && s.gold >= build_gold_paid(element, level)) {
-    start(element, level);
-  } else {
+  double GameState::*clover = kElementTexts[static_cast<std::size_t>(element - 1)].clover;
+  // Paid now, saved with the result.
+  if (!(level < kTopElementLevel &&
+        start_if_paid({{clover, build_clovers(level)}, {&GameState::gold, build_gold_paid(element, level)}}))) {
     show_ginfo_long(w, std::string(kCloverElements[static_cast<std::size_t>(element - 1)].refusal));
   }
 }
 
-void buildbtn1::start(int element, int level) {
-  World& w = world();
-  GameState& s = game_state(w);
-  // Paid now, saved with the result.
-  s.*kElementTexts[static_cast<std::size_t>(element - 1)].clover -= build_clovers(level);
-  s.gold -= build_gold_paid(element, level);
-  visible = true;
-  alarm[result] = kBuildResultFrames;
-  alarm[end] = kBuildEndFrames;
-  s.unsaved.upgrading = 1;
-  s.unsaved.upgrading2 = 1;
-  w.create<upgradebar1>(kProgressFrameX, kProgressFrameY);
-  w.create<upgradebarblue1>(kUpgradeBarX, kUpgradeBarY);
-}
-
-void buildbtn1::on_alarm(int index) {
-  if (index == result) roll_result();
-  if (index == end) finish();
-}
-
-void buildbtn1::roll_result() {
+void buildbtn1::roll() {
   World& w = world();
   GameState& s = game_state(w);
   // The selectors ignore taps while a build runs, so the element is the one paid for.
@@ -290,19 +272,13 @@ void buildbtn1::roll_result() {
     save(savers::kElementBuild, w.store(), s);
     if (s.jelly < kJellyForSureBuild) hide_all(w, "jelly2");
   }
-  s.unsaved.upgrading2 = 0;
   destroy_all(w, "jellytxtbg1");
 }
 
-void buildbtn1::finish() {
-  World& w = world();
-  GameState& s = game_state(w);
+void buildbtn1::before_end() {
+  GameState& s = game_state(world());
   // The burning ground follows the fire level from level 2 on; below it stays as it is.
   if (build_level(s, kFire) >= 2) apply_fire_table(s);
-  s.unsaved.upgrading = 0;
-  visible = false;
-  destroy_all(w, "upgradebar1");
-  destroy_all(w, "upgradebarblue1");
 }
 
 }  // namespace fg

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "frame/game_state.hpp"
+#include "frame/timed_action.hpp"
 #include "platform/object.hpp"
 
 namespace fg {
@@ -25,9 +26,6 @@ inline constexpr double kBuildButtonX = 680, kBuildButtonY = 385;
 // The CLOVER button and the big clover icon under it, on the bottom bar: their centre.
 inline constexpr double kCloverButtonX = 560, kCloverButtonY = 456;
 
-// The build's two timers, from the paid tap.
-inline constexpr double kBuildResultFrames = 133;
-inline constexpr double kBuildEndFrames = 166;
 inline constexpr double kJellyForSureBuild = 10;
 
 // One element of the panel.
@@ -127,18 +125,16 @@ class jelly2 final : public Object {
   void on_release() override;
 };
 
-// The build button: shown while a build runs.
-class buildbtn1 final : public Object {
+// The build button: its tap pays the clovers and the gold and starts the timed build; shown
+// while it runs.
+class buildbtn1 final : public TimedActionButton {
  public:
-  enum Alarm : int { result = 0, end = 1 };
   explicit buildbtn1(World& w);
   void on_release() override;
-  void on_alarm(int index) override;
 
  private:
-  void start(int element, int level);
-  void roll_result();
-  void finish();
+  void roll() override;
+  void before_end() override;
 };
 
 }  // namespace fg

@@ -75,10 +75,10 @@ class CannonPanel : public HudRoom {
   void upgrade_to_roll() {
     tap_kind("upgradebtn");
     ASSERT_EQ(state.unsaved.upgrading2, 1);
-    t.steps(static_cast<int>(kRollFrames));
+    t.steps(static_cast<int>(kTimedActionResultFrames));
     ASSERT_EQ(state.unsaved.upgrading2, 0);
   }
-  void run_out_the_upgrade() { t.steps(static_cast<int>(kEndFrames - kRollFrames)); }
+  void run_out_the_upgrade() { t.steps(static_cast<int>(kTimedActionEndFrames - kTimedActionResultFrames)); }
 };
 
 TEST_F(CannonPanel, TheLeafButtonOpensThePanelWithEveryPartInPlaceAndClosesIt) {
@@ -246,7 +246,7 @@ TEST_F(CannonPanel, NothingElseOfThePanelActsWhileAnUpgradeRuns) {
   EXPECT_FALSE(t->first("jelly1")->visible);
   EXPECT_TRUE(t->exists("upgrade1")) << "the panel stays open";
   // The second tap did not restart the timers: the roll comes 133 frames after the first.
-  t.steps(static_cast<int>(kRollFrames) - 60 - 10);
+  t.steps(static_cast<int>(kTimedActionResultFrames) - 60 - 10);
   EXPECT_EQ(state.damage, 12);
   EXPECT_EQ(t.random.pending(), 0U);
 }
@@ -317,7 +317,7 @@ TEST_F(CannonPanel, ASwitchLeftWithoutJellyAtTheRollTurnsOffAndProtectsNothing) 
   tap_kind("upgradebtn");
   state.jelly = 0;  // spent elsewhere while the upgrade runs
   for (double d : {100, 0, 1, 1}) t.random.push(d);
-  t.steps(static_cast<int>(kRollFrames));
+  t.steps(static_cast<int>(kTimedActionResultFrames));
   EXPECT_FALSE(t->first("jelly1")->visible);
   EXPECT_EQ(state.damage, 42);
   EXPECT_EQ(state.jelly, 0);
@@ -371,7 +371,7 @@ TEST_F(CannonPanel, TheJellyWarningBackdropComesAtAWarningLevelEvenWithTooLittle
   t.random.push(0);
   tap_kind("upgradebtn");
   EXPECT_EQ(t->count("jellytxtbg1"), 2);
-  t.steps(static_cast<int>(kRollFrames));
+  t.steps(static_cast<int>(kTimedActionResultFrames));
   EXPECT_EQ(t->count("jellytxtbg1"), 0);
 }
 

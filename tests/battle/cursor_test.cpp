@@ -166,7 +166,7 @@ TEST_F(Hud, AnUpgradeShowsItsChanceWhileItRunsThenItsResultInItsColour) {
   tap_kind("upgradebtn");
   EXPECT_EQ(text_at(400, 190), "UPGRADING...");
   EXPECT_EQ(text_at(400, 240), "SUCCESS RATE: 15%");
-  t.steps(static_cast<int>(kRollFrames));
+  t.steps(static_cast<int>(kTimedActionResultFrames));
   const auto fail = drawn_at(400, 190);
   const auto level = drawn_at(400, 240);
   ASSERT_EQ(fail.size(), 1U);
@@ -176,12 +176,12 @@ TEST_F(Hud, AnUpgradeShowsItsChanceWhileItRunsThenItsResultInItsColour) {
   EXPECT_EQ(level[0].text, "BASE DAMAGE  L15");
   EXPECT_EQ(level[0].colour, colours::red);
 
-  t.steps(static_cast<int>(kEndFrames - kRollFrames));
+  t.steps(static_cast<int>(kTimedActionEndFrames - kTimedActionResultFrames));
   state.damage = 10;
   t.random.push(100);  // level 1 always succeeds
   tap_kind("upgradebtn");
   EXPECT_EQ(text_at(400, 240), "SUCCESS RATE: 100%");
-  t.steps(static_cast<int>(kRollFrames));
+  t.steps(static_cast<int>(kTimedActionResultFrames));
   const auto success = drawn_at(400, 190);
   ASSERT_EQ(success.size(), 1U);
   EXPECT_EQ(success[0].text, "SUCCESS!");

@@ -137,7 +137,7 @@ TEST_F(CloverPanelBuild, PricesAndChancesByLevelAndCloverGroup) {
         EXPECT_EQ(s.gold, 0);
         const double p = 60 - 10 * level;
         w.random.push(o == "success at p" ? p : p + 1);
-        w.steps(kBuildResultFrames);
+        w.steps(kTimedActionResultFrames);
         EXPECT_EQ(s.element_level(g.element), o == "success at p" ? level + 1 : level);
         EXPECT_EQ(s.unsaved.upgradesuccess, o == "success at p" ? 1 : 0);
       }
@@ -183,7 +183,7 @@ TEST_F(CloverPanelBuild, TheResultAtFrame133AndTheEndAt166) {
   EXPECT_TRUE(t->exists("upgradebar1"));
   EXPECT_TRUE(t->exists("upgradebarblue1"));
   EXPECT_FALSE(stored("firesheep").has_value());  // nothing saved before the result
-  t.steps(kBuildResultFrames - 1);
+  t.steps(kTimedActionResultFrames - 1);
   EXPECT_EQ(state.firesheep, 3);
   t.steps(1);
   // 15 jelly with the switch on: 10 spent, sure, and the switch off with 5 left.
@@ -196,7 +196,7 @@ TEST_F(CloverPanelBuild, TheResultAtFrame133AndTheEndAt166) {
     EXPECT_EQ(stored(k), v) << k;
   }
   EXPECT_EQ(state.unsaved.fire.firesize, 1);  // the fire table follows only at the end
-  t.steps(kBuildEndFrames - kBuildResultFrames - 1);
+  t.steps(kTimedActionEndFrames - kTimedActionResultFrames - 1);
   EXPECT_EQ(state.unsaved.fire.firesize, 1);
   t.steps(1);
   EXPECT_EQ(state.unsaved.fire.firesize, 2);
@@ -229,7 +229,7 @@ TEST_F(CloverPanelBuild, JellyCasesAtTheResult) {
     w->first("buildbtn1")->on_release();
     s.jelly = c.jelly_at_result;
     w.random.push(c.draw);
-    w.steps(kBuildResultFrames);
+    w.steps(kTimedActionResultFrames);
     EXPECT_EQ(s.jelly, c.jelly_after);
     EXPECT_EQ(w->first("jelly2")->visible, c.on_after);
     EXPECT_EQ(s.legendsheep, c.level_after);
@@ -260,7 +260,7 @@ TEST_F(CloverPanelBuild, ADamagedLevelBuildsFromTheNearestWholeLevelAndNeverFall
   build();
   EXPECT_EQ(state.yellowstone, 0);
   t.random.push(0);
-  t.steps(kBuildResultFrames);
+  t.steps(kTimedActionResultFrames);
   EXPECT_EQ(state.darksheep, 3);
 }
 
