@@ -9,6 +9,7 @@
 #include "battle/player.hpp"
 #include "clouds/cloud_effects.hpp"
 #include "clouds/cloud_field.hpp"
+#include "clouds/cloud_hooks.hpp"
 #include "clouds/enemy.hpp"
 #include "clouds/hit_frame.hpp"
 #include "clouds/hit_objects.hpp"
@@ -23,8 +24,6 @@ namespace {
 
 constexpr int kLegendLevelTop = 5;
 constexpr double kPopupAbove = 20;           // the critical texts float up from here
-constexpr double kNinjaFade = 0.2;           // each cannon hit takes this off the Ninja's opacity
-constexpr double kAlphaTolerance = 1e-9;     // so 1 - 0.2 x 4 counts as 0.2
 constexpr double kSplashFrames = 1;          // the earth splashes go one frame after they are made
 constexpr double kBlizzardFrames = 143;      // 133 frames of cold, then 10 to thaw
 constexpr double kPoisonStormFrames = 133;
@@ -47,144 +46,9 @@ struct Hit {
   bool none_of(std::string_view kind) const { return !w.exists(kind); }
 };
 
-void show_break(const Hit& h, std::string_view text) {
-  show_cloud_message(h.w, text);
-  h.w.effects().create(EffectKind::ring, h.cloud.x, h.cloud.y, EffectSize::medium, colours::white, true, h.r);
-}
+// --- The kind's reaction and its super armour, before the miss test ------------------------
 
-// --- Kind reactions, before the miss test -------------------------------------------------
-
-using Reaction = void (*)(const Hit&);
-
-void assassin_dodges(const Hit& h) {
-  if (h.r.irandom(4) == 1) h.cloud.miss = 1;
-}
-
-// The bound 10 x opacity is rounded, so an opacity of 0.4 reached by steps of 0.2 gives 4.
-void ninja_fades(const Hit& h) {
-  enemy& c = h.cloud;
-  if (c.image_alpha > kNinjaFade + kAlphaTolerance) c.image_alpha -= kNinjaFade;
-  if (h.r.irandom(round_whole(10 * c.image_alpha)) <= 2) c.miss = 1;
-}
-
-void dojo_master_smokes(const Hit& h) {
-  each_cloud(h.w, [](enemy& e) { e.miss = 1; });
-  h.cloud.hitpoints -= h.s.damage;
-}
-
-void sensei_illusion(const Hit& h) {
-  enemy& c = h.cloud;
-  if (c.bossatk != 1) return;
-  c.miss = 1;
-  // The real illusion has broken the armour already: this hit ends the illusion and lands.
-  if (c.superarmor <= 0) {
-    c.bossatk = 0;
-    c.miss = 0;
-    c.superarmor = 5;
-  }
-}
-
-void ghost_shows(const Hit& h) { h.cloud.image_alpha = 0.2; }
-
-void alien_core_hurts(const Hit& h) {
-  if (h.w.exists("aliencoreobj")) h.cloud.hitpoints -= h.s.damage;
-}
-
-// The demonic link counts a hit only inside this demon's window; any other hit lets the
-// armour climb back.
-void blood_demon_link(const Hit& h) {
-  enemy& c = h.cloud;
-  if (c.bossatk == 1 && c.superarmor > c.bdemonhit && c.superarmor <= c.bdemonhit + 3) {
-    c.superarmor -= 1;
-    if (c.superarmor <= 0) {
-      c.alarm[6] = 0;
-      c.bossatk = 0;
-      c.superarmor = 9;
-      show_break(h, "You break Demonic link.");
-      h.w.each("demonatkobj", [](Object& o) { o.destroy(); });
-    }
-  } else if (c.superarmor < c.maxsuperarmor) {
-    c.superarmor += 1;
-  }
-  if (!(c.hitpoints < 0) && c.bdemonhit == 6) c.hitpoints -= 3 * h.s.damage;
-}
-
-struct KindReaction {
-  int kind;
-  Reaction react;
-};
-constexpr std::array<KindReaction, 7> kKindReactions{{
-    {7, &assassin_dodges}, {8, &ninja_fades}, {9, &dojo_master_smokes}, {10, &sensei_illusion},
-    {12, &ghost_shows}, {30, &alien_core_hurts}, {45, &blood_demon_link},
-}};
-
-// --- Super-armour breaks ------------------------------------------------------------------
-
-void remove_eclipses(const Hit& h) { h.w.each("eclipseobj", [](Object& o) { o.destroy(); }); }
-
-// The still typhoon at the boss and moving ones at random points, one more for each HP mark
-// the boss has fallen to.
-void release_typhoons(const Hit& h) {
-  enemy& c = h.cloud;
-  const enemy* first = first_cloud(h.w);
-  const double t = std::max(1.0, first ? first->typhoontime : c.typhoontime);
-  h.make("typhoonobj", c.x, c.y, t);
-  int moving = 1;
-  for (double mark : {1800.0, 1200.0, 400.0}) {
-    if (c.hitpoints <= mark) ++moving;
-  }
-  for (int i = 0; i < moving; ++i) h.make("typhoonobj2", 100 + h.r.random(500), 100 + h.r.random(100), 2 * t);
-}
-
-void reveal(World& w, std::string_view kind) {
-  w.each(kind, [](Object& o) {
-    o.image_alpha = 1;
-    o.visible = true;
-  });
-}
-
-// The shield and one of the other two forces come into the open.
-void reveal_forces(const Hit& h) {
-  reveal(h.w, "ancientpower3");
-  h.cloud.ancienttype = h.r.irandom(2);
-  if (h.cloud.ancienttype == 0) reveal(h.w, "ancientpower1");
-  if (h.cloud.ancienttype == 1) reveal(h.w, "ancientpower2");
-}
-
-// A boss skill holds its armour while `bossatk` is 1; a charge while the armour is above 0.
-enum class Holds { skill, charge };
-struct ArmourRow {
-  int kind;
-  Holds holds;
-  std::string_view message;
-  double armour_after = 0;      // a skill's armour after its break
-  bool misses = false;          // hits miss while the skill runs, the breaking one too
-  bool break_lands = false;     // the breaking hit lands
-  Reaction on_break = nullptr;  // what else the break does
-};
-// clang-format off
-constexpr std::array<ArmourRow, 12> kArmourRows{{
-    {.kind = 5,  .holds = Holds::skill, .message = "You break boss SuperArmor#& stop boss summoning.", .armour_after = 5},
-    {.kind = 15, .holds = Holds::skill, .message = "You break boss SuperArmor#& stop boss summoning.", .armour_after = 5,
-     .break_lands = true},
-    {.kind = 20, .holds = Holds::skill, .message = "You destroyed Eclipse.", .armour_after = 10, .misses = true,
-     .on_break = &remove_eclipses},
-    {.kind = 25, .holds = Holds::skill, .message = "You stop his charge,#typhoon is released.", .armour_after = 10,
-     .on_break = &release_typhoons},
-    {.kind = 30, .holds = Holds::skill, .message = "You stop alien spawning.", .armour_after = 10},
-    {.kind = 35, .holds = Holds::skill, .message = "Ancient Force is revealed.", .armour_after = 50,
-     .on_break = &reveal_forces},
-    {.kind = 37, .holds = Holds::charge, .message = "You stop cyborg power charge."},
-    {.kind = 38, .holds = Holds::charge, .message = "You break divine shield."},
-    {.kind = 39, .holds = Holds::charge, .message = "Laser beam is discharged."},
-    {.kind = 42, .holds = Holds::charge, .message = "You stop Blood Thirst."},
-    {.kind = 43, .holds = Holds::charge, .message = "You stop Life Steal."},
-    {.kind = 44, .holds = Holds::charge, .message = "You stop Soul Steal."},
-}};
-// clang-format on
-
-void wear_armour(const Hit& h, const ArmourRow& row) {
-  enemy& c = h.cloud;
+void wear_armour(enemy& c, const ArmourWear& row) {
   if (row.holds == Holds::skill ? c.bossatk != 1 : !(c.superarmor > 0)) return;
   c.superarmor -= 1;
   if (row.misses) c.miss = 1;
@@ -192,27 +56,21 @@ void wear_armour(const Hit& h, const ArmourRow& row) {
   if (row.holds == Holds::charge) {
     // A charge that has gone off has nothing left to break: its armour only wears away, with
     // no message, so the Androidticons and the Grim Reaper can charge again.
-    if (!(c.alarm[6] > 0)) return;
-    c.alarm[6] = 0;
+    if (!(c.alarm[enemy::charging] > 0)) return;
+    c.alarm[enemy::charging] = 0;
   } else {
     c.bossatk = 0;
     c.superarmor = row.armour_after;
   }
   if (row.break_lands) c.miss = 0;
-  if (row.on_break) row.on_break(h);
-  show_break(h, row.message);
+  run_cloud_hook(c, &CloudHooks::armour_break);
+  show_armour_break(c, row.message);
 }
 
-void kind_reaction(const Hit& h) {
-  const CloudKind* row = h.cloud.row();
-  if (!row) return;
-  const int kind = row->kind;
-  for (const KindReaction& k : kKindReactions) {
-    if (k.kind == kind) k.react(h);
-  }
-  for (const ArmourRow& a : kArmourRows) {
-    if (a.kind == kind) wear_armour(h, a);
-  }
+void kind_reaction(enemy& c) {
+  run_cloud_hook(c, &CloudHooks::cannon_hit);
+  const CloudKind* row = c.row();
+  if (const ArmourWear* wear = row ? armour_wear(row->kind) : nullptr) wear_armour(c, *wear);
 }
 
 // --- Element effects, in element order ----------------------------------------------------
@@ -245,7 +103,7 @@ void ice_effect(const Hit& h) {
     c.path_speed = 0;  // frozen until a timer gives the speed back
   } else if (c.path_speed > 0) {
     c.path_speed = c.e1speed * cold_factor(level);
-    c.alarm[0] = 16 + 16 * level;
+    c.alarm[enemy::slowed] = 16 + 16 * level;
   }
 }
 
@@ -263,7 +121,7 @@ void dark_effect(const Hit& h) {
   const double level = level_of(h.s.darksheep);
   c.mcolor = 2;
   c.poison = 1;
-  c.alarm[2] = 30 * level;  // 0 at level 0, which stops the timer: poisoned for good, harmlessly
+  c.alarm[enemy::poisoned] = 30 * level;  // 0 at level 0, which stops the timer: poisoned for good, harmlessly
   if (level >= 5 && h.percent(5) && h.none_of("poisonstorm")) h.make("poisonstorm", 0, 0, kPoisonStormFrames);
 }
 
@@ -341,11 +199,17 @@ void kill_step(const Hit& h) {
 
 }  // namespace
 
+void show_armour_break(enemy& cloud, std::string_view text) {
+  World& w = cloud.world();
+  show_cloud_message(w, text);
+  w.effects().create(EffectKind::ring, cloud.x, cloud.y, EffectSize::medium, colours::white, true, w.random());
+}
+
 void resolve_cannon_hit(enemy& cloud) {
   World& w = cloud.world();
   const Hit h{cloud, w, game_state(w), w.random()};
   cloud.currenthitpoint = cloud.hitpoints;
-  kind_reaction(h);
+  kind_reaction(cloud);
   if (cloud.miss == 0) {
     land(h);
   } else {

@@ -1,5 +1,6 @@
-// The 46 enemy kinds of the clouds (1 to 45 and 50): stats, element by world, what each kind does
-// when it is made and removed, and how it is drawn, as one table with its small side tables.
+// The 46 enemy kinds of the clouds (1 to 45 and 50): stats, element by world, what each kind
+// does when it is made and removed, and how it is drawn, as one table with its small side tables.
+// What a kind does beyond its numbers is its row of hooks (clouds/cloud_hooks.hpp).
 #pragma once
 
 #include <algorithm>
@@ -21,11 +22,8 @@ enum class Broadcast { none, e1speed, dmg, defense };
 // once a charge has ever started (`maxsuperarmor` above 0).
 enum class ArmourBar { none, skill, charge };
 
-// Removals that do more than the columns below say.
-enum class Departure { none, giant_baby, dojo_master, sensei, suicide_bomb };
-
-// A cast point made at the cloud when it is made: kept (its own timer removes it later), or
-// made and every cast point removed at once.
+// A cast point made at the cloud when it is made: kept (the cloud's `cast_point` timer removes
+// it after `cast_point_frames`), or made and every cast point removed at once.
 enum class CastPoint { none, kept, cleared };
 
 struct CloudKind {
@@ -49,15 +47,17 @@ struct CloudKind {
   std::optional<double> place_x = std::nullopt;  // where it is moved when made
   std::optional<double> place_y = std::nullopt;
   CastPoint cast_point = CastPoint::none;
+  double cast_point_frames = 0; // frames a kept cast point stays
   bool shake = false;           // a screen shake when made
-  int alarm = -1;               // a timer set when made, -1 none
-  double alarm_frames = 0;
+  double walks_after = 0;       // frames it stands before it sets off at its own pace, 0 none
+  // Gate contact.
+  double hp_per_gate_dmg = 0;   // gate damage is its HP left over this, rounded; 0 for `dmg`
   // Removal.
-  Departure departure = Departure::none;
   std::string_view leaves = {};      // an object left where it was removed, empty for none
   int leaves_one_in = 1;        // its chance: one in this many
   std::string_view leaves_message = {};
   std::array<std::string_view, 6> clears{};  // every object of these kinds removed
+  bool clears_while_first = false;  // ... only while an object of the first of them stands
   // Drawing.
   std::string_view picture = {};     // the kind picture over the body, empty for none
   std::string_view overlay = {};     // a picture drawn unscaled, unmirrored and opaque
@@ -76,21 +76,21 @@ inline constexpr std::array<CloudKind, kCloudKindCount> kCloudKinds{{
     {.kind = 4, .name = "Naughty Baby", .ability = "Toughness", .hp = 30, .hp_late = 250, .dmg = 5, .e1speed = 2.5,
      .hpup_on_create = 5, .hpup_on_removal = -10, .overlay = "naughtyface", .overlay_dx = {-30, 30}, .overlays = 2},
     {.kind = 5, .name = "Giant Baby", .ability = "Summon Babies", .hp = 500, .dmg = 50, .e1speed = 0.5, .scale = 1.2,
-     .superarmor = 5, .departure = Departure::giant_baby, .armour_bar = ArmourBar::skill},
+     .superarmor = 5, .armour_bar = ArmourBar::skill},
     // World 2, DOJO.
     {.kind = 6, .name = "Dojo Student", .hp = 20, .dmg = 2, .e1speed = 2.5, .picture = "cloud2headband"},
     {.kind = 7, .name = "Assassin", .ability = "20% Dodge", .hp = 30, .dmg = 7, .e1speed = 3, .picture = "cloud3assassin"},
     {.kind = 8, .name = "Ninja", .ability = "Evasion", .hp = 50, .dmg = 10, .e1speed = 3, .picture = "cloud4ninja"},
     {.kind = 9, .name = "Dojo Master", .ability = "Smoke Screen", .hp = 100, .dmg = 50, .e1speed = 1, .miss_all = true,
-     .departure = Departure::dojo_master, .clears = {"smokescreeneffect"}, .picture = "cloud5master"},
+     .clears = {"smokescreeneffect"}, .picture = "cloud5master"},
     {.kind = 10, .name = "Dojo Sensei", .ability = "illusion", .hp = 1000, .dmg = 100, .e1speed = 0.1, .superarmor = 5,
-     .alarm = 11, .alarm_frames = 300000, .departure = Departure::sensei,
-     .clears = {"senseiillusionobj", "senseifakerillusionobj"}, .picture = "cloud6sensei", .armour_bar = ArmourBar::skill},
+     .walks_after = 300000, .clears = {"senseiillusionobj", "senseifakerillusionobj"}, .clears_while_first = true,
+     .picture = "cloud6sensei", .armour_bar = ArmourBar::skill},
     // World 3, Undead Land.
     {.kind = 11, .name = "Undead", .hp = 30, .dmg = 3, .e1speed = 2.5, .picture = "undead1spr"},
     {.kind = 12, .name = "Ghost", .ability = "Invisible", .hp = 40, .dmg = 8, .e1speed = 2.5, .alpha = 0.4},
     {.kind = 13, .name = "Zombie", .ability = "Suicide Bomb", .hp = 100, .dmg = 10, .e1speed = 1,
-     .departure = Departure::suicide_bomb, .picture = "zombie1spr"},
+     .hp_per_gate_dmg = 20, .picture = "zombie1spr"},
     {.kind = 14, .name = "Skeleton", .ability = "Resurrection", .hp = 200, .hpup_share = 0.2, .dmg = 15, .e1speed = 0.6,
      .leaves = "tombobj", .picture = "skeletonspr"},
     {.kind = 15, .name = "Hell Lord", .ability = "Undying", .hp = 500, .dmg = 150, .e1speed = 0.5, .superarmor = 5,
@@ -155,7 +155,7 @@ inline constexpr std::array<CloudKind, kCloudKindCount> kCloudKinds{{
      .superarmor = 9, .clears = {"luciferobj", "draculaobj"}, .picture = "blooddemonspr", .armour_bar = ArmourBar::skill},
     // The final boss.
     {.kind = 50, .name = "God of Cloud", .hp = 2000000, .hpup_share = 0, .dmg = 99999, .e1speed = 0,
-     .place_x = 300, .place_y = 240, .cast_point = CastPoint::kept, .shake = true, .alarm = 9, .alarm_frames = 30,
+     .place_x = 300, .place_y = 240, .cast_point = CastPoint::kept, .cast_point_frames = 30, .shake = true,
      .clears = {"godatk1", "godatk2", "follow1obj", "follow2obj", "follow3obj", "follow4obj"},
      .overlay = "godobj", .overlays = 1, .second_bar_h = 100, .image_speed_after = 0.5},
 }};
@@ -199,21 +199,60 @@ struct ChargeRoll {
   double n;
   std::string_view message;
   double armour;
-  double timer6;
+  double frames;  // on the cloud's `charging` timer
 };
 inline constexpr std::array<ChargeRoll, 6> kChargeRolls{{
-    {.kind = 37, .n = 3, .message = "Cyborg is charging power.", .armour = 3, .timer6 = 300},
-    {.kind = 38, .n = 2, .message = "Tank attempting to cast#divine shield.", .armour = 5, .timer6 = 400},
-    {.kind = 39, .n = 1, .message = "Androidticons charging Laser.", .armour = 5, .timer6 = 400},
-    {.kind = 42, .n = 2, .message = "Vampire summoning blood shower.", .armour = 3, .timer6 = 300},
-    {.kind = 43, .n = 2, .message = "Life stealer absorbing#Life Force.", .armour = 5, .timer6 = 400},
-    {.kind = 44, .n = 1, .message = "Grim Reaper capturing soul.", .armour = 5, .timer6 = 400},
+    {.kind = 37, .n = 3, .message = "Cyborg is charging power.", .armour = 3, .frames = 300},
+    {.kind = 38, .n = 2, .message = "Tank attempting to cast#divine shield.", .armour = 5, .frames = 400},
+    {.kind = 39, .n = 1, .message = "Androidticons charging Laser.", .armour = 5, .frames = 400},
+    {.kind = 42, .n = 2, .message = "Vampire summoning blood shower.", .armour = 3, .frames = 300},
+    {.kind = 43, .n = 2, .message = "Life stealer absorbing#Life Force.", .armour = 5, .frames = 400},
+    {.kind = 44, .n = 1, .message = "Grim Reaper capturing soul.", .armour = 5, .frames = 400},
 }};
 constexpr const ChargeRoll* charge_roll(int kind) {
   for (const ChargeRoll& c : kChargeRolls) {
     if (c.kind == kind) return &c;
   }
   return nullptr;
+}
+
+// What wears a kind's super armour down, one point a cannon hit: a boss skill holds it while
+// `bossatk` is 1, a charge while the armour is above 0. A break shows its message with a ring;
+// what else it does is the kind's `armour_break` hook.
+enum class Holds { skill, charge };
+struct ArmourWear {
+  int kind;
+  Holds holds;
+  std::string_view message;
+  double armour_after = 0;      // a skill's armour after its break
+  bool misses = false;          // hits miss while the skill runs, the breaking one too
+  bool break_lands = false;     // the breaking hit lands
+};
+// clang-format off
+inline constexpr std::array<ArmourWear, 12> kArmourWears{{
+    {.kind = 5,  .holds = Holds::skill, .message = "You break boss SuperArmor#& stop boss summoning.", .armour_after = 5},
+    {.kind = 15, .holds = Holds::skill, .message = "You break boss SuperArmor#& stop boss summoning.", .armour_after = 5,
+     .break_lands = true},
+    {.kind = 20, .holds = Holds::skill, .message = "You destroyed Eclipse.", .armour_after = 10, .misses = true},
+    {.kind = 25, .holds = Holds::skill, .message = "You stop his charge,#typhoon is released.", .armour_after = 10},
+    {.kind = 30, .holds = Holds::skill, .message = "You stop alien spawning.", .armour_after = 10},
+    {.kind = 35, .holds = Holds::skill, .message = "Ancient Force is revealed.", .armour_after = 50},
+    {.kind = 37, .holds = Holds::charge, .message = "You stop cyborg power charge."},
+    {.kind = 38, .holds = Holds::charge, .message = "You break divine shield."},
+    {.kind = 39, .holds = Holds::charge, .message = "Laser beam is discharged."},
+    {.kind = 42, .holds = Holds::charge, .message = "You stop Blood Thirst."},
+    {.kind = 43, .holds = Holds::charge, .message = "You stop Life Steal."},
+    {.kind = 44, .holds = Holds::charge, .message = "You stop Soul Steal."},
+}};
+// clang-format on
+constexpr const ArmourWear* armour_wear(int kind) {
+  for (const ArmourWear& a : kArmourWears) {
+    if (a.kind == kind) return &a;
+  }
+  return nullptr;
+}
+constexpr bool armour_holds(int kind, Holds holds) {
+  return std::ranges::any_of(kArmourWears, [&](const ArmourWear& a) { return a.kind == kind && a.holds == holds; });
 }
 
 // The objects some bosses bring with them, in the order they are made.
@@ -253,6 +292,17 @@ static_assert(std::ranges::all_of(kCloudKinds, [](const CloudKind& k) {
 static_assert(std::ranges::all_of(kChargeRolls, [](const ChargeRoll& c) {
   return kind_index(c.kind) >= 0 &&
          kCloudKinds[static_cast<std::size_t>(kind_index(c.kind))].armour_bar == ArmourBar::charge;
+}));
+static_assert(std::ranges::all_of(kArmourWears, [](const ArmourWear& a) {
+  return kind_index(a.kind) >= 0 && (a.holds == Holds::skill) == drops_soul(a.kind) &&
+         (a.holds == Holds::skill) == (a.armour_after > 0);
+}));
+// Every charging kind's charge can be broken.
+static_assert(std::ranges::all_of(kChargeRolls, [](const ChargeRoll& c) {
+  return armour_holds(c.kind, Holds::charge);
+}));
+static_assert(std::ranges::all_of(kCloudKinds, [](const CloudKind& k) {
+  return (k.cast_point == CastPoint::kept) == (k.cast_point_frames > 0) && (!k.clears_while_first || !k.clears[0].empty());
 }));
 static_assert(std::ranges::all_of(kCompanions, [](const Companion& c) { return kind_index(c.kind) >= 0; }));
 

@@ -1,5 +1,6 @@
 // The cloud's set-up: its kind and HP raise taken from the values its creator set, its kind's
-// row applied in order, and its walk along the clouds' path from where it was made.
+// row applied in order, its walk along the clouds' path from where it was made, then its kind's
+// `made` hook; and its frame, the status frame then its kind's `every_frame` hook.
 #include "clouds/enemy.hpp"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "clouds/cannon_hit.hpp"
 #include "clouds/cloud_effects.hpp"
 #include "clouds/cloud_field.hpp"
+#include "clouds/cloud_hooks.hpp"
 #include "clouds/cloud_pictures.hpp"
 #include "clouds/cloud_timers.hpp"
 #include "clouds/made_by_name.hpp"
@@ -29,7 +31,10 @@ enemy::enemy(World& w) : Object(w, "enemy") {
   on_overlap("bullet", &enemy::hit_by_cannon);
 }
 
-void enemy::on_step() { cloud_status_frame(*this); }
+void enemy::on_step() {
+  cloud_status_frame(*this);
+  run_cloud_hook(*this, &CloudHooks::every_frame);
+}
 
 void enemy::on_alarm(int index) { cloud_timer_ran_out(*this, index); }
 
@@ -60,7 +65,12 @@ void enemy::on_create() {
   dir = 1;
   mcolor = 0;
 
-  if (state.level == kFinalDay) return;
+  join_the_road(kind);
+  run_cloud_hook(*this, &CloudHooks::made);
+}
+
+void enemy::join_the_road(const CloudKind& kind) {
+  if (game_state(world()).level == kFinalDay) return;
   // The road is placed where the cloud starts. A cloud made off the field away from the spawn
   // point (the world-6 boss below the view, a tomb's skeleton above it) or moved by its kind
   // (the Alien Core to x 100) would walk a copy of the road outside the room and never reach
@@ -106,7 +116,8 @@ void enemy::apply_row(const CloudKind& k, GameState& state) {
   if (k.shake) world().create<shakingscreenobj>(x, y);
 
   superarmor = maxsuperarmor = k.superarmor;
-  if (k.alarm >= 0) alarm[k.alarm] = k.alarm_frames;
+  if (k.cast_point_frames > 0) alarm[cast_point] = k.cast_point_frames;
+  if (k.walks_after > 0) alarm[sensei_waits] = k.walks_after;
   roll_charge();
 }
 
@@ -115,7 +126,7 @@ void enemy::roll_charge() {
   if (!c || world().random().irandom(c->n) != 0) return;
   show_cloud_message(world(), c->message);
   superarmor = maxsuperarmor = c->armour;
-  alarm[6] = c->timer6;
+  alarm[charging] = c->frames;
 }
 
 }  // namespace fg

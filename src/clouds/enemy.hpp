@@ -1,6 +1,7 @@
 // The cloud `enemy`: one object kind for all 46 enemy kinds. It takes its kind and HP raise from
 // the values its creator set, walks the clouds' path, resolves its hits and, whatever removes
-// it, runs its removal once.
+// it, runs its removal once. What a kind does beyond its numbers is its row of hooks
+// (clouds/cloud_hooks.hpp), run from these handlers.
 #pragma once
 
 #include "clouds/cloud_kinds.hpp"
@@ -12,14 +13,27 @@ class GameState;
 
 class enemy final : public Object {
  public:
+  // The cloud's timers, by the state whose end or completion they bring.
+  enum Alarm : int {
+    slowed = 0,           // the ice slow
+    stunned = 1,          // stuns and the ice spell's window
+    poisoned = 2,         // cannon and sheep poisons, the ice spell's slow
+    quaked = 3,           // the earth spell's stun
+    charging = 6,         // a charge cast or the demonic link in preparation
+    demon_spark = 8,      // the Blood Demon's own spark
+    cast_point = 9,       // the God of Cloud's cast point goes
+    tower_poisoned = 10,  // dark tower poison
+    sensei_waits = 11,    // the Dojo Sensei sets off at last
+  };
+
   explicit enemy(World& w);
 
   void on_create() override;
-  // The HP cap and the damage over time, before the kind's ability.
+  // The HP cap and the damage over time, then the kind's `every_frame` hook.
   void on_step() override;
   void on_alarm(int index) override;
   void on_draw(Canvas& canvas) override;
-  // The cloud removal: the "+" gold text, the drop roll and the on-death effect of the kind.
+  // The cloud removal: the "+" gold text, the drop roll and the on-death effects of the kind.
   void on_destroy() override;
 
   // The kind's row for `mobtype2`, or null when it names no kind.
@@ -58,6 +72,7 @@ class enemy final : public Object {
  private:
   void apply_row(const CloudKind& k, GameState& state);
   void roll_charge();
+  void join_the_road(const CloudKind& kind);
   void touch_gate(Object& gate);
   void hit_by_cannon(Object& shot);
   void on_death_effects(const CloudKind& k, GameState& state);

@@ -21,7 +21,6 @@ namespace {
 constexpr double kSlowFrames = 90;       // the ice slow, timer 0
 constexpr double kStunFrames = 90;       // the Stunner's stop, timer 1
 constexpr double kPoisonFramesPerLevel = 30;  // the dark poison, timer 2, per dark level
-constexpr int kSlowAlarm = 0, kStunAlarm = 1, kPoisonAlarm = 2;
 constexpr double kHealSmokeBelow = 30;
 
 GameState& state_of(enemy& cloud) { return game_state(cloud.world()); }
@@ -40,7 +39,7 @@ void ice_hit(enemy& cloud, double level) {
   cloud.mcolor = 1;
   // A slow never turns a cloud round, however high the level.
   cloud.path_speed = cloud.e1speed * std::max(0.0, 0.91 - level / 100);
-  cloud.alarm[kSlowAlarm] = kSlowFrames;
+  cloud.alarm[enemy::slowed] = kSlowFrames;
 }
 
 void earth_hit(enemy& cloud, double) { make_by_name(cloud.world(), "splashaoe2", cloud.x, cloud.y); }
@@ -48,7 +47,7 @@ void earth_hit(enemy& cloud, double) { make_by_name(cloud.world(), "splashaoe2",
 void dark_hit(enemy& cloud, double) {
   cloud.poison2 = 1;
   cloud.mcolor = 2;
-  cloud.alarm[kPoisonAlarm] = kPoisonFramesPerLevel * element_level_row(state_of(cloud).darksheep);
+  cloud.alarm[enemy::poisoned] = kPoisonFramesPerLevel * element_level_row(state_of(cloud).darksheep);
 }
 
 void gold_hit(enemy& cloud, double level) {
@@ -82,7 +81,7 @@ void meteor(enemy& cloud, int, double) {
 
 void stun(enemy& cloud, int, double) {
   cloud.path_speed = 0;
-  cloud.alarm[kStunAlarm] = kStunFrames;
+  cloud.alarm[enemy::stunned] = kStunFrames;
 }
 
 // clang-format off

@@ -130,7 +130,7 @@ TEST_F(CannonHit, BreaksShowTheirMessageWithARingAndEndTheSkillOrCharge) {
     e.bossatk = c.charge ? 0 : 1;
     e.superarmor = 1;
     e.maxsuperarmor = 5;
-    e.alarm[6] = 300;
+    e.alarm[enemy::charging] = 300;
     e.miss = 1;  // the Hell Lord's break lands even so
     if (c.kind != 15) e.miss = 0;
     state.unsaved.ginfotext.clear();
@@ -141,7 +141,7 @@ TEST_F(CannonHit, BreaksShowTheirMessageWithARingAndEndTheSkillOrCharge) {
     EXPECT_GT(t->effects().count(), 0);
     EXPECT_EQ(e.bossatk, 0);
     EXPECT_EQ(e.superarmor, c.armour_after);
-    EXPECT_EQ(e.alarm[6], c.charge ? 0 : 300);
+    EXPECT_EQ(e.alarm[enemy::charging], c.charge ? 0 : 300);
     EXPECT_EQ(lost > 0, c.lands);
     e.destroy();
   }
@@ -204,7 +204,7 @@ TEST_F(CannonHit, ArmourBreaksDoWhatTheSkillLeft) {
 TEST_F(CannonHit, AChargeAlreadyCastIsNotBrokenAfterwards) {
   enemy& cyborg = cloud(37);
   cyborg.superarmor = cyborg.maxsuperarmor = 3;
-  cyborg.alarm[6] = 1;
+  cyborg.alarm[enemy::charging] = 1;
   t.steps(1);  // the charge goes off
   ASSERT_EQ(message(), "Cyborg Fully Charge!");
   const int boxes = count("textbox2");
@@ -216,10 +216,10 @@ TEST_F(CannonHit, AChargeAlreadyCastIsNotBrokenAfterwards) {
   // While it charges, the same three hits break it.
   enemy& charging = cloud(37);
   charging.superarmor = charging.maxsuperarmor = 3;
-  charging.alarm[6] = 300;
+  charging.alarm[enemy::charging] = 300;
   for (int i = 0; i < 3; ++i) hit(charging);
   EXPECT_EQ(message(), "You stop cyborg power charge.");
-  EXPECT_EQ(charging.alarm[6], 0);
+  EXPECT_EQ(charging.alarm[enemy::charging], 0);
 }
 
 TEST_F(CannonHit, BloodDemonCountsHitsInsideItsWindowAndTheArmourClimbsBackOutside) {
@@ -233,14 +233,14 @@ TEST_F(CannonHit, BloodDemonCountsHitsInsideItsWindowAndTheArmourClimbsBackOutsi
     demon.superarmor = c.armour;
     demon.maxsuperarmor = 9;
     demon.bdemonhit = c.window;
-    demon.alarm[6] = 1200;
+    demon.alarm[enemy::charging] = 1200;
     make_hit_object(t.world(), "demonatkobj", 0, 0, 0);
     state.unsaved.ginfotext.clear();
     EXPECT_DOUBLE_EQ(lost_by_hit(demon), 12 + c.extra);  // 3 x damage more in the first window
     EXPECT_EQ(demon.superarmor, c.after);
     EXPECT_EQ(message(), c.breaks ? "You break Demonic link." : "");
     EXPECT_EQ(count("demonatkobj") == 0, c.breaks);
-    EXPECT_EQ(demon.alarm[6], c.breaks ? 0 : 1200);
+    EXPECT_EQ(demon.alarm[enemy::charging], c.breaks ? 0 : 1200);
     if (c.breaks) {
       EXPECT_EQ(demon.bossatk, 0);
     }
@@ -370,7 +370,7 @@ TEST_F(CannonHit, IceSlowsOrFreezesAMovingCloudAndNeverRestartsAFrozenOne) {
     EXPECT_EQ(e.mcolor, 1);
     EXPECT_EQ(count("blizzardstart"), 0);
     EXPECT_NEAR(e.path_speed, c.speed_after, 1e-9);
-    EXPECT_EQ(e.alarm[0], c.timer0);
+    EXPECT_EQ(e.alarm[enemy::slowed], c.timer0);
     e.destroy();
   }
 
@@ -418,7 +418,7 @@ TEST_F(CannonHit, DarkPoisonsAndBitesAtEveryHitWhileItRuns) {
   EXPECT_NEAR(lost_by_hit(e), (10 - 2) * 3 * 0.1 + 10, 1e-9);
   EXPECT_EQ(e.mcolor, 2);
   EXPECT_EQ(e.poison, 1);
-  EXPECT_EQ(e.alarm[2], 90);
+  EXPECT_EQ(e.alarm[enemy::poisoned], 90);
   // A later plain hit still bites while timer 2 runs.
   EXPECT_NEAR(lost_by_hit(e), 2.4 + 10, 1e-9);
 
@@ -432,12 +432,12 @@ TEST_F(CannonHit, DarkPoisonsAndBitesAtEveryHitWhileItRuns) {
   // Raised by the legend sheep at dark level 0: poisoned for good, harmlessly.
   state.darksheep = 0;
   enemy& harmless = cloud();
-  harmless.alarm[2] = 50;
+  harmless.alarm[enemy::poisoned] = 50;
   flags().adddelement = 1;
   EXPECT_EQ(lost_by_hit(harmless), 12);
   EXPECT_EQ(harmless.poison, 1);
   EXPECT_EQ(harmless.mcolor, 2);
-  EXPECT_EQ(harmless.alarm[2], 0);
+  EXPECT_EQ(harmless.alarm[enemy::poisoned], 0);
 }
 
 TEST_F(CannonHit, GoldKillBonusReadsTheHpAfterThePoisonStep) {

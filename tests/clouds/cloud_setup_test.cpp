@@ -189,13 +189,13 @@ TEST_F(CloudField, ChargingKindsRollTheirChargeWhenMade) {
     t.random.push(1);  // no charge
     const enemy& calm = make(c.kind);
     EXPECT_EQ(calm.maxsuperarmor, 0);
-    EXPECT_EQ(calm.alarm[6], 0);
+    EXPECT_EQ(calm.alarm[enemy::charging], 0);
     EXPECT_EQ(state.unsaved.ginfotext, "");
     t.random.push(0);
     const enemy& charging = make(c.kind);
     EXPECT_EQ(charging.superarmor, c.armour);
     EXPECT_EQ(charging.maxsuperarmor, c.armour);
-    EXPECT_EQ(charging.alarm[6], c.timer6);
+    EXPECT_EQ(charging.alarm[enemy::charging], c.timer6);
     EXPECT_EQ(state.unsaved.ginfotext, c.message);
     const Object* box = t->first("textbox2");
     ASSERT_NE(box, nullptr);
@@ -213,8 +213,8 @@ TEST_F(CloudField, BossesTakeTheirSuperArmourAndTimers) {
     EXPECT_EQ(boss.maxsuperarmor, c.armour);
     EXPECT_EQ(boss.bossatk, 0);
   }
-  EXPECT_EQ(make(10).alarm[11], 300000);
-  EXPECT_EQ(make(50).alarm[9], 30);
+  EXPECT_EQ(make(10).alarm[enemy::sensei_waits], 300000);
+  EXPECT_EQ(make(50).alarm[enemy::cast_point], 30);
 }
 
 TEST_F(CloudField, BossCompanionsAreMadeWhereTheyBelong) {

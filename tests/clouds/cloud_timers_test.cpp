@@ -84,20 +84,20 @@ TEST_F(CloudTimers, StatusTimersGiveTheSpeedBackAndEndTheirStatus) {
 
   e.path_speed = 0.5;
   e.mcolor = 1;
-  run_out(e, cloud_timer::kSlow);
+  run_out(e, enemy::slowed);
   EXPECT_EQ(e.path_speed, 2);
   EXPECT_EQ(e.mcolor, 0);
 
   e.path_speed = 0;
   e.wspellstatus = 1;
-  run_out(e, cloud_timer::kStun);
+  run_out(e, enemy::stunned);
   EXPECT_EQ(e.path_speed, 2);
   EXPECT_EQ(e.wspellstatus, 0);
 
   e.path_speed = 0;
   e.poison = e.poison2 = 1;
   e.mcolor = 2;
-  run_out(e, cloud_timer::kPoison);
+  run_out(e, enemy::poisoned);
   EXPECT_EQ(e.path_speed, 2);
   EXPECT_EQ(e.poison + e.poison2 + e.mcolor, 0);
 
@@ -106,7 +106,7 @@ TEST_F(CloudTimers, StatusTimersGiveTheSpeedBackAndEndTheirStatus) {
   t->create<giddystarobj>(100, 0);
   e.path_speed = 0;
   e.espellstatus = 1;
-  run_out(e, cloud_timer::kQuake);
+  run_out(e, enemy::quaked);
   EXPECT_EQ(e.path_speed, 2);
   EXPECT_EQ(e.espellstatus, 0);
   EXPECT_EQ(count("giddystarobj"), 0);
@@ -115,19 +115,19 @@ TEST_F(CloudTimers, StatusTimersGiveTheSpeedBackAndEndTheirStatus) {
   e.enemyelementdef = 0.8;
   e.elpoison1 = 1;
   e.dtower8 = 1;
-  run_out(e, cloud_timer::kTowerPoison);
+  run_out(e, enemy::tower_poisoned);
   EXPECT_EQ(e.elpoison1, 0);
   EXPECT_EQ(e.dtower8, 0);
   EXPECT_NEAR(e.enemyelementdef, 0.75, 1e-12);
 
-  run_out(e, cloud_timer::kSenseiWalk);
+  run_out(e, enemy::sensei_waits);
   EXPECT_EQ(e.path_speed, 0.1);
 
   t->create<effectspawn>(50, 50);
-  run_out(e, cloud_timer::kCastPoint);
+  run_out(e, enemy::cast_point);
   EXPECT_EQ(count("effectspawn"), 0);
 
-  run_out(e, cloud_timer::kDemonSpark);
+  run_out(e, enemy::demon_spark);
   ASSERT_EQ(count("demonatkobj"), 1);
   EXPECT_EQ(t->first("demonatkobj")->image_blend, colours::red);
 }
@@ -135,31 +135,31 @@ TEST_F(CloudTimers, StatusTimersGiveTheSpeedBackAndEndTheirStatus) {
 TEST_F(CloudTimers, ChargeCastsThenEveryKindWalksAtItsBaseSpeed) {
   enemy& cyborg = cloud(37);
   const double speed = cyborg.e1speed;
-  run_out(cyborg, cloud_timer::kCharge);
+  run_out(cyborg, enemy::charging);
   EXPECT_EQ(state.unsaved.ginfotext, "Cyborg Fully Charge!");
   EXPECT_EQ(cyborg.e1speed, speed + 10);
   EXPECT_EQ(cyborg.path_speed, speed + 10);
 
   enemy& tank = cloud(38);
   const double defense = tank.defense;
-  run_out(tank, cloud_timer::kCharge);
+  run_out(tank, enemy::charging);
   EXPECT_EQ(state.unsaved.ginfotext, "Divine Shield is casted.");
   EXPECT_EQ(tank.defense, defense + 35);
   EXPECT_EQ(tank.enemyelementdef, 0.03);
   EXPECT_EQ(cyborg.defense, 0);  // its own shield only
 
   enemy& android = cloud(39);
-  run_out(android, cloud_timer::kCharge);
+  run_out(android, enemy::charging);
   EXPECT_EQ(count("laserbeamobj"), 1);
 
   enemy& reaper = cloud(44);
-  run_out(reaper, cloud_timer::kCharge);
+  run_out(reaper, enemy::charging);
   EXPECT_EQ(reaper.soullose, 1);
   EXPECT_EQ(state.unsaved.ginfotext, "You soul is captured!");
 
   enemy& plain = cloud(21);
   plain.path_speed = 0;
-  run_out(plain, cloud_timer::kCharge);
+  run_out(plain, enemy::charging);
   EXPECT_EQ(plain.path_speed, plain.e1speed);
 }
 
@@ -168,7 +168,7 @@ TEST_F(CloudTimers, BloodThirstAndLifeStealRaiseEveryCloudAndLifeStealLeavesTheG
   enemy& vampire = cloud(42);
   other.hitpoints = 10;
   vampire.hitpoints = 100;
-  cloud_timer_ran_out(vampire, cloud_timer::kCharge);
+  cloud_timer_ran_out(vampire, enemy::charging);
   EXPECT_EQ(state.unsaved.ginfotext, "Blood Thirst Active!");
   EXPECT_EQ(other.hitpoints, 610);
   EXPECT_EQ(vampire.hitpoints, 700);
@@ -179,7 +179,7 @@ TEST_F(CloudTimers, BloodThirstAndLifeStealRaiseEveryCloudAndLifeStealLeavesTheG
   state.mainlife = 0.5;
   enemy& stealer = cloud(43);
   other.hitpoints = 10;
-  cloud_timer_ran_out(stealer, cloud_timer::kCharge);
+  cloud_timer_ran_out(stealer, enemy::charging);
   EXPECT_EQ(state.unsaved.ginfotext, "Life is stolen!");
   EXPECT_EQ(state.mainlife, -0.5);
   EXPECT_EQ(other.hitpoints, 410);
@@ -194,7 +194,7 @@ TEST_F(CloudTimers, DemonicLinkFormsFromTheFirstSpark) {
   demon.superarmor = 4;
   make_hit_object(t.world(), "demonatkobj", 120, 80, 0);
   make_hit_object(t.world(), "demonatkobj", 300, 80, 0);
-  run_out(demon, cloud_timer::kCharge);
+  run_out(demon, enemy::charging);
   EXPECT_EQ(state.unsaved.ginfotext, "Demonic Link is formed!");
   EXPECT_EQ(demon.bossatk, 0);
   EXPECT_EQ(demon.superarmor, 9);

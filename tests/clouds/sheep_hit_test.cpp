@@ -92,7 +92,7 @@ TEST_F(SheepHit, IceSlowsAMovingUntintedCloudUnlessTheCannonsIceIsUp) {
       EXPECT_EQ(e.mcolor, 1);
       EXPECT_DOUBLE_EQ(e.path_speed, e.e1speed * std::max(0.0, 0.91 - c.level / 100));
       EXPECT_GE(e.path_speed, 0);
-      EXPECT_EQ(e.alarm[0], 90);
+      EXPECT_EQ(e.alarm[enemy::slowed], 90);
     } else {
       EXPECT_EQ(e.mcolor, c.mcolor);
       EXPECT_EQ(e.path_speed, before);
@@ -109,7 +109,7 @@ TEST_F(SheepHit, DarkPoisonsForThirtyFramesPerDarkLevel) {
   resolve_sheep_shot_hit(e, 7);
   EXPECT_EQ(e.poison2, 1);
   EXPECT_EQ(e.mcolor, 2);
-  EXPECT_EQ(e.alarm[2], 90);
+  EXPECT_EQ(e.alarm[enemy::poisoned], 90);
   EXPECT_EQ(e.hitpoints, 1000);  // the poison's damage comes frame by frame
 }
 
@@ -169,7 +169,7 @@ TEST_F(SheepHit, TalentStep) {
            {"DeathBlow above", 5, 2, {7}, nullptr, no_change},
            {"Greed", 3, 1, {3}, nullptr, [this](enemy&) { EXPECT_EQ(state.gold, 1); }},
            {"Stunner", 6, 1, {0}, nullptr,
-            [](enemy& e) { EXPECT_EQ(e.path_speed, 0); EXPECT_EQ(e.alarm[1], 90); }},
+            [](enemy& e) { EXPECT_EQ(e.path_speed, 0); EXPECT_EQ(e.alarm[enemy::stunned], 90); }},
            {"Stunner under the earthquake draws nothing", 6, 5, {}, [](enemy& e) { e.espellstatus = 1; },
             [](enemy& e) { EXPECT_NE(e.path_speed, 0); }},
            {"Scholar", 11, 1, {5}, nullptr, [this](enemy&) { EXPECT_EQ(state.sheep(6).exp, 1); }},
