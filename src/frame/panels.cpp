@@ -48,16 +48,25 @@ bool panel_may_toggle(World& world, const PanelRow& panel) {
   return allows(panel.steps_let_open, s) && !timed_action_running(s) && !other_panel_open(world, panel);
 }
 
-void open_panel(World& world, const PanelRow& panel, Object& opener) {
+namespace {
+
+void open_marked_by(World& world, const PanelRow& panel, Object* opener) {
   if (panel.on_open != nullptr) panel.on_open(world);
-  game_state(world).unsaved.btnactivate = 1;
-  opener.visible = true;
+  game_state(world).unsaved.*panel.holds = 1;
+  if (opener != nullptr) opener->visible = true;
+  const bool from_view = panel.anchor == PanelAnchor::view;
+  const double left = from_view ? world.view().left : 0, top = from_view ? world.view().top : 0;
   const auto make = [&](const PanelPart& part) {
-    if (part.make != nullptr) part.make(world, part.x, part.y);
+    if (part.make != nullptr) part.make(world, left + part.x, top + part.y);
   };
   make(panel.backdrop);
   std::ranges::for_each(panel.parts, make);
 }
+
+}  // namespace
+
+void open_panel(World& world, const PanelRow& panel, Object& opener) { open_marked_by(world, panel, &opener); }
+void open_panel(World& world, const PanelRow& panel) { open_marked_by(world, panel, nullptr); }
 
 void close_panel(World& world, const PanelRow& panel) {
   const auto hide = [&](std::string_view kind) { world.each(kind, [](Object& o) { o.visible = false; }); };
@@ -67,7 +76,7 @@ void close_panel(World& world, const PanelRow& panel) {
   remove(panel.backdrop.kind);
   for (const PanelPart& part : panel.parts) remove(part.kind);
   if (panel.on_close != nullptr) panel.on_close(world);
-  release_screen(game_state(world));
+  game_state(world).unsaved.*panel.holds = 0;
 }
 
 void toggle_panel(World& world, const PanelRow& panel, Object& opener) {

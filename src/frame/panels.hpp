@@ -1,20 +1,24 @@
 // Panels: a screen's panel (the battle's shop, cannon upgrade, CLOVER, sheep info and spell
-// panels; the farm's panels, the tower picker as they come) is one row of data, written once by
-// the folder that owns the panel. The row says
-//   - which opener shows it: the opener objects are shown exactly while the panel is open (a
-//     button on the bar, or one of a numbered family such as the nine info toggles);
+// panels; the farm's panels and the tower picker as they come) is one row of data, written once
+// by the folder that owns the panel. The row says
+//   - which openers mark it: objects shown exactly while the panel is open (a button on the bar,
+//     or the members of a family such as the nine info toggles); a panel opened by something that
+//     is not its mark (a grid cell, a farm button) has none;
 //   - what it is made of: its backdrop and its parts, each a kind, a place and a maker, made in
-//     the row's order when it opens and removed, all of them, when it closes;
+//     the row's order when it opens and removed, all of them, when it closes; the places are in
+//     the room, or from the view's top left corner at the opening (`anchor`);
+//   - which flag it holds while open: `btnactivate` in the battle room, `menuopen` in the farm's
+//     rooms;
 //   - when its opener may act: the kinds it waits for (tutorial overlays, dialogs) and the
 //     tutorial steps under which it opens; no opener acts while a timed action runs or while
 //     another panel of the table is open;
 //   - how it closes besides its opener: the region where a release closes it, and the tutorial
 //     steps that keep it open against a release or the back key.
 //
-// Opening a panel shows its opener, makes the backdrop and the parts and holds the screen
-// (`btnactivate` 1); closing hides the openers, removes the backdrop and the parts and lets go of
-// the screen. "Another panel is open" is read from the rows, so a new panel is one more row in
-// the table and every opener waits for it.
+// Opening a panel shows its opener, makes the backdrop and the parts and sets its flag to 1;
+// closing hides the openers, removes the backdrop and the parts and sets the flag to 0.
+// "Another panel is open" is read from the rows, so a new panel is one more row in the table and
+// every opener waits for it.
 //
 // The table (`panel_rows()`) is put together by the game's assembly (game/panels.cpp) from the
 // rows the folders export. Panels of different rooms never stand at the same time, so one table
@@ -25,6 +29,7 @@
 #include <span>
 #include <string_view>
 
+#include "frame/game_state.hpp"
 #include "platform/world.hpp"
 
 namespace fg {
@@ -39,6 +44,11 @@ template <class Kind>
 Object& make_part(World& world, double x, double y) {
   return world.create<Kind>(x, y);
 }
+// The maker of member `number` of a numbered family.
+template <class Kind, int number>
+Object& make_member(World& world, double x, double y) {
+  return world.create<Kind>(x, y, number);
+}
 
 struct PanelPart {
   std::string_view kind;
@@ -48,6 +58,8 @@ struct PanelPart {
 
 using StateRule = bool (*)(const GameState&);
 
+enum class PanelAnchor { room, view };  // what the parts' places are measured from
+
 struct PanelRow {
   std::string_view name;  // as a player would call it, for messages and tests
 
@@ -56,6 +68,8 @@ struct PanelRow {
   PanelPart backdrop;                          // the panel is open while it exists
   std::span<const PanelPart> parts;            // made after the backdrop, in this order
   std::span<const std::string_view> also_hidden{};  // more kinds a closing hides
+  PanelAnchor anchor = PanelAnchor::room;
+  double Unsaved::*holds = &Unsaved::btnactivate;  // 1 while it is open
 
   // When its opener acts.
   std::span<const std::string_view> waits_for{};  // kinds whose presence keeps the opener shut
@@ -83,10 +97,12 @@ bool any_panel_open(const World& world);
 // The opener may act: nothing it waits for exists, the tutorial steps let it, no timed action
 // runs and no other panel is open.
 bool panel_may_toggle(World& world, const PanelRow& panel);
-// Runs the row's `on_open`, holds the screen, shows `opener` and makes the backdrop and the parts.
+// Runs the row's `on_open`, sets its flag, shows `opener` and makes the backdrop and the parts.
 void open_panel(World& world, const PanelRow& panel, Object& opener);
+// The same for a panel opened by something that is not its mark.
+void open_panel(World& world, const PanelRow& panel);
 // Hides the openers (and `also_hidden`), removes the backdrop and the parts, runs the row's
-// `on_close` and lets go of the screen (`btnactivate` 0).
+// `on_close` and clears its flag.
 void close_panel(World& world, const PanelRow& panel);
 // What a bar button does with a release: when it may act, closes its panel if it is shown,
 // else opens it.

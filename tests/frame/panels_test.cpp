@@ -3,6 +3,7 @@
 // what a closing hides and removes.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,6 +142,43 @@ TEST_F(PanelClosing, WithNoPanelOpenNothingChanges) {
   EXPECT_EQ(close_panels_by_release(t.world(), 400, 10), 0);
   EXPECT_EQ(close_panels_by_back_key(t.world()), 0);
   EXPECT_EQ(state.unsaved.btnactivate, 1);
+}
+
+// A panel of the farm's kind: opened by something that is not its mark, laid out from the view's
+// top left corner, with members of a numbered family among its parts, holding `menuopen`.
+class backobj final : public Object {
+ public:
+  explicit backobj(World& w) : Object(w, "backobj") {}
+};
+class tabobj final : public Object {
+ public:
+  tabobj(World& w, int number) : Object(w, member("tabobj", number)) {}
+};
+constexpr std::array<PanelPart, 2> kTabs{{{"tabobj1", 15, 7, make_member<tabobj, 1>},
+                                          {"tabobj2", 140, 7, make_member<tabobj, 2>}}};
+constexpr PanelRow kViewPanel{.name = "picker",
+                              .openers = {},
+                              .backdrop = {"backobj", 0, 0, make_part<backobj>},
+                              .parts = kTabs,
+                              .anchor = PanelAnchor::view,
+                              .holds = &Unsaved::menuopen};
+
+TEST_F(PanelClosing, APanelWithoutMarkOpensFromTheViewAndHoldsItsOwnFlag) {
+  t->view().left = 30;
+  t->view().top = 200;
+  open_panel(t.world(), kViewPanel);
+  EXPECT_EQ(state.unsaved.menuopen, 1);
+  EXPECT_EQ(state.unsaved.btnactivate, 0);
+  ASSERT_TRUE(t->exists("backobj"));
+  EXPECT_EQ(t->first("backobj")->x, 30);
+  EXPECT_EQ(t->first("backobj")->y, 200);
+  ASSERT_EQ(t->count("tabobj"), 2);
+  EXPECT_EQ(t->first("tabobj2")->x, 170);
+  EXPECT_EQ(t->first("tabobj2")->y, 207);
+  EXPECT_TRUE(panel_open(t.world(), kViewPanel));
+  close_panel(t.world(), kViewPanel);
+  EXPECT_EQ(t->count("backobj") + t->count("tabobj"), 0);
+  EXPECT_EQ(state.unsaved.menuopen, 0);
 }
 
 // Every row opened by its own opener in the battle room: the backdrop and each part made once at
