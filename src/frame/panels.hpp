@@ -34,9 +34,6 @@
 
 namespace fg {
 
-class GameState;
-class Object;
-
 using PartMaker = Object& (*)(World& world, double x, double y);
 
 // The maker of a part of kind `Kind` (its class), for a row's parts.
