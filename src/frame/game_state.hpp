@@ -108,6 +108,13 @@ struct Unsaved {
   double gridno = 0;     // the cell chosen for placement
   double menuopen = 0;
   double spin = 0;
+  // The wiki's page: the selected world tab (1 the Tips) and topic (0 the welcome page).
+  double leftbtn = 1;
+  double topbtn = 0;
+  // The social rewards: 1 once the post reward has been tapped since either reward was made;
+  // 1 once the sign-in object has asked for a sign-in.
+  double clickcount = 0;
+  double AskedForLogin = 0;
 
   double diffsave = 0;       // minutes found by the energy timer at start-up
   double drawmin = 9;        // energy countdown shown as minutes and seconds

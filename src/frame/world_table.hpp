@@ -32,6 +32,16 @@ inline constexpr std::array<WorldRow, kWorlds> kWorldRows{{
 }};
 // clang-format on
 
+// The wiki's worlds 1 to 9: the tab of each and the title the wiki gives it (its own names,
+// not the main page's); the last world has no pages.
+inline constexpr int kWikiWorlds = kWorlds - 1;
+inline constexpr std::array<std::string_view, kWikiWorlds> kWikiWorldTabKinds{
+    "left2btnobj", "left3btnobj", "left4btnobj", "left5btnobj", "left6btnobj",
+    "left7btnobj", "left8btnobj", "left9btnobj", "left10btnobj"};
+inline constexpr std::array<std::string_view, kWikiWorlds> kWikiWorldTitles{
+    "Baby Town",  "Dojo",    "Undead Land", "Elf Alfheimr", "Orc Burrow",
+    "Alien Lair", "Ancient", "Futuristic",  "Demon World"};
+
 // The final boss's day has a line of its own.
 inline constexpr std::string_view kFinalDayLine = "Element: Legend       DEF: 90%";
 inline constexpr int kFinalDay = 100;

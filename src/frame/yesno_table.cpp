@@ -12,6 +12,7 @@
 #include "frame/messages.hpp"
 #include "frame/save_keys.hpp"
 #include "frame/savers.hpp"
+#include "frame/world_table.hpp"
 #include "platform/numbers.hpp"
 #include "platform/world.hpp"
 
@@ -19,14 +20,9 @@ namespace fg {
 namespace {
 
 constexpr std::string_view kHireQuestion = "#Hire this sheep for {v} Gold?";
-// Tabs 2 .. 10 of the wiki, and the names their questions give the worlds (not the main
-// page's world names).
-constexpr std::array<std::string_view, 9> kWikiTabKinds{
-    "left2btnobj", "left3btnobj", "left4btnobj", "left5btnobj", "left6btnobj",
-    "left7btnobj", "left8btnobj", "left9btnobj", "left10btnobj"};
-constexpr std::array<std::string_view, 9> kWikiWorldNames{
-    "Baby Town",  "Dojo",       "Undead Land", "Elf Alfheimr", "Orc Burrow",
-    "Alien Lair", "Ancient",    "Futuristic",  "Demon World"};
+// The wiki's world tabs and the names their questions give the worlds.
+constexpr std::span<const std::string_view> kWikiTabKinds{kWikiWorldTabKinds};
+constexpr std::span<const std::string_view> kWikiWorldNames{kWikiWorldTitles};
 
 constexpr std::span<const std::string_view> kSheepBases{loaders::kSheepBaseKinds};
 

@@ -24,6 +24,7 @@
 #include "frame/settings_dialog.hpp"
 #include "frame/soundonoffobj.hpp"
 #include "platform/world.hpp"
+#include "screens/wikiroom.hpp"
 #include "sheep/clover_panel.hpp"
 #include "sheep/sheepbase.hpp"
 
@@ -107,10 +108,21 @@ RoomDef room3_room() {
   return r;
 }
 
-// The wiki of tips about the enemies.
+// The wiki of tips about the enemies. The lock markers stand before the set-up, which removes
+// those of the worlds already open.
 RoomDef wikiroom_room() {
   RoomDef r = room("wikiroom");
-  r.place<emptyroom_stub>(0, 0, std::string_view("The wiki"));  // TEMPORARY until the room is built
+  r.background = kNone;  // the wiki's own paper covers the room
+  r.place<left1btnobj>(wiki::kLeftTabX, wiki::left_tab_y(1));
+  for (int k = 1; k <= kWikiWorlds; ++k) {
+    r.place<leftbtnobj>(wiki::kLeftTabX, wiki::left_tab_y(k + 1), k);
+  }
+  for (int t = 1; t <= kWikiTopics; ++t) r.place<topbtnobj>(wiki::top_tab_x(t), wiki::kTopTabY, t);
+  for (int n = 2; n <= kWikiTabs; ++n) r.place<wikilockobj>(wiki::kLeftTabX, wiki::left_tab_y(n), n);
+  r.place<backwikibtnobj>(wiki::kBackX, wiki::kBackY);
+  r.place<drawtopbtnobj>(0, 0);
+  r.place<drawdialogobjwiki>(0, 0);
+  r.place<wikibaseobj>(0, 0);
   return r;
 }
 
