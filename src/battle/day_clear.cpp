@@ -21,6 +21,7 @@
 #include "frame/savers.hpp"
 #include "platform/random.hpp"
 #include "platform/world.hpp"
+#include "sheep/talents.hpp"
 
 namespace fg {
 
@@ -30,7 +31,6 @@ constexpr double kGlowFrames = 10;
 constexpr double kRewardFrames = 1;
 constexpr double kIntroDone = 9;
 constexpr double kSheepTutorialDone = 4;
-constexpr double kFirstTalentLevel = 5;
 
 constexpr KeyGroup kIntroSave{key("tutorialintro")};
 constexpr KeyGroup kSpellTutorialSave{key("tutorialspell")};
@@ -106,17 +106,6 @@ bool notice_follows(const World& w, const GameState& s, int day) {
   return row->missing_stone.empty() ? s.latestlevel == day : !w.exists(row->missing_stone);
 }
 
-// --- talents -------------------------------------------------------------------------------------
-
-struct TalentLevelRoll {
-  double below;  // a draw 0..100 below this gives the level
-  double level;
-};
-constexpr std::array<TalentLevelRoll, 4> kTalentLevelRolls{{{5, 5}, {10, 4}, {20, 3}, {30, 2}}};
-constexpr double kLowestTalentLevel = 1;
-constexpr double kRareTalentOneIn = 11;  // then 1..16, otherwise 1..11
-constexpr double kTalentsCommon = 11;
-
 // --- the clear -----------------------------------------------------------------------------------
 
 bool gate_has_fallen(const lifebox* gate) { return gate != nullptr && (gate->gameover != 0 || !gate->visible); }
@@ -188,20 +177,6 @@ void clear_day(World& w, enemycreator1& controller) {
 std::span<const Leftovers* const> campaign_leftovers(int day) { return leftovers_in(kCampaignLeftovers, day); }
 std::span<const Leftovers* const> vortex_leftovers(int dungeon_level) {
   return leftovers_in(kVortexLeftovers, dungeon_level);
-}
-
-bool roll_first_talent(SheepVars& sheep, Random& random) {
-  if (sheep.talent != 0 || sheep.level != kFirstTalentLevel) return false;
-  const bool rare = random.irandom(kRareTalentOneIn - 1) == 0;
-  sheep.talent = 1 + random.irandom(rare ? kTalents - 1 : kTalentsCommon - 1);
-  sheep.talentlevel = kLowestTalentLevel;
-  for (const TalentLevelRoll& roll : kTalentLevelRolls) {
-    if (random.irandom(100) < roll.below) {
-      sheep.talentlevel = roll.level;
-      break;
-    }
-  }
-  return true;
 }
 
 void run_clear_check(enemycreator1& controller) {

@@ -10,18 +10,12 @@
 
 namespace fg {
 
-class Random;
 class World;
 class enemycreator1;
-struct SheepVars;
 
 // Timer 0 of the wave controller. A check while the defeat runs does nothing; a gate at 0 or
 // below with no cloud left starts the defeat.
 void run_clear_check(enemycreator1& controller);
-
-// The first talent of a sheep at exactly level 5 without one: a talent 1..16 (1..11 ten times
-// in eleven) and its level 1..5, each level a fresh draw. False when the sheep is not touched.
-bool roll_first_talent(SheepVars& sheep, Random& random);
 
 // What the bosses leave on the field, removed at the clear: on a campaign day by the day
 // cleared, in a vortex run by the world its level fields.

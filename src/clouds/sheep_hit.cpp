@@ -13,6 +13,7 @@
 #include "platform/world.hpp"
 #include "sheep/firebullet.hpp"
 #include "sheep/sheep_rules.hpp"
+#include "sheep/talents.hpp"
 
 namespace fg {
 
@@ -85,47 +86,45 @@ void stun(enemy& cloud, int, double) {
 }
 
 // clang-format off
-const std::array<TalentRow, kTalentRows> kTalentTable{{
-    {.name = ""},
-    {.name = "Damager",    .chance = TalentChance::every_hit, .effect = [](enemy& c, int, double t) { c.hitpoints -= 3 * t; }},
-    {.name = "Heal",       .chance = TalentChance::percent, .per_level = 3, .effect = heal},
-    {.name = "Greed",      .chance = TalentChance::percent, .per_level = 3, .effect = [](enemy& c, int, double) { state_of(c).gold += 1; }},
-    {.name = "Meteor",     .chance = TalentChance::percent, .per_level = 1, .effect = meteor},
-    {.name = "DeathBlow",  .chance = TalentChance::percent, .per_level = 3, .effect = [](enemy& c, int, double) { c.hitpoints -= 20; }},
-    {.name = "Stunner",    .chance = TalentChance::percent, .per_level = 3,
-     .may_act = [](const enemy& c) { return c.espellstatus == 0 && c.wspellstatus == 0; }, .effect = stun},
-    {.name = "Slayer",     .chance = TalentChance::every_hit,
-     .effect = [](enemy& c, int, double t) { c.hitpoints -= state_of(c).damage * 0.05 * t; }},
-    {.name = "Balloon",    .chance = TalentChance::per_thousand, .per_level = 2, .makes = {"bagobj"}},
-    {.name = "Treasurer",  .chance = TalentChance::per_thousand, .per_level = 2, .makes = {"stoneloot1"}},
-    {.name = "Stomper",    .chance = TalentChance::percent, .per_level = 1, .makes = {"splashstomp1"}},
-    {.name = "Scholar",    .chance = TalentChance::percent, .per_level = 5,
-     .effect = [](enemy& c, int base, double) { exp_step(state_of(c).sheep(base), kScholarGain); }},
-    {.name = "FlameBurst", .chance = TalentChance::percent, .per_level = 1, .makes = {"firespell2", "firespell22"}},
-    {.name = "Freezer",    .chance = TalentChance::percent, .per_level = 1, .makes = {"waterspell2"}},
-    {.name = "BlackHeart", .chance = TalentChance::percent, .per_level = 1, .makes = {"darkspell2"}},
-    {.name = "Blessing",   .chance = TalentChance::percent, .per_level = 1, .makes = {"goldspell2"}},
-    {.name = "Ultimate",   .chance = TalentChance::percent, .per_level = 1, .makes = {"legendspell2"}},
+constexpr std::array<TalentEffect, kTalentRows> kTalentEffects{{
+    {},                                                                        // none
+    {.effect = [](enemy& c, int, double t) { c.hitpoints -= 3 * t; }},          // Damager
+    {.effect = heal},                                                          // Heal
+    {.effect = [](enemy& c, int, double) { state_of(c).gold += 1; }},          // Greed
+    {.effect = meteor},                                                        // Meteor
+    {.effect = [](enemy& c, int, double) { c.hitpoints -= 20; }},              // DeathBlow
+    // Stunner: not on a cloud the earthquake holds or the Chilling Mist slows.
+    {.may_act = [](const enemy& c) { return c.espellstatus == 0 && c.wspellstatus == 0; }, .effect = stun},
+    {.effect = [](enemy& c, int, double t) { c.hitpoints -= state_of(c).damage * 0.05 * t; }},  // Slayer
+    {.makes = {"bagobj"}},                                                     // Balloon
+    {.makes = {"stoneloot1"}},                                                 // Treasurer
+    {.makes = {"splashstomp1"}},                                               // Stomper
+    {.effect = [](enemy& c, int base, double) { exp_step(state_of(c).sheep(base), kScholarGain); }},  // Scholar
+    {.makes = {"firespell2", "firespell22"}},                                  // FlameBurst
+    {.makes = {"waterspell2"}},                                                // Freezer
+    {.makes = {"darkspell2"}},                                                 // BlackHeart
+    {.makes = {"goldspell2"}},                                                 // Blessing
+    {.makes = {"legendspell2"}},                                               // Ultimate
 }};
 // clang-format on
 
-bool talent_acts(World& w, const TalentRow& row, const enemy& cloud, double talent_level) {
-  if (row.may_act != nullptr && !row.may_act(cloud)) return false;
-  switch (row.chance) {
-    case TalentChance::never: return false;
-    case TalentChance::every_hit: return true;
-    case TalentChance::percent: return percent_roll(w.random(), row.per_level * talent_level);
-    case TalentChance::per_thousand: return w.random().irandom(1000) <= row.per_level * talent_level;
+// Every talent does something; no talent does nothing.
+static_assert([] {
+  for (std::size_t i = 0; i < kTalentEffects.size(); ++i) {
+    const bool acts = kTalentEffects[i].effect != nullptr || !kTalentEffects[i].makes[0].empty();
+    if (acts != (i != 0)) return false;
   }
-  return false;
-}
+  return true;
+}());
 
 void talent_step(enemy& cloud, int base) {
   World& w = cloud.world();
   const SheepVars& sheep = state_of(cloud).sheep(base);
-  const TalentRow& row = kTalentTable[static_cast<std::size_t>(talent_or_none(sheep.talent))];
+  const int talent = talent_or_none(sheep.talent);
+  const TalentEffect& row = kTalentEffects[static_cast<std::size_t>(talent)];
   const double talent_level = talent_level_or_none(sheep.talentlevel);
-  if (!talent_acts(w, row, cloud, talent_level)) return;
+  if (row.may_act != nullptr && !row.may_act(cloud)) return;
+  if (!talent_acts(talent_row(talent), talent_level, w.random())) return;
   if (row.effect != nullptr) row.effect(cloud, base, talent_level);
   for (std::string_view kind : row.makes) {
     // Objects whose kinds are not in the game yet are left out.
@@ -136,7 +135,7 @@ void talent_step(enemy& cloud, int base) {
 }  // namespace
 
 std::span<const SheepShotElement> sheep_shot_elements() { return kElements; }
-std::span<const TalentRow> talent_rows() { return kTalentTable; }
+std::span<const TalentEffect> talent_effects() { return kTalentEffects; }
 
 bool heal_gate(World& world, double amount) {
   GameState& s = game_state(world);

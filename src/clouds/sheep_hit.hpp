@@ -20,24 +20,15 @@ struct SheepShotElement {
 };
 std::span<const SheepShotElement> sheep_shot_elements();
 
-// The talent step: one row per talent 0..16, with how often it acts at talent level T and what
-// it does. A row that makes objects names them; they are made at the cloud.
-enum class TalentChance {
-  never,       // no talent
-  every_hit,
-  percent,     // a percent roll of `per_level` x T
-  per_thousand,  // a whole number from 0 to 1000 at most `per_level` x T
-};
-struct TalentRow {
-  std::string_view name;
-  TalentChance chance = TalentChance::never;
-  double per_level = 0;
-  bool (*may_act)(const enemy& cloud) = nullptr;  // tested before the roll; null: always
+// The talent step: what each talent of the talent table does once its test on the hit has
+// passed, row by row beside that table. A row that makes objects names them; they are made at
+// the cloud.
+struct TalentEffect {
+  bool (*may_act)(const enemy& cloud) = nullptr;  // tested before the talent's draw; null: always
   void (*effect)(enemy& cloud, int base, double talent_level) = nullptr;
   std::array<std::string_view, 2> makes = {};
 };
-inline constexpr int kTalentRows = 17;  // talents 1..16 and none
-std::span<const TalentRow> talent_rows();
+std::span<const TalentEffect> talent_effects();
 
 // Resolves one hit of a shot of base 1..9 on the cloud.
 void resolve_sheep_shot_hit(enemy& cloud, int base);

@@ -26,6 +26,8 @@
 #include "platform/world.hpp"
 #include "screens/wikiroom.hpp"
 #include "sheep/clover_panel.hpp"
+#include "sheep/info_panel.hpp"
+#include "sheep/sheep_rules.hpp"
 #include "sheep/sheepbase.hpp"
 
 namespace fg {
@@ -73,8 +75,10 @@ RoomDef stage1_room() {
   r.place<speedbtnobj>(stage1::kSpeedButton.x, stage1::kSpeedButton.y);
   r.place<repairbtn>(stage1::kRepairButton.x, stage1::kRepairButton.y);
   r.place<gateupgradebtn>(stage1::kGateUpgradeButton.x, stage1::kGateUpgradeButton.y);
+  // Each base's info toggle comes before the base, which puts its marker on it.
   for (int n = 1; n <= kSheepBases; ++n) {
     const PathPoint& at = stage1::kBasePlaces[static_cast<std::size_t>(n - 1)];
+    r.place<info_on>(at.x + kToggleDx, at.y + kToggleDy, n);
     r.place<circleobj>(at.x, at.y, n);
     r.place<sheepbase>(at.x, at.y, n);
   }
@@ -89,6 +93,7 @@ RoomDef stage1_room() {
   r.place<dayselectobj>(kDayLabelX, kDaySelectorY);
   r.place<selectleftobj>(kDayLeftArrowX, kDaySelectorY);
   r.place<selectrightobj>(kDayRightArrowX, kDaySelectorY);
+  r.place<whiteclovershowobj>(kWhiteCloverIconX, kWhiteCloverIconY);
   r.place<button_on1_face>(0, 0);
   r.place<button_on1>(kLeafButtonX, kLeafButtonY);
   r.place<bigclover1>(kCloverButtonX, kCloverButtonY);

@@ -32,6 +32,25 @@ constexpr auto kPictures = std::to_array<PictureDef>({
     {.name = "info1objspr", .width = 18, .height = 18, .origin_x = 9, .origin_y = 9, .mask = Mask::none,
      .shape = Shape::ellipse, .fill = rgb(70, 130, 220), .line = colours::white, .label = "i"},
 
+    // The sheep info panel. An open panel's toggle rings its marker. The backdrop ends above the
+    // bottom bar, where a release closes the panel, and takes no taps, so the buttons on it reach
+    // their objects; the buttons too stay above y 430.
+    {.name = "info_on", .width = 28, .height = 28, .origin_x = 14, .origin_y = 14, .mask = Mask::box,
+     .shape = Shape::ring, .fill = kSelected, .line = kSelected},
+    {.name = "infoui", .width = 800, .height = 95, .origin_x = 0, .origin_y = 0, .mask = Mask::none,
+     .shape = Shape::box, .fill = rgb(246, 240, 222), .line = kLine},
+    {.name = "whiteclovershowobj", .width = 18, .height = 18, .origin_x = 0, .origin_y = 0,
+     .mask = Mask::none, .shape = Shape::heart, .fill = colours::white, .line = rgb(40, 110, 40)},
+    {.name = "upgradesheepbtn", .width = 40, .height = 24, .origin_x = 0, .origin_y = 0, .mask = Mask::box,
+     .shape = Shape::rounded, .fill = rgb(120, 200, 90), .line = kLine, .label = "UP"},
+    // The reset button is never shown; the backdrop draws its face in its place.
+    {.name = "destroysheepbtn", .width = 40, .height = 24, .origin_x = 0, .origin_y = 0, .mask = Mask::box,
+     .shape = Shape::blank},
+    {.name = "destroysheepbtn_face", .width = 40, .height = 24, .origin_x = 0, .origin_y = 0,
+     .mask = Mask::none, .shape = Shape::rounded, .fill = rgb(226, 120, 100), .line = kLine, .label = "RESET"},
+    {.name = "swapbtnobj", .width = 28, .height = 24, .origin_x = 0, .origin_y = 0, .mask = Mask::box,
+     .shape = Shape::rounded, .fill = rgb(170, 140, 230), .line = kLine, .label = "SWAP"},
+
     // The CLOVER panel. The backdrop and its top piece take no taps, so the field stays free.
     {.name = "elementui1", .width = 800, .height = 50, .origin_x = 0, .origin_y = 0, .mask = Mask::none,
      .shape = Shape::box, .fill = rgb(236, 246, 222), .line = kLine},

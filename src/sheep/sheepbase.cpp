@@ -21,6 +21,7 @@
 #include "sheep/info_panel.hpp"
 #include "sheep/sheep_catalog.hpp"
 #include "sheep/sheep_rules.hpp"
+#include "sheep/talents.hpp"
 
 namespace fg {
 
@@ -55,8 +56,15 @@ sheepbase::sheepbase(World& w, int base)
   depth = sheep_depths::kBase;
 }
 
-double sheepbase::toggle_x() const { return xstart + kToggleDx; }
-double sheepbase::toggle_y() const { return ystart + kToggleDy; }
+// The room places each toggle beside its base; a base without its toggle keeps the same place.
+double sheepbase::toggle_x() const {
+  const Object* toggle = world().first(info_on::kind_name(base_));
+  return toggle != nullptr ? toggle->x : xstart + kToggleDx;
+}
+double sheepbase::toggle_y() const {
+  const Object* toggle = world().first(info_on::kind_name(base_));
+  return toggle != nullptr ? toggle->y : ystart + kToggleDy;
+}
 
 int sheepbase::element() const { return base_element_or_none(game_state(world()).sheepbase(base_)); }
 
@@ -171,6 +179,11 @@ void sheepbase::rebuild_element_texts() {
     dmg = std::move(texts->dmg);
     ability = std::move(texts->ability);
   }
+}
+
+void sheepbase::rebuild_talent_text() {
+  const SheepVars& sheep = game_state(world()).sheep(base_);
+  talent_txt = talent_text(sheep.talent, sheep.talentlevel);
 }
 
 void sheepbase::on_step() {

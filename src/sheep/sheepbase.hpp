@@ -29,19 +29,23 @@ class sheepbase final : public Object {
   void on_step() override;     // the exp tests, then the attack
   void on_release() override;  // the tap
 
-  // Where this base's info toggle and its marker stand.
+  // Where this base's info toggle stands, and so its marker: beside the sheep.
   double toggle_x() const;
   double toggle_y() const;
 
+  // The sheep info panel's texts of this base: the element texts by its element value and
+  // level (an empty base keeps them as they were), and the talent line.
+  void rebuild_element_texts();
+  void rebuild_talent_text();
+
   double firing = 0;  // 1 while the sheep reloads
-  // The sheep info panel's texts; the base builds the element texts on a tap.
+  // The sheep info panel's texts; the base rebuilds the element texts on a tap.
   std::string etype, dmg = "0", ability, talent_txt;
 
  private:
   int element() const;  // the element value, checked: 0 for anything that is not 0..7
   void take_tint();
   void take_look();     // picture and scale: an empty base or a hired sheep
-  void rebuild_element_texts();
   void show_own_circle();
   void put_marker();
   void run_hire();

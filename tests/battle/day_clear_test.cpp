@@ -240,37 +240,6 @@ TEST_F(RoundRoom, TheClearRemovesWhatTheDaysBossesLeft) {
   }
 }
 
-TEST(FirstTalent, ASheepAtLevelFiveWithoutTalentDrawsOneAndItsLevel) {
-  struct Case {
-    const char* name;
-    double level, talent;
-    std::vector<double> draws;  // in order: rare or not, talent, then the level chain
-    bool rolled;
-    double talent_after, talentlevel_after;
-  };
-  const std::vector<Case> cases{
-      {"rare talent, top level", 5, 0, {0, 15, 4}, true, 16, 5},
-      {"common talent, level 4", 5, 0, {3, 10, 5, 9}, true, 11, 4},
-      {"level 3", 5, 0, {10, 0, 50, 50, 19}, true, 1, 3},
-      {"level 2", 5, 0, {1, 4, 5, 10, 20, 29}, true, 5, 2},
-      {"level 1 when every draw fails", 5, 0, {1, 4, 100, 100, 100, 100}, true, 5, 1},
-      {"level 6 gets none", 6, 0, {}, false, 0, 0},
-      {"a talent already", 5, 3, {}, false, 3, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ScriptedRandom random;
-    for (double d : c.draws) random.push(d);
-    SheepVars sheep;
-    sheep.level = c.level;
-    sheep.talent = c.talent;
-    EXPECT_EQ(roll_first_talent(sheep, random), c.rolled);
-    EXPECT_EQ(sheep.talent, c.talent_after);
-    EXPECT_EQ(sheep.talentlevel, c.talentlevel_after);
-    EXPECT_EQ(random.pending(), 0u);
-  }
-}
-
 TEST_F(RoundRoom, TheClearRollsFirstTalentsAndSavesEverySheep) {
   put("s3level", 5);
   put("s7level", 5);
