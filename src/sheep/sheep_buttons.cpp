@@ -46,7 +46,7 @@ constexpr KeyGroup swap_saver(int base) {
 static_assert(kGradeUpSaver.size() == 46 && reset_saver(9).size() == 9 && swap_saver(1).size() == 3);
 
 // The base of the panel being made.
-int panel_base(const World& w) { return clamp_whole(game_state(w).unsaved.selectedbase, 1, kSheepBases); }
+int panel_base(World& w) { return clamp_whole(game_state(w).unsaved.selectedbase, 1, kSheepBases); }
 
 sheepbase* base_object(World& w, int base) { return w.first_as<sheepbase>(sheep_base_row(base).kind); }
 
@@ -117,8 +117,13 @@ void upgradesheepbtn::grade_up() {
 
 // --- the two-question buttons ----------------------------------------------------------------
 
-ConfirmedSheepButton::ConfirmedSheepButton(World& w, std::string kind, int first_code, int second_code)
-    : Object(w, std::move(kind)), base_(panel_base(w)), first_code_(first_code), second_code_(second_code) {
+ConfirmedSheepButton::ConfirmedSheepButton(World& w, std::string kind, int first_code, int second_code,
+                                           double price)
+    : Object(w, std::move(kind)),
+      base_(panel_base(w)),
+      first_code_(first_code),
+      second_code_(second_code),
+      price_(price) {
   depth = sheep_depths::kPanelButton;
 }
 
@@ -141,12 +146,23 @@ void ConfirmedSheepButton::on_alarm(int index) {
     }
   } else if (index == confirmed) {
     stage_ = 0;
-    if (stage == 2) act();
+    if (stage == 2) pay_and_act();
   }
 }
 
+void ConfirmedSheepButton::pay_and_act() {
+  World& w = world();
+  GameState& s = game_state(w);
+  if (s.whiteclover < price_) {
+    show_ginfo_short(w, kNotEnoughForConfirmed);
+    return;
+  }
+  s.whiteclover -= price_;
+  act();
+}
+
 destroysheepbtn::destroysheepbtn(World& w)
-    : ConfirmedSheepButton(w, "destroysheepbtn", kResetFirstCode, kResetSecondCode) {
+    : ConfirmedSheepButton(w, "destroysheepbtn", kResetFirstCode, kResetSecondCode, kResetPrice) {
   // Never shown: the backdrop marks its place, and it takes taps there all the same.
   set_picture("destroysheepbtn");
   visible = false;
@@ -155,11 +171,6 @@ destroysheepbtn::destroysheepbtn(World& w)
 void destroysheepbtn::act() {
   World& w = world();
   GameState& s = game_state(w);
-  if (s.whiteclover < kResetPrice) {
-    show_ginfo_short(w, kNotEnoughForConfirmed);
-    return;
-  }
-  s.whiteclover -= kResetPrice;
   s.sheep(base()) = kNewSheep;
   s.sheepbase(base()) = kBasic;
   if (sheepbase* b = base_object(w, base())) {
@@ -175,7 +186,7 @@ void destroysheepbtn::act() {
 }
 
 swapbtnobj::swapbtnobj(World& w)
-    : ConfirmedSheepButton(w, "swapbtnobj", kSwapFirstCode, kSwapSecondCode) {
+    : ConfirmedSheepButton(w, "swapbtnobj", kSwapFirstCode, kSwapSecondCode, kSwapPrice) {
   set_picture("swapbtnobj");
   visible = false;
 }
@@ -183,11 +194,6 @@ swapbtnobj::swapbtnobj(World& w)
 void swapbtnobj::act() {
   World& w = world();
   GameState& s = game_state(w);
-  if (s.whiteclover < kSwapPrice) {
-    show_ginfo_short(w, kNotEnoughForConfirmed);
-    return;
-  }
-  s.whiteclover -= kSwapPrice;
   SheepVars& sheep = s.sheep(base());
   give_rolled_talent(sheep, w.random());
   if (sheepbase* b = base_object(w, base())) b->talent_txt = talent_text(sheep.talent, sheep.talentlevel);

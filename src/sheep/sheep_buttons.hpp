@@ -41,23 +41,26 @@ class upgradesheepbtn final : public Object {
 };
 
 // What the reset and the swap share: a tap asks the first question, the first Yes (timer 0)
-// the second, the second Yes (timer 1) acts. A chain is held by the button that asked, so a Yes
-// reaches nothing once its panel has closed, and acts on that panel's sheep.
+// the second, the second Yes (timer 1) pays the price in white clovers and acts, or says that
+// the clovers are too few. A chain is held by the button that asked, so a Yes reaches nothing
+// once its panel has closed, and acts on that panel's sheep.
 class ConfirmedSheepButton : public Object {
  public:
   enum Alarm : int { second_question = 0, confirmed = 1 };
-  ConfirmedSheepButton(World& w, std::string kind, int first_code, int second_code);
+  ConfirmedSheepButton(World& w, std::string kind, int first_code, int second_code, double price);
   void on_alarm(int index) override;
   int base() const { return base_; }
 
  protected:
   // A release over the button asks the first question, where the button's own test allows.
   void ask_first();
-  virtual void act() = 0;
+  virtual void act() = 0;  // after the price is paid
 
  private:
+  void pay_and_act();
   int base_;
   int first_code_, second_code_;
+  double price_;
   int stage_ = 0;  // 0 idle, 1 first question asked, 2 second question asked
 };
 

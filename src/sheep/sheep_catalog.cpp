@@ -35,7 +35,7 @@ constexpr auto kPictures = std::to_array<PictureDef>({
     // The sheep info panel. An open panel's toggle rings its marker. The backdrop ends above the
     // bottom bar, where a release closes the panel, and takes no taps, so the buttons on it reach
     // their objects; the buttons too stay above y 430.
-    {.name = "info_on", .width = 28, .height = 28, .origin_x = 14, .origin_y = 14, .mask = Mask::box,
+    {.name = "info_on", .width = 22, .height = 22, .origin_x = 11, .origin_y = 11, .mask = Mask::box,
      .shape = Shape::ring, .fill = kSelected, .line = kSelected},
     {.name = "infoui", .width = 800, .height = 95, .origin_x = 0, .origin_y = 0, .mask = Mask::none,
      .shape = Shape::box, .fill = rgb(246, 240, 222), .line = kLine},

@@ -228,7 +228,7 @@ TEST_F(PanelRows, OpeningMakesExactlyWhatClosingRemoves) {
     EXPECT_EQ(state.unsaved.btnactivate, 0);
   }
   // Rows whose panels are still to be built can close, not open.
-  EXPECT_EQ(not_built, (std::vector<std::string_view>{"sheep info panel", "spell panel"}));
+  EXPECT_EQ(not_built, (std::vector<std::string_view>{"spell panel"}));
 }
 
 }  // namespace
