@@ -1,6 +1,6 @@
 // The program: reads the command line, picks the back end, builds the platform and the world,
-// and runs the one loop. Exit codes: 0 all well, 1 an expectation failed, 2 a bad command line
-// or script.
+// and runs the one loop. Exit codes: 0 all well, 1 an expectation failed or progress could not
+// be saved, 2 a bad command line or script, or a save folder in use by another copy.
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -146,6 +146,21 @@ int run(const Options& opt) {
     }
   }
 
+  // The store makes the folder; one that cannot be made is a bad command line, said at once
+  // rather than as failed saves later. Two copies of the game on one folder would overwrite
+  // each other's progress: the second one stops before it opens a window.
+  const std::filesystem::path data_dir = opt.data_dir.empty() ? default_data_dir() : opt.data_dir;
+  fg::IniStore store(data_dir);
+  if (std::error_code ec; !std::filesystem::is_directory(data_dir, ec)) {
+    std::cerr << "flockgate: cannot use the data folder " << data_dir.string() << '\n';
+    return kExitUsage;
+  }
+  if (store.folder_in_use()) {
+    std::cerr << "flockgate: the data folder " << data_dir.string()
+              << " is in use by another copy of the game\n";
+    return kExitUsage;
+  }
+
   fg::Catalog catalog;
 
   // A script that moves the clock needs a clock it can move; it then starts at the
@@ -176,15 +191,6 @@ int run(const Options& opt) {
   fg::Canvas& canvas = headless ? backend->canvas() : tee ? *tee : backend->canvas();
   const fg::RecordingCanvas* drawn = headless ? &headless->recording() : tee.get();
 
-  // The store makes the folder; one that cannot be made is a bad command line, said at once
-  // rather than as failed saves later.
-  const std::filesystem::path data_dir = opt.data_dir.empty() ? default_data_dir() : opt.data_dir;
-  fg::IniStore store(data_dir);
-  if (std::error_code ec; !std::filesystem::is_directory(data_dir, ec)) {
-    std::cerr << "flockgate: cannot use the data folder " << data_dir.string() << '\n';
-    return kExitUsage;
-  }
-
   fg::SeededRandom random(opt.seed.value_or(seed_from_clock()));
   fg::DebugLog log;
   fg::SocialService social;
@@ -211,11 +217,13 @@ int run(const Options& opt) {
   if (headless && !runner && frames < 0) frames = kDemoFrames;
   fg::run_loop(world, *backend, canvas, runner.get(), frames);
   if (runner) runner->finish();
-  store.sync();
+  // A clean exit waits for every save; progress that is not on disk is said and fails the run.
+  const bool saved = store.finish();
   if (runner && runner->failures() > 0) {
     std::cerr << "flockgate: " << opt.script.string() << ": " << runner->failures() << " failed\n";
   }
-  return runner ? runner->exit_code() : 0;
+  const int status = runner ? runner->exit_code() : 0;
+  return status == 0 && !saved ? kExitFailed : status;
 }
 
 }  // namespace

@@ -54,18 +54,50 @@ std::optional<double> parse_number(std::string_view text) {
 }  // namespace
 
 bool IniDocument::parse(std::string_view text) {
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  bool clean = true;
-  std::size_t current = kNoSection;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
-    if (line.size() > kIniMaxLineBytes || !parse_line(line, current)) clean = false;
+  IniParser parser(*this);
+  parser.feed(text);
+  parser.finish();
+  return parser.clean();
+}
+
+void IniParser::feed(std::string_view bytes) {
+  if (first_ && !bytes.empty()) {
+    first_ = false;
+    if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   }
-  return clean;
+  if (bytes.find('\0') != std::string_view::npos) damaged_ = true;
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find('\n');
+    const std::string_view part = bytes.substr(0, end);
+    if (!skipping_) {
+      if (carry_.size() + part.size() > kIniMaxLineBytes) {
+        // Damage, not data: the line is dropped up to its end.
+        damaged_ = saw_text_ = true;
+        skipping_ = true;
+        carry_.clear();
+      } else {
+        carry_.append(part);
+      }
+    }
+    if (end == std::string_view::npos) return;
+    bytes.remove_prefix(end + 1);
+    if (!skipping_) line(carry_);
+    skipping_ = false;
+    carry_.clear();
+  }
+}
+
+void IniParser::finish() {
+  if (!skipping_ && !carry_.empty()) line(carry_);
+  carry_.clear();
+  skipping_ = false;
+}
+
+void IniParser::line(std::string_view raw) {
+  if (raw.find_first_not_of(" \t\r") == std::string_view::npos) return;
+  saw_text_ = true;
+  if (!doc_.parse_line(raw, current_)) damaged_ = true;
+  if (current_ != kNoSection) saw_section_ = true;
 }
 
 bool IniDocument::parse_line(std::string_view raw, std::size_t& current) {
@@ -137,6 +169,19 @@ const IniDocument::Section* IniDocument::find_section(std::string_view name) con
     if (s.name == name) return &s;
   }
   return nullptr;
+}
+
+std::size_t IniDocument::key_count() const {
+  std::size_t n = 0;
+  for (const Section& s : sections_) n += s.entries.size();
+  return n;
+}
+
+bool IniDocument::shares_a_section_with(const IniDocument& other) const {
+  for (const Section& s : sections_) {
+    if (other.has_section(s.name)) return true;
+  }
+  return false;
 }
 
 std::string IniDocument::text() const {

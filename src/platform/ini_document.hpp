@@ -17,8 +17,8 @@ inline constexpr std::size_t kIniMaxLineBytes = 4096;
 
 class IniDocument {
  public:
-  // Adds what `text` holds, line by line; damaged lines are skipped. False when any line was
-  // damaged (the caller then keeps no backup of this text).
+  // Adds what `text` holds, line by line; damaged lines are skipped. False when the text does
+  // not parse whole (see IniParser::clean).
   bool parse(std::string_view text);
 
   // Nullopt when the section or key is absent or holds no finite number.
@@ -30,7 +30,14 @@ class IniDocument {
   // The whole file as text, sections and keys in the order they first appeared.
   std::string text() const;
 
+  // Keys held, over all sections: how much of a save a damaged file still holds.
+  std::size_t key_count() const;
+  bool has_section(std::string_view name) const { return find_section(name) != nullptr; }
+  // True when the two documents share at least one section name.
+  bool shares_a_section_with(const IniDocument& other) const;
+
  private:
+  friend class IniParser;
   struct StringHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -51,6 +58,30 @@ class IniDocument {
   bool parse_line(std::string_view line, std::size_t& current);
 
   std::vector<Section> sections_;
+};
+
+// Reads a file into a document piece by piece, so a file of any length is read in bounded
+// memory: the good lines are kept, and the parser tells whether the text parsed whole.
+class IniParser {
+ public:
+  explicit IniParser(IniDocument& doc) : doc_(doc) {}
+  void feed(std::string_view bytes);
+  void finish();  // the last line, when the text does not end with a line end
+
+  // Every line a section, a key line, a comment or blank; no NUL; some text under a section
+  // header. A blank text is not clean either: it holds nothing.
+  bool clean() const { return !damaged_ && saw_section_; }
+  bool blank() const { return !saw_text_; }
+
+ private:
+  void line(std::string_view raw);
+
+  IniDocument& doc_;
+  std::string carry_;  // the unfinished line of the last piece
+  bool skipping_ = false;  // inside a line longer than kIniMaxLineBytes
+  bool first_ = true;      // nothing read yet: a byte order mark may come
+  bool damaged_ = false, saw_section_ = false, saw_text_ = false;
+  std::size_t current_ = static_cast<std::size_t>(-1);  // no section yet
 };
 
 }  // namespace fg

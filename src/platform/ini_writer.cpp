@@ -1,32 +1,59 @@
 // The save writer thread.
 #include "platform/ini_writer.hpp"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 namespace fg {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kFirstPause = 250ms;
+constexpr auto kLongestPause = 8s;
+constexpr int kSettleTries = 3;
+constexpr auto kSettlePause = 200ms;
+
+template <class Jobs>
+auto find_job(Jobs& jobs, const std::filesystem::path& path) {
+  return std::find_if(jobs.begin(), jobs.end(), [&](const auto& j) { return j.path == path; });
+}
+
+}  // namespace
 
 IniWriter::IniWriter(FileSink& sink) : sink_(sink), thread_([this] { run(); }) {}
 
 IniWriter::~IniWriter() {
   {
     std::lock_guard lock(mutex_);
+    for (Job& job : pending_) queue_.push_back(std::move(job));
+    pending_.clear();
     stop_ = true;
   }
   work_.notify_one();
   thread_.join();
 }
 
+IniWriter::Clock::duration IniWriter::pause_after(int failures) {
+  if (failures <= 1) return Clock::duration::zero();
+  const int doublings = std::min(failures - 2, 16);
+  return std::min<Clock::duration>(kFirstPause * (1 << doublings), kLongestPause);
+}
+
 void IniWriter::submit(std::filesystem::path path, std::string bytes) {
-  Job replaced;  // an older text is freed outside the lock
+  std::string replaced;  // an older text is freed outside the lock
   {
     std::lock_guard lock(mutex_);
-    Job* queued = nullptr;
-    for (Job& job : queue_) {
-      if (job.path == path) queued = &job;
+    if (const auto p = find_job(pending_, path); p != pending_.end()) {
+      replaced = std::exchange(p->bytes, std::move(bytes));
+      return;
     }
-    if (queued != nullptr) {
-      replaced.bytes = std::exchange(queued->bytes, std::move(bytes));
+    if (const auto q = find_job(queue_, path); q != queue_.end()) {
+      replaced = std::exchange(q->bytes, std::move(bytes));
     } else {
       queue_.push_back(Job{std::move(path), std::move(bytes)});
     }
@@ -34,9 +61,82 @@ void IniWriter::submit(std::filesystem::path path, std::string bytes) {
   work_.notify_one();
 }
 
+void IniWriter::retry_due() {
+  bool moved = false;
+  {
+    std::lock_guard lock(mutex_);
+    const Clock::time_point now = Clock::now();
+    for (auto it = pending_.begin(); it != pending_.end();) {
+      if (it->due <= now) {
+        queue_.push_back(std::move(*it));
+        it = pending_.erase(it);
+        moved = true;
+      } else {
+        ++it;
+      }
+    }
+  }
+  if (moved) work_.notify_one();
+}
+
 void IniWriter::sync() {
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+}
+
+bool IniWriter::settle() {
+  for (int attempt = 0; attempt < kSettleTries; ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(kSettlePause * attempt);
+    {
+      std::unique_lock lock(mutex_);
+      for (Job& job : pending_) queue_.push_back(std::move(job));
+      pending_.clear();
+      work_.notify_one();
+      idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+      if (pending_.empty()) return true;
+    }
+  }
+  return false;
+}
+
+bool IniWriter::failing() const {
+  std::lock_guard lock(mutex_);
+  return failing_files_ > 0;
+}
+
+unsigned IniWriter::changes() const {
+  std::lock_guard lock(mutex_);
+  return changes_;
+}
+
+std::vector<std::filesystem::path> IniWriter::pending_files() const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::filesystem::path> out;
+  for (const Job& job : pending_) out.push_back(job.path);
+  return out;
+}
+
+void IniWriter::settle_job(Job job, bool saved, int why) {
+  if (saved) {
+    if (job.failures > 0 && --failing_files_ == 0) ++changes_;  // saving works again
+    return;
+  }
+  if (job.failures == 0) {
+    std::fprintf(stderr,
+                 "flockgate: cannot save %s (%s); the game keeps its progress in memory and "
+                 "tries again\n",
+                 job.path.c_str(), why != 0 ? std::strerror(why) : "refused");
+    if (failing_files_++ == 0) ++changes_;  // saving fails anew
+  }
+  // A text queued meanwhile is newer: it waits out the pause in place of this one.
+  if (const auto newer = find_job(queue_, job.path); newer != queue_.end()) {
+    newer->failures = job.failures;
+    job = std::move(*newer);
+    queue_.erase(newer);
+  }
+  ++job.failures;
+  job.due = Clock::now() + pause_after(job.failures);
+  pending_.push_back(std::move(job));
 }
 
 void IniWriter::run() {
@@ -47,17 +147,16 @@ void IniWriter::run() {
     if (queue_.empty()) break;  // stopping, and nothing is left to write
     jobs.swap(queue_);
     busy_ = true;
-    lock.unlock();
-    for (const Job& job : jobs) {
-      if (!sink_.replace(job.path, job.bytes) && !failed_.exchange(true)) {
-        std::fprintf(stderr,
-                     "flockgate: cannot save %s; the game goes on and keeps its progress in "
-                     "memory\n",
-                     job.path.c_str());
-      }
+    for (Job& job : jobs) {
+      lock.unlock();
+      errno = 0;
+      const bool saved = sink_.replace(job.path, job.bytes);
+      const int why = errno;
+      lock.lock();
+      if (stop_ && !saved) continue;  // the last try at the end: said already, nothing to wait for
+      settle_job(std::move(job), saved, why);
     }
     jobs.clear();
-    lock.lock();
     busy_ = false;
     if (queue_.empty()) idle_.notify_all();
   }

@@ -1,8 +1,10 @@
 // The save writer thread: takes whole file texts from the game thread and puts them on disk
-// through a FileSink, keeping only the newest text of each file while it is busy.
+// through a FileSink, keeping only the newest text of each file while it is busy. A save that
+// fails stays pending and is tried again: at the next frame, then after a pause that grows with
+// each failure, until it is written or a newer text of the file takes its place.
 #pragma once
 
-#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -16,33 +18,53 @@ namespace fg {
 
 class IniWriter {
  public:
+  using Clock = std::chrono::steady_clock;
+
   explicit IniWriter(FileSink& sink);
-  ~IniWriter();  // writes what is queued, then stops
+  ~IniWriter();  // writes what is queued and tries each pending save once more, then stops
   IniWriter(const IniWriter&) = delete;
   IniWriter& operator=(const IniWriter&) = delete;
 
-  // Queues `bytes` as the next content of `path`, replacing a queued older one. Never waits on
-  // the disk: the lock is only held to move the text in.
+  // Queues `bytes` as the next content of `path`, replacing a queued or pending older one (a
+  // pending file keeps its pause). Never waits on the disk: the lock is only held to move the
+  // text in.
   void submit(std::filesystem::path path, std::string bytes);
-  // Waits until the queue is empty and no write is under way.
+  // Hands pending saves whose pause is over back to the thread. Called once a frame.
+  void retry_due();
+  // Waits until the queue is empty and no write is under way; pending saves may remain.
   void sync();
-  bool failed() const { return failed_.load(); }
+  // For a clean exit: tries every pending save again at once, a few times with short pauses.
+  // True when nothing is left unsaved.
+  bool settle();
+
+  bool failing() const;     // a save is pending after a failure
+  unsigned changes() const;  // counts each start and each end of failing
+  std::vector<std::filesystem::path> pending_files() const;
+
+  // The pause before the next try after `failures` failures in a row: none after the first
+  // (the next frame), then growing to a cap.
+  static Clock::duration pause_after(int failures);
 
  private:
   struct Job {
     std::filesystem::path path;
     std::string bytes;
+    int failures = 0;          // failed tries in a row of this file
+    Clock::time_point due{};  // pending: not tried again before this
   };
   void run();
+  void settle_job(Job job, bool saved, int why);  // under the lock
 
   FileSink& sink_;
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable work_;
   std::condition_variable idle_;
-  std::vector<Job> queue_;  // at most one job per path
+  std::vector<Job> queue_;    // at most one job per path
+  std::vector<Job> pending_;  // failed, waiting for their pause; at most one per path
   bool busy_ = false;
   bool stop_ = false;
-  std::atomic<bool> failed_{false};
+  int failing_files_ = 0;  // files whose last try failed, pending, queued or under way
+  unsigned changes_ = 0;
   std::thread thread_;  // last: starts once everything above is ready
 };
 

@@ -15,6 +15,12 @@ constexpr Box kOverlayPanel{160, 150, 640, 330};
 constexpr Box kYesButton{230, 270, 370, 315};
 constexpr Box kNoButton{430, 270, 570, 315};
 constexpr Box kOkButton{330, 270, 470, 315};
+// The save notice: a band at the top of the view, above the game, for five seconds.
+constexpr Box kSaveNoticeBand{150, 6, 650, 38};
+constexpr int kSaveNoticeFrames = 150;
+constexpr std::string_view kSavingFails = "Saving failed: the game keeps trying";
+constexpr std::string_view kSavingWorks = "Saving works again";
+constexpr std::string_view kSavingOff = "The save cannot be read: this game is not saved";
 
 bool inside(const Box& b, double px, double py) {
   return px >= b.left && px <= b.right && py >= b.top && py <= b.bottom;
@@ -337,6 +343,7 @@ void World::step() {
     }
     events_.clear();
     p_.store.end_frame();
+    watch_saves();
     return;
   }
   ++frame_;
@@ -348,6 +355,32 @@ void World::step() {
   run_overlaps();
   run_outside_and_animation();
   end_frame();
+  watch_saves();
+}
+
+void World::watch_saves() {
+  const SaveHealth health = p_.store.health();
+  if (health.changes != save_changes_seen_) {
+    save_changes_seen_ = health.changes;
+    save_notice_ = health.failing ? kSavingFails : health.off ? kSavingOff : kSavingWorks;
+    save_notice_frames_ = kSaveNoticeFrames;
+  } else if (save_notice_frames_ > 0 && --save_notice_frames_ == 0) {
+    save_notice_.clear();
+  }
+}
+
+void World::draw_save_notice(Canvas& canvas) {
+  if (save_notice_.empty()) return;
+  const Box& b = kSaveNoticeBand;
+  const double ox = view_.left, oy = view_.top;
+  canvas.rectangle(ox + b.left, oy + b.top, ox + b.right, oy + b.bottom, colours::dark_grey, 0.9,
+                   false);
+  canvas.rectangle(ox + b.left, oy + b.top, ox + b.right, oy + b.bottom, colours::white, 1, true);
+  TextStyle style;
+  style.font = p_.catalog.font("default");
+  style.halign = HAlign::center;
+  style.valign = VAlign::middle;
+  canvas.text(ox + (b.left + b.right) / 2, oy + (b.top + b.bottom) / 2, save_notice_, style);
 }
 
 void World::run_timers() {
@@ -569,6 +602,7 @@ void World::draw(Canvas& canvas) {
   }
   effects_.draw(canvas, true);
   draw_overlays(canvas);
+  draw_save_notice(canvas);
   canvas.end_frame();
 }
 

@@ -182,6 +182,10 @@ class World {
   void dismiss_message() { message_.clear(); }
   void answer_question(bool yes);  // delivered in the next input phase
 
+  // The notice drawn above the game when saving starts failing, works again or is off (for a
+  // few seconds each time); empty when none is shown.
+  const std::string& save_notice() const { return save_notice_; }
+
   // The frame.
   void step();
   void draw(Canvas& canvas);
@@ -207,6 +211,8 @@ class World {
   void dispatch_release(double rx, double ry);
   template <class F> void each_snapshot(F&& fn);
   void draw_overlays(Canvas& canvas);
+  void watch_saves();
+  void draw_save_notice(Canvas& canvas);
 
   Platform p_;
   Effects effects_;
@@ -250,6 +256,10 @@ class World {
   int question_id_ = 0;
   int next_question_id_ = 1;
   std::vector<std::pair<int, bool>> answers_;
+
+  unsigned save_changes_seen_ = 0;
+  std::string save_notice_;
+  int save_notice_frames_ = 0;
 };
 
 }  // namespace fg

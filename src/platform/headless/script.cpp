@@ -11,6 +11,7 @@
 
 #include "platform/backend.hpp"
 #include "platform/datetime.hpp"
+#include "platform/files.hpp"
 #include "platform/headless/recording_canvas.hpp"
 #include "platform/input.hpp"
 #include "platform/world.hpp"
@@ -23,6 +24,9 @@ using Op = ScriptCommand::Op;
 
 constexpr long kMaxFrames = 100'000'000;  // about five weeks at 30 frames a second
 constexpr std::size_t kTextsShown = 12;   // texts listed when expect-text fails
+// A script is typed by hand; anything larger is not a script, and reading it whole would only
+// fill memory.
+constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
 
 struct Token {
   std::string value;      // unquoted
@@ -102,7 +106,7 @@ std::string parse_command(std::string_view line, const std::vector<Token>& t, Sc
     c.op = Op::wait;
     if (auto e = want(1, "a number of frames"); !e.empty()) return e;
     if (!parse_whole(t[1].value, 0, kMaxFrames, c.count))
-      return "wait: not a whole number of frames from 0: " + t[1].value;
+      return "wait: not a whole number of frames from 0: " + shown_token(t[1].value);
     return {};
   }
   if (name == "tap" || name == "press" || name == "move" || name == "release") {
@@ -126,7 +130,7 @@ std::string parse_command(std::string_view line, const std::vector<Token>& t, Sc
     if (!point(1, c.x1, c.y1) || !point(3, c.x2, c.y2))
       return "drag: the positions must be numbers";
     if (!parse_whole(t[5].value, 1, kMaxFrames, c.count))
-      return "drag: N must be a whole number of frames from 1: " + t[5].value;
+      return "drag: N must be a whole number of frames from 1: " + shown_token(t[5].value);
     return {};
   }
   if (name == "key") {
@@ -137,7 +141,7 @@ std::string parse_command(std::string_view line, const std::vector<Token>& t, Sc
     }
     c.op = Op::key;
     const auto code = key_code(t[1].value);
-    if (!code) return "key: unknown key " + t[1].value + " (a letter, a digit or back)";
+    if (!code) return "key: unknown key " + shown_token(t[1].value) + " (a letter, a digit or back)";
     c.key = *code;
     return {};
   }
@@ -146,7 +150,7 @@ std::string parse_command(std::string_view line, const std::vector<Token>& t, Sc
     if (auto e = want(1, "+SECONDS"); !e.empty()) return e;
     const std::string& s = t[1].value;
     if (s.size() < 2 || s[0] != '+' || s[1] == '+' || s[1] == '-' || !parse_real(s, c.value)) {
-      return "clock: expected +SECONDS, got " + s;
+      return "clock: expected +SECONDS, got " + shown_token(s);
     }
     return {};
   }
@@ -154,14 +158,14 @@ std::string parse_command(std::string_view line, const std::vector<Token>& t, Sc
     c.op = Op::answer;
     if (auto e = want(1, "yes or no"); !e.empty()) return e;
     if (t[1].value != "yes" && t[1].value != "no")
-      return "answer: expected yes or no, got " + t[1].value;
+      return "answer: expected yes or no, got " + shown_token(t[1].value);
     c.yes = t[1].value == "yes";
     return {};
   }
   if (name == "shot") {
     c.op = Op::shot;
     if (auto e = want(1, "a file name"); !e.empty()) return e;
-    if (!plain_file_name(t[1].value)) return "shot: not a plain file name: " + t[1].value;
+    if (!plain_file_name(t[1].value)) return "shot: not a plain file name: " + shown_token(t[1].value);
     c.text = t[1].value;
     return {};
   }
@@ -193,10 +197,10 @@ std::string parse_command(std::string_view line, const std::vector<Token>& t, Sc
     if (args != 2 && args != 3) return "expect-count takes KIND MIN [MAX]";
     c.text = t[1].value;
     if (!parse_whole(t[2].value, 0, kMaxFrames, c.count))
-      return "expect-count: MIN must be a whole number from 0: " + t[2].value;
+      return "expect-count: MIN must be a whole number from 0: " + shown_token(t[2].value);
     c.count_max = c.count;
     if (args == 3 && !parse_whole(t[3].value, c.count, kMaxFrames, c.count_max)) {
-      return "expect-count: MAX must be a whole number from MIN: " + t[3].value;
+      return "expect-count: MAX must be a whole number from MIN: " + shown_token(t[3].value);
     }
     return {};
   }
@@ -207,14 +211,14 @@ std::string parse_command(std::string_view line, const std::vector<Token>& t, Sc
     const std::size_t colon = k.find(':');
     c.file = colon == std::string::npos ? "datacs.ini" : k.substr(0, colon);
     c.text = colon == std::string::npos ? k : k.substr(colon + 1);
-    if (!plain_file_name(c.file)) return "expect-key: not a plain file name: " + c.file;
+    if (!plain_file_name(c.file)) return "expect-key: not a plain file name: " + shown_token(c.file);
     if (c.text.empty()) return "expect-key: the key is empty";
     c.section = std::string(section_for(c.file));
     if (!parse_real(t[2].value, c.value))
-      return "expect-key: VALUE must be a number: " + t[2].value;
+      return "expect-key: VALUE must be a number: " + shown_token(t[2].value);
     return {};
   }
-  return "unknown command " + name;
+  return "unknown command " + shown_token(name);
 }
 
 std::string in_quotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
@@ -277,14 +281,13 @@ ParsedScript parse_script(std::string_view text, std::string file_name) {
 }
 
 std::optional<Script> load_script(const std::filesystem::path& path, std::ostream& err) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    err << path.string() << ": cannot read the script\n";
+  std::string why;
+  const std::optional<std::string> text = read_regular_file(path, kMaxScriptBytes, why);
+  if (!text) {
+    err << path.string() << ": cannot read the script (" << why << ")\n";
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  ParsedScript parsed = parse_script(text.str(), path.string());
+  ParsedScript parsed = parse_script(*text, path.string());
   for (const ScriptError& e : parsed.errors) {
     err << parsed.script.file << ':' << e.line << ": " << e.message << '\n';
   }
@@ -420,7 +423,7 @@ void ScriptRunner::run_instant(const ScriptCommand& c) {
     case Op::expect_text: expect_text(c); break;
     case Op::expect_room:
       if (world_.room_name() != c.text) {
-        fail(c, "expect-room " + c.text + ": the room is " + in_quotes(world_.room_name()));
+        fail(c, "expect-room " + shown_token(c.text) + ": the room is " + in_quotes(world_.room_name()));
       }
       break;
     case Op::expect_count: {
@@ -428,7 +431,7 @@ void ScriptRunner::run_instant(const ScriptCommand& c) {
       if (n < c.count || n > c.count_max) {
         std::string want = std::to_string(c.count);
         if (c.count_max != c.count) want += " to " + std::to_string(c.count_max);
-        fail(c, "expect-count " + c.text + " " + want + ": there are " + std::to_string(n));
+        fail(c, "expect-count " + shown_token(c.text) + " " + want + ": there are " + std::to_string(n));
       }
       break;
     }
@@ -451,12 +454,12 @@ void ScriptRunner::expect_text(const ScriptCommand& c) {
   for (std::size_t i = 0; i < texts.size() && i < kTextsShown; ++i)
     seen += " " + in_quotes(texts[i].text);
   if (texts.size() > kTextsShown) seen += " ...";
-  fail(c, "expect-text " + in_quotes(c.text) + ": " + seen);
+  fail(c, "expect-text \"" + shown_token(c.text) + "\": " + seen);
 }
 
 void ScriptRunner::expect_key(const ScriptCommand& c) {
   const std::optional<double> held = world_.store().peek(c.file, c.section, c.text);
-  const std::string what = "expect-key " + c.file + ":" + c.text + " " + std::to_string(c.value);
+  const std::string what = "expect-key " + c.file + ":" + shown_token(c.text) + " " + std::to_string(c.value);
   if (!held) {
     fail(c, what + ": no such key in [" + c.section + "]");
     return;
