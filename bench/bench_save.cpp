@@ -35,7 +35,7 @@ std::vector<std::string> burst_keys(const std::vector<std::string>& all) {
 
 void BM_SaveBurst(benchmark::State& state) {
   // On the working folder's disk: a RAM-backed /tmp would make the plain rewrite's fsync free.
-  fg::bench::BenchDir dir(std::filesystem::current_path(), "bench-save");
+  fg::testing::TempDir dir("bench-save", std::filesystem::current_path());
   const std::vector<std::string> all = file_keys();
   const std::vector<std::string> burst = burst_keys(all);
   fg::IniStore store(dir.path());
@@ -54,12 +54,12 @@ void BM_SaveBurst(benchmark::State& state) {
     store.end_frame();
   }
   store.sync();
-  if (store.write_failed()) state.SkipWithError("a save failed");
+  if (store.health().failing) state.SkipWithError("a save failed");
 }
 
 void BM_SaveBurstPlainRewrite(benchmark::State& state) {
   // On the working folder's disk: a RAM-backed /tmp would make the plain rewrite's fsync free.
-  fg::bench::BenchDir dir(std::filesystem::current_path(), "bench-save");
+  fg::testing::TempDir dir("bench-save", std::filesystem::current_path());
   const std::vector<std::string> all = file_keys();
   const std::vector<std::string> burst = burst_keys(all);
   std::map<std::string, double> values;

@@ -12,6 +12,8 @@ namespace {
 constexpr std::size_t kNoSection = static_cast<std::size_t>(-1);
 constexpr std::string_view kSpace = " \t\r";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
 
 std::string_view trim(std::string_view s) {
   const std::size_t first = s.find_first_not_of(kSpace);
@@ -64,10 +66,38 @@ void IniParser::feed(std::string_view bytes) {
   if (first_ && !bytes.empty()) {
     first_ = false;
     if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+    if (bytes.starts_with(kUtf16LittleMark) || bytes.starts_with(kUtf16BigMark)) {
+      // Saved by an editor as UTF-16: not the format (so damaged), but its keys still count.
+      utf16_ = bytes.starts_with(kUtf16LittleMark) ? Utf16::little : Utf16::big;
+      damaged_ = true;
+      bytes.remove_prefix(2);
+    }
   }
+  if (utf16_ == Utf16::none) {
+    feed_text(bytes);
+    return;
+  }
+  std::string narrow;
+  narrow.reserve(bytes.size() / 2 + 1);
+  for (const char c : bytes) {
+    if (!half_) {
+      half_ = c;
+      continue;
+    }
+    const char low = utf16_ == Utf16::little ? *half_ : c;
+    const char high = utf16_ == Utf16::little ? c : *half_;
+    half_.reset();
+    // Only plain ASCII is a save's text; anything else damages its line.
+    narrow += high == 0 && low != 0 && static_cast<unsigned char>(low) < 0x80 ? low : '\x01';
+  }
+  feed_text(narrow);
+}
+
+void IniParser::feed_text(std::string_view bytes) {
   if (bytes.find('\0') != std::string_view::npos) damaged_ = true;
   while (!bytes.empty()) {
-    const std::size_t end = bytes.find('\n');
+    // A lone CR ends a line too: files saved with old Mac line ends still read.
+    const std::size_t end = bytes.find_first_of("\n\r");
     const std::string_view part = bytes.substr(0, end);
     if (!skipping_) {
       if (carry_.size() + part.size() > kIniMaxLineBytes) {

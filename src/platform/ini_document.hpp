@@ -74,12 +74,16 @@ class IniParser {
   bool blank() const { return !saw_text_; }
 
  private:
+  void feed_text(std::string_view bytes);
   void line(std::string_view raw);
+  enum class Utf16 { none, little, big };
 
   IniDocument& doc_;
   std::string carry_;  // the unfinished line of the last piece
   bool skipping_ = false;  // inside a line longer than kIniMaxLineBytes
   bool first_ = true;      // nothing read yet: a byte order mark may come
+  Utf16 utf16_ = Utf16::none;
+  std::optional<char> half_;  // UTF-16: the first byte of a pair split between pieces
   bool damaged_ = false, saw_section_ = false, saw_text_ = false;
   std::size_t current_ = static_cast<std::size_t>(-1);  // no section yet
 };

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -90,9 +91,11 @@ struct IniStore::Impl {
     const bool lost_sections = backup_clean && !main.doc.shares_a_section_with(backup.doc);
     if (main.state == LoadedFile::State::read && main.clean && !lost_sections) {
       f.doc = std::move(main.doc);
-      refresh_backup(f, bak, backup, std::move(main.bytes));
+      // After a failed load the file on disk is this run's own: never a backup.
+      if (!fell_back.contains(f.path)) refresh_backup(f, bak, backup, std::move(main.bytes));
       return;
     }
+    fell_back.insert(f.path);
     const bool damaged = main.state == LoadedFile::State::read && !main.blank;
     const bool take_backup =
         backup_clean || (backup.state == LoadedFile::State::read &&
@@ -135,6 +138,7 @@ struct IniStore::Impl {
   std::map<std::string, std::unique_ptr<File>, std::less<>> files;
   std::vector<File*> written;  // files written since the last end_frame, each once
   File* current = nullptr;     // the file of the open burst
+  std::set<std::filesystem::path> fell_back;  // files whose load failed this run
   bool off = false;            // some file is frozen
   unsigned off_changes = 0;
 };

@@ -55,7 +55,7 @@ void IniWriter::submit(std::filesystem::path path, std::string bytes) {
     if (const auto q = find_job(queue_, path); q != queue_.end()) {
       replaced = std::exchange(q->bytes, std::move(bytes));
     } else {
-      queue_.push_back(Job{std::move(path), std::move(bytes)});
+      queue_.push_back(Job{.path = std::move(path), .bytes = std::move(bytes), .frame = frame_});
     }
   }
   work_.notify_one();
@@ -66,8 +66,10 @@ void IniWriter::retry_due() {
   {
     std::lock_guard lock(mutex_);
     const Clock::time_point now = Clock::now();
+    ++frame_;
     for (auto it = pending_.begin(); it != pending_.end();) {
-      if (it->due <= now) {
+      // Never in the frame that handed the text over, whenever its write failed.
+      if (it->frame + 1 < frame_ && it->due <= now) {
         queue_.push_back(std::move(*it));
         it = pending_.erase(it);
         moved = true;

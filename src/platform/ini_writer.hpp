@@ -50,6 +50,7 @@ class IniWriter {
     std::filesystem::path path;
     std::string bytes;
     int failures = 0;          // failed tries in a row of this file
+    unsigned long frame = 0;   // the frame count when the text was handed over
     Clock::time_point due{};  // pending: not tried again before this
   };
   void run();
@@ -65,6 +66,7 @@ class IniWriter {
   bool stop_ = false;
   int failing_files_ = 0;  // files whose last try failed, pending, queued or under way
   unsigned changes_ = 0;
+  unsigned long frame_ = 0;  // counted by retry_due
   std::thread thread_;  // last: starts once everything above is ready
 };
 

@@ -1,6 +1,7 @@
 // Saving: the writer thread keeps only the newest text, a refusing disk keeps the game going,
 // and a crash at any moment leaves whole files behind.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
@@ -8,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <functional>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -19,14 +22,17 @@
 #include "platform/ini_disk.hpp"
 #include "platform/ini_document.hpp"
 #include "platform/ini_store.hpp"
+#include "platform/ini_writer.hpp"
 #include "platform/ini_test_support.hpp"
+#include "support/temp_dir.hpp"
+#include "support/test_world.hpp"
 
 namespace fg {
 namespace {
 
 using test::file_text;
 using test::put_file;
-using test::ScratchDir;
+using testing::TempDir;
 using namespace std::chrono_literals;
 
 // Records every write; the first one waits until released, as a slow disk would.
@@ -69,18 +75,6 @@ class GateSink final : public FileSink {
   bool entered_ = false, open_ = false, released_in_time_ = false;
 };
 
-// The real disk, or a refusal while `fail` is set.
-class SwitchSink final : public FileSink {
- public:
-  bool replace(const std::filesystem::path& path, const std::string& bytes) override {
-    return !fail && disk_.replace(path, bytes);
-  }
-  std::atomic<bool> fail{false};
-
- private:
-  DiskFileSink disk_;
-};
-
 void save(IniStore& store, const std::string& file, const std::string& key, double value) {
   store.open(file);
   store.write("Section", key, value);
@@ -95,7 +89,7 @@ int count_of(const std::string& text, const std::string& what) {
 }
 
 TEST(IniSave, EndFrameNeverWaitsAndOnlyTheNewestQueuedTextIsWritten) {
-  ScratchDir scratch;
+  TempDir scratch("ini");
   auto owned = std::make_unique<GateSink>();
   GateSink& sink = *owned;
   IniStore store(scratch.path(), std::move(owned));
@@ -119,48 +113,174 @@ TEST(IniSave, EndFrameNeverWaitsAndOnlyTheNewestQueuedTextIsWritten) {
   std::sort(later.begin(), later.end());
   EXPECT_EQ(later[0], "data.ini:[Section]\ndate2=3\n");
   EXPECT_EQ(later[1], "datacs.ini:[Section]\ngold=5\nlevel=8\n");
-  EXPECT_FALSE(store.write_failed());
+  EXPECT_FALSE(store.health().failing);
 }
 
-TEST(IniSave, RefusedWritesKeepTheGameGoingAndTheOldFile) {
-  ScratchDir scratch;
-  auto owned = std::make_unique<SwitchSink>();
-  SwitchSink& sink = *owned;
+// The real disk, or a refusal on command: on the calls `fail_on` picks (counted from 1), or
+// while `fail` is set.
+class FailingSink final : public FileSink {
+ public:
+  explicit FailingSink(std::function<bool(int)> fail_on = nullptr) : fail_on_(std::move(fail_on)) {}
+  bool replace(const std::filesystem::path& path, const std::string& bytes) override {
+    const int call = ++calls;
+    if (fail || (fail_on_ && fail_on_(call))) {
+      errno = EIO;
+      return false;
+    }
+    return disk_.replace(path, bytes);
+  }
+  std::atomic<bool> fail{false};
+  std::atomic<int> calls{0};
+
+ private:
+  std::function<bool(int)> fail_on_;
+  DiskFileSink disk_;
+};
+
+// Nine frames of purchases, each saved at the end of its frame, with the disk refusing some of
+// the writes: nothing is lost, and the exit finds everything on disk.
+TEST(IniSave, FailedSavesAreRetriedUntilNothingIsLost) {
+  struct Case {
+    const char* name;
+    std::function<bool(int)> fail_on;
+    int lines;  // "cannot save" lines on standard error
+    std::chrono::milliseconds wait;  // between frames while saves fail, for the growing pause
+  };
+  using std::chrono::milliseconds;
+  const Case cases[] = {
+      {"one rename fails", [](int call) { return call == 3; }, 1, milliseconds(0)},
+      {"every second save fails", [](int call) { return call % 2 == 0; }, 4, milliseconds(0)},
+      {"three in a row fail", [](int call) { return call >= 2 && call <= 4; }, 1,
+       milliseconds(300)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir scratch("ini");
+    ::testing::internal::CaptureStderr();
+    IniStore store(scratch.path(), std::make_unique<FailingSink>(c.fail_on));
+    for (int frame = 1; frame <= 9; ++frame) {
+      store.open("datacs.ini");
+      store.write("Section", "gold", 100 - frame);
+      store.write("Section", "bought" + std::to_string(frame), 1);
+      store.close();
+      store.end_frame();
+      store.sync();
+      if (store.health().failing) std::this_thread::sleep_for(c.wait);
+    }
+    EXPECT_TRUE(store.finish());
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count_of(said, "cannot save"), c.lines) << said;
+    EXPECT_FALSE(store.health().failing);
+    const std::string text = file_text(scratch / "datacs.ini").value_or("");
+    EXPECT_NE(text.find("gold=91\n"), std::string::npos) << text;
+    for (int frame = 1; frame <= 9; ++frame) {
+      EXPECT_NE(text.find("bought" + std::to_string(frame) + "=1\n"), std::string::npos) << text;
+    }
+  }
+}
+
+// The save made just before a clean exit fails: the exit tries it again; when it still fails
+// it says so and the old file stays whole.
+TEST(IniSave, TheLastSaveBeforeExitIsWaitedFor) {
+  for (const bool recovers : {true, false}) {
+    SCOPED_TRACE(recovers ? "the disk recovers" : "the disk keeps refusing");
+    TempDir scratch("ini");
+    auto owned = std::make_unique<FailingSink>();
+    FailingSink& sink = *owned;
+    ::testing::internal::CaptureStderr();
+    IniStore store(scratch.path(), std::move(owned));
+    save(store, "datacs.ini", "gold", 1);
+    store.sync();
+    sink.fail = true;
+    store.open("datacs.ini");
+    store.write("Section", "gold", 2);
+    store.close();
+    store.end_frame();
+    store.sync();
+    if (recovers) sink.fail = false;
+    const bool saved = store.finish();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(saved, recovers);
+    EXPECT_EQ(file_text(scratch / "datacs.ini"),
+              recovers ? "[Section]\ngold=2\n" : "[Section]\ngold=1\n");
+    EXPECT_EQ(count_of(said, "is still not saved"), recovers ? 0 : 1) << said;
+  }
+}
+
+// A disk that keeps refusing is tried at the next frame, then after pauses that grow; the
+// health the notice shows changes when saving starts failing and when it works again.
+TEST(IniSave, RetriesPauseLongerAfterEachFailure) {
+  using namespace std::chrono;
+  EXPECT_EQ(IniWriter::pause_after(1), IniWriter::Clock::duration::zero());
+  EXPECT_EQ(IniWriter::pause_after(2), milliseconds(250));
+  EXPECT_EQ(IniWriter::pause_after(3), milliseconds(500));
+  EXPECT_EQ(IniWriter::pause_after(6), seconds(4));
+  EXPECT_EQ(IniWriter::pause_after(7), seconds(8));
+  EXPECT_EQ(IniWriter::pause_after(1000), seconds(8));
+
+  TempDir scratch("ini");
+  auto owned = std::make_unique<FailingSink>();
+  FailingSink& sink = *owned;
+  sink.fail = true;
+  ::testing::internal::CaptureStderr();
   IniStore store(scratch.path(), std::move(owned));
+  const unsigned changes = store.health().changes;
   save(store, "datacs.ini", "gold", 1);
   store.sync();
-  const std::optional<std::string> before = file_text(scratch / "datacs.ini");
-  ASSERT_EQ(before, "[Section]\ngold=1\n");
-
-  sink.fail = true;
-  testing::internal::CaptureStderr();
-  for (int gold = 2; gold <= 4; ++gold) {
-    save(store, "datacs.ini", "gold", gold);
+  EXPECT_EQ(sink.calls, 1);
+  EXPECT_TRUE(store.health().failing);
+  EXPECT_EQ(store.health().changes, changes + 1);
+  for (int frame = 0; frame < 5; ++frame) {
+    save(store, "datacs.ini", "gold", 2 + frame);
     store.sync();
   }
-  save(store, "datafb.ini", "like", 1);
-  store.sync();
-  const std::string said = testing::internal::GetCapturedStderr();
-
-  EXPECT_TRUE(store.write_failed());
-  EXPECT_EQ(count_of(said, "cannot save"), 1) << said;  // said once, not per save
-  EXPECT_EQ(file_text(scratch / "datacs.ini"), before);
-  EXPECT_FALSE(std::filesystem::exists(scratch / "datafb.ini"));
-  store.open("datacs.ini");
-  EXPECT_EQ(store.read("Section", "gold", 0), 4);  // the game plays on from memory
-  store.close();
-
-  // Once the disk takes writes again, the next save brings it up to date.
+  EXPECT_EQ(sink.calls, 2);  // the next frame, then the pause
   sink.fail = false;
-  save(store, "datacs.ini", "level", 2);
+  std::this_thread::sleep_for(milliseconds(300));
+  store.end_frame();
   store.sync();
-  EXPECT_EQ(file_text(scratch / "datacs.ini"), "[Section]\ngold=4\nlevel=2\n");
-  EXPECT_TRUE(store.write_failed());
+  EXPECT_EQ(sink.calls, 3);
+  EXPECT_FALSE(store.health().failing);
+  EXPECT_EQ(store.health().changes, changes + 2);
+  EXPECT_EQ(file_text(scratch / "datacs.ini"), "[Section]\ngold=6\n");
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(count_of(said, "cannot save"), 1) << said;
+}
+
+// The notice the player sees: shown when saving starts failing, again when it works again, and
+// gone after a few seconds.
+TEST(IniSave, ThePlayerIsToldWhileSavesFail) {
+  auto owned = std::make_unique<FailingSink>();
+  FailingSink& sink = *owned;
+  testing::TestWorld t(std::move(owned));
+  RoomDef room;
+  room.name = "a";
+  t->add_room(room);
+  t->start("a");
+  ::testing::internal::CaptureStderr();
+  const auto frame_saving = [&](double gold) {
+    t.put("gold", gold);
+    t.steps(1);
+    t.store().sync();
+    t.steps(1);  // the world sees the outcome at the end of its next frame
+  };
+  frame_saving(1);
+  EXPECT_EQ(t->save_notice(), "");
+  sink.fail = true;
+  frame_saving(2);
+  EXPECT_EQ(t->save_notice(), "Saving failed: the game keeps trying");
+  t.steps(200);
+  EXPECT_EQ(t->save_notice(), "");  // once, not for ever
+  sink.fail = false;
+  EXPECT_TRUE(t.store().finish());  // tries the pending save at once
+  t.steps(1);
+  EXPECT_EQ(t->save_notice(), "Saving works again");
+  ::testing::internal::GetCapturedStderr();
 }
 
 // A tmpfs far too small for the file: the real disk sink meets ENOSPC.
 TEST(IniSave, FullDiskKeepsTheOldFileWhole) {
-  ScratchDir scratch;
+  TempDir scratch("ini");
   const std::filesystem::path folder = scratch / "small";
   std::filesystem::create_directories(folder);
   if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0) {
@@ -174,21 +294,23 @@ TEST(IniSave, FullDiskKeepsTheOldFileWhole) {
   IniStore store(folder);
   save(store, "datacs.ini", "gold", 1);
   store.sync();
-  ASSERT_FALSE(store.write_failed());
+  ASSERT_FALSE(store.health().failing);
   const std::optional<std::string> before = file_text(folder / "datacs.ini");
 
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   store.open("datacs.ini");
   for (int i = 0; i < 8000; ++i) store.write("Section", "key" + std::to_string(i), 46383.437500123);
   store.close();
   store.end_frame();
   store.sync();
-  const std::string said = testing::internal::GetCapturedStderr();
+  const std::string said = ::testing::internal::GetCapturedStderr();
 
-  EXPECT_TRUE(store.write_failed());
+  EXPECT_TRUE(store.health().failing);
   EXPECT_EQ(count_of(said, "cannot save"), 1) << said;
   EXPECT_EQ(file_text(folder / "datacs.ini"), before);
-  EXPECT_FALSE(std::filesystem::exists(folder / "datacs.ini.tmp"));
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+  }
   EXPECT_EQ(store.peek("datacs.ini", "Section", "key7999"), 46383.437500123);
 }
 
@@ -198,7 +320,7 @@ TEST(IniSave, FullDiskKeepsTheOldFileWhole) {
 TEST(IniSave, KillAtAnyMomentLeavesAWholeFile) {
   constexpr int kKeys = 64;
   constexpr int kRounds = 12;
-  ScratchDir scratch;
+  TempDir scratch("ini");
   std::vector<std::string> keys;
   for (int i = 0; i < kKeys; ++i) keys.push_back("key" + std::to_string(i));
 
@@ -220,14 +342,20 @@ TEST(IniSave, KillAtAnyMomentLeavesAWholeFile) {
   double last = 0;
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE(round);
+    // The child tells when its first save is on disk; it is killed after that, at a random
+    // moment of its later saves.
+    int first_save[2];
+    ASSERT_EQ(::pipe(first_save), 0);
     const pid_t child = ::fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
       ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      ::close(first_save[0]);
       IniStore store(scratch.path());
       store.open("datacs.ini");
       double n = store.read("Section", keys[0], 0);
       store.close();
+      bool told = false;
       const auto give_up = std::chrono::steady_clock::now() + 10s;  // never outlive a stuck test
       while (std::chrono::steady_clock::now() < give_up) {
         ++n;
@@ -235,10 +363,20 @@ TEST(IniSave, KillAtAnyMomentLeavesAWholeFile) {
         for (const std::string& key : keys) store.write("Section", key, n);
         store.close();
         store.end_frame();
+        if (!told) {
+          store.sync();
+          const char byte = 1;
+          told = ::write(first_save[1], &byte, 1) == 1;
+        }
       }
       ::_exit(0);
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(5000 + rng() % 40000));
+    ::close(first_save[1]);
+    pollfd ready{.fd = first_save[0], .events = POLLIN, .revents = 0};
+    const bool saved = ::poll(&ready, 1, 20000) == 1;
+    ::close(first_save[0]);
+    EXPECT_TRUE(saved) << "the child's first save never came";
+    std::this_thread::sleep_for(std::chrono::microseconds(rng() % 30000));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

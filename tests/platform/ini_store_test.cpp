@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <bit>
 #include <clocale>
 #include <cmath>
@@ -13,16 +17,17 @@
 #include <vector>
 
 #include "platform/ini_test_support.hpp"
+#include "support/temp_dir.hpp"
 
 namespace fg {
 namespace {
 
 using test::file_text;
 using test::put_file;
-using test::ScratchDir;
+using testing::TempDir;
 
 TEST(IniStore, BurstsReadDefaultsWriteAndReplace) {
-  ScratchDir scratch;
+  TempDir scratch("ini");
   const std::filesystem::path folder = scratch / "nested/saves";  // made by the store
   IniStore store(folder);
   EXPECT_TRUE(std::filesystem::is_directory(folder));
@@ -57,11 +62,11 @@ TEST(IniStore, BurstsReadDefaultsWriteAndReplace) {
   store.sync();
   EXPECT_EQ(file_text(folder / "datacs.ini"), "[Section]\ngold=150\nGold=1\n\n[section]\ngold=2\n");
   EXPECT_EQ(file_text(folder / "datafb.ini"), "[section]\nlike=1\n");
-  EXPECT_FALSE(store.write_failed());
+  EXPECT_FALSE(store.health().failing);
 }
 
 TEST(IniStore, NonFiniteWriteReadsAsAbsentInMemoryAndOnDisk) {
-  ScratchDir scratch;
+  TempDir scratch("ini");
   IniStore store(scratch.path());
   store.open("data.ini");
   store.write("Section", "date2", 5);
@@ -77,7 +82,7 @@ TEST(IniStore, NonFiniteWriteReadsAsAbsentInMemoryAndOnDisk) {
 }
 
 TEST(IniStore, PeekLoadsFromDiskAndForgetReadsTheDiskAgain) {
-  ScratchDir scratch;
+  TempDir scratch("ini");
   put_file(scratch / "datacs.ini", "[Section]\ngold=10\n");
   IniStore store(scratch.path());
   EXPECT_EQ(store.peek("datacs.ini", "Section", "gold"), 10);
@@ -98,7 +103,7 @@ TEST(IniStore, PeekLoadsFromDiskAndForgetReadsTheDiskAgain) {
 }
 
 TEST(IniStore, DestructorSavesEverythingWritten) {
-  ScratchDir scratch;
+  TempDir scratch("ini");
   {
     IniStore store(scratch.path());
     store.open("datacs.ini");
@@ -149,7 +154,7 @@ TEST(IniStore, NumbersRoundTripExactly) {
     if (std::setlocale(LC_ALL, locale_name) == nullptr) continue;  // not installed here
     std::locale::global(std::locale(locale_name));
     SCOPED_TRACE(locale_name);
-    ScratchDir scratch;
+    TempDir scratch("ini");
     IniStore store(scratch.path());
     store.open("datacs.ini");
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -175,9 +180,21 @@ TEST(IniStore, NumbersRoundTripExactly) {
   std::setlocale(LC_ALL, old_c_locale.c_str());
 }
 
-// Damaged or odd files: each case says what a load gives and whether the file became the backup.
+// The files named "datacs.ini.damaged-..." in `folder`, with their texts.
+std::vector<std::string> kept_aside(const std::filesystem::path& folder) {
+  std::vector<std::string> texts;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with("datacs.ini.damaged-")) {
+      texts.push_back(file_text(entry.path()).value_or("?"));
+    }
+  }
+  return texts;
+}
+
+// Damaged or odd files, with and without a good backup: each case says what a load gives,
+// whether the file became the backup and whether it was kept aside as damaged.
 TEST(IniStore, LoadingToleratesDamagedFiles) {
-  enum class Backup { untouched, copy_of_file };
+  enum class After { backup_untouched, file_is_backup, file_kept_aside };
   struct Expect {
     std::string section, key;
     std::optional<double> value;  // nullopt: the read gives its default
@@ -187,9 +204,10 @@ TEST(IniStore, LoadingToleratesDamagedFiles) {
     std::optional<std::string> file;    // nullopt: no such file
     std::optional<std::string> backup;  // "datacs.ini.bak" before the load
     std::vector<Expect> expect;
-    Backup backup_after;
+    After after;
   };
   const std::string good_backup = "[Section]\ngold=9\nlevel=9\n";
+  const std::vector<Expect> from_backup = {{"Section", "gold", 9}, {"Section", "level", 9}};
 
   std::mt19937 rng(20240611);
   std::string junk(65536, '\0');
@@ -198,70 +216,107 @@ TEST(IniStore, LoadingToleratesDamagedFiles) {
   while (oversized.size() < (std::size_t{3} << 20)) {
     oversized += "; " + std::string(1000, 'x') + "\n";
   }
-  oversized += "level=3\n";  // beyond the size cap
+  oversized += "level=3\n";  // beyond the size of a file that can become the backup
+  std::string junk_lines;    // megabytes of junk lines before the keys
+  while (junk_lines.size() < (std::size_t{4} << 20)) junk_lines += "%$#@! garbage\n";
+  const std::string utf16 = [] {
+    std::string out = "\xFF\xFE";
+    for (const char c : std::string("[Section]\r\ngold=5\r\nlevel=3\r\n")) {
+      out += c;
+      out += '\0';
+    }
+    return out;
+  }();
 
   const std::vector<Case> cases = {
       {"clean file", "[Section]\ngold=5\nlevel=3\n", good_backup,
-       {{"Section", "gold", 5}, {"Section", "level", 3}}, Backup::copy_of_file},
+       {{"Section", "gold", 5}, {"Section", "level", 3}}, After::file_is_backup},
       {"garbage lines", "[Section]\ngold=5\nthis is not a key\n=7\n[broken\nlevel=3\n", good_backup,
-       {{"Section", "gold", 5}, {"Section", "level", 3}}, Backup::untouched},
+       from_backup, After::file_kept_aside},
+      {"garbage lines, no backup", "[Section]\ngold=5\nthis is not a key\n=7\n[broken\nlevel=3\n",
+       std::nullopt, {{"Section", "gold", 5}, {"Section", "level", 3}}, After::file_kept_aside},
       {"CRLF, spaces, tabs, comments and a byte order mark",
        "\xEF\xBB\xBF; saved by hand\r\n# note\r\n [ Section ] \r\n  gold = 5 \r\n\tlevel=3\r\n",
-       std::nullopt, {{"Section", "gold", 5}, {"Section", "level", 3}}, Backup::copy_of_file},
+       std::nullopt, {{"Section", "gold", 5}, {"Section", "level", 3}}, After::file_is_backup},
+      {"CR-only line ends", "[Section]\rgold=5\rlevel=3\r", good_backup,
+       {{"Section", "gold", 5}, {"Section", "level", 3}}, After::file_is_backup},
       {"NaN and infinities", "[Section]\ngold=nan\nlevel=inf\nmysec=-inf\nrate=1e999\nlike=2\n",
        std::nullopt,
        {{"Section", "gold", {}}, {"Section", "level", {}}, {"Section", "mysec", {}},
         {"Section", "rate", {}}, {"Section", "like", 2}},
-       Backup::untouched},
+       After::file_kept_aside},
       {"non-numbers", "[Section]\ngold=abc\nlevel=12abc\nmysec=1,5\nrate=\nlike=0x10\nsound=7\n",
        std::nullopt,
        {{"Section", "gold", {}}, {"Section", "level", {}}, {"Section", "mysec", {}},
         {"Section", "rate", {}}, {"Section", "like", {}}, {"Section", "sound", 7}},
-       Backup::untouched},
+       After::file_kept_aside},
       {"other number forms", "[Section]\ngold=+5\nlevel=-0\nmysec=1E3\nrate=.5\nlike=2.50\n",
        std::nullopt,
        {{"Section", "gold", 5}, {"Section", "level", 0}, {"Section", "mysec", 1000},
         {"Section", "rate", 0.5}, {"Section", "like", 2.5}},
-       Backup::copy_of_file},
+       After::file_is_backup},
       {"duplicate keys: the last good one wins", "[Section]\ngold=1\ngold=2\nlevel=7\nlevel=oops\n",
-       std::nullopt, {{"Section", "gold", 2}, {"Section", "level", 7}}, Backup::untouched},
+       std::nullopt, {{"Section", "gold", 2}, {"Section", "level", 7}}, After::file_kept_aside},
       {"values in double quotes", "[Section]\ngold=\"12.5\"\nlevel=\" 3 \"\nrate=\"4\n",
        std::nullopt, {{"Section", "gold", 12.5}, {"Section", "level", 3}, {"Section", "rate", {}}},
-       Backup::untouched},
-      {"missing section", "[Other]\ngold=5\n", good_backup,
-       {{"Section", "gold", {}}, {"Other", "gold", 5}}, Backup::copy_of_file},
-      {"section of another case", "[section]\ngold=5\n", std::nullopt,
-       {{"Section", "gold", {}}, {"section", "gold", 5}}, Backup::copy_of_file},
+       After::file_kept_aside},
+      {"another section only, beside a backup", "[Other]\ngold=5\n", good_backup, from_backup,
+       After::file_kept_aside},
+      {"section of another case, beside a backup", "[section]\ngold=5\n", good_backup, from_backup,
+       After::file_kept_aside},
+      {"section of another case, no backup", "[section]\ngold=5\n", std::nullopt,
+       {{"Section", "gold", {}}, {"section", "gold", 5}}, After::file_is_backup},
       {"section repeated", "[Section]\ngold=5\n[Other]\nx=1\n[Section]\nlevel=3\n", std::nullopt,
-       {{"Section", "gold", 5}, {"Section", "level", 3}, {"Other", "x", 1}}, Backup::copy_of_file},
+       {{"Section", "gold", 5}, {"Section", "level", 3}, {"Other", "x", 1}}, After::file_is_backup},
+      {"section header lost", "gold=5\nlevel=3\n", good_backup, from_backup,
+       After::file_kept_aside},
       {"keys before any section", "gold=5\n[Section]\nlevel=3\n", std::nullopt,
-       {{"Section", "gold", {}}, {"Section", "level", 3}}, Backup::untouched},
-      {"empty file with a backup", "", good_backup,
-       {{"Section", "gold", 9}, {"Section", "level", 9}}, Backup::untouched},
-      {"blank file with a backup", "\n  \r\n", good_backup, {{"Section", "gold", 9}},
-       Backup::untouched},
-      {"missing file with a backup", std::nullopt, good_backup, {{"Section", "gold", 9}},
-       Backup::untouched},
+       {{"Section", "gold", {}}, {"Section", "level", 3}}, After::file_kept_aside},
+      {"truncated", "[Section]\ngold=5\nlev", good_backup, from_backup, After::file_kept_aside},
+      {"truncated, no backup", "[Section]\ngold=5\nlev", std::nullopt, {{"Section", "gold", 5}},
+       After::file_kept_aside},
+      {"NUL-filled", std::string(4096, '\0'), good_backup, from_backup, After::file_kept_aside},
+      {"NUL-filled, no backup", std::string(4096, '\0'), std::nullopt, {{"Section", "gold", {}}},
+       After::file_kept_aside},
+      {"a NUL inside a line", std::string("[Section]\ngold=5\0\nlevel=3\n", 26), good_backup,
+       from_backup, After::file_kept_aside},
+      {"UTF-16", utf16, good_backup, from_backup, After::file_kept_aside},
+      {"UTF-16, no backup", utf16, std::nullopt, {{"Section", "gold", 5}, {"Section", "level", 3}},
+       After::file_kept_aside},
+      {"empty file with a backup", "", good_backup, from_backup, After::backup_untouched},
+      {"blank file with a backup", "\n  \r\n", good_backup, from_backup, After::backup_untouched},
+      {"missing file with a backup", std::nullopt, good_backup, from_backup,
+       After::backup_untouched},
       {"missing file, no backup", std::nullopt, std::nullopt, {{"Section", "gold", {}}},
-       Backup::untouched},
-      {"damaged file wins over the backup", "[Section]\nlevel=3\njunk\n", good_backup,
-       {{"Section", "gold", {}}, {"Section", "level", 3}}, Backup::untouched},
-      {"binary junk", junk + "\n[Section]\ngold=5\n", good_backup, {{"Section", "gold", 5}},
-       Backup::untouched},
+       After::backup_untouched},
+      {"missing file, damaged backup", std::nullopt, "[Section]\ngold=9\njunk\n",
+       {{"Section", "gold", 9}}, After::backup_untouched},
+      {"damaged file and damaged backup: the one holding more",
+       "[Section]\nlevel=3\njunk\n", "[Section]\ngold=9\nlevel=9\nmysec=4\njunk\n",
+       {{"Section", "gold", 9}, {"Section", "mysec", 4}}, After::file_kept_aside},
+      {"binary junk", junk + "\n[Section]\ngold=5\n", good_backup, from_backup,
+       After::file_kept_aside},
+      {"binary junk, no backup", junk + "\n[Section]\ngold=5\n", std::nullopt,
+       {{"Section", "gold", 5}}, After::file_kept_aside},
+      {"megabytes of junk before the keys", junk_lines + "[Section]\ngold=5\nlevel=3\n",
+       std::nullopt, {{"Section", "gold", 5}, {"Section", "level", 3}}, After::file_kept_aside},
       {"a huge line", "[Section]\n" + std::string(1 << 19, '7') + "\ngold=5\n", std::nullopt,
-       {{"Section", "gold", 5}}, Backup::untouched},
-      {"a file past the size cap", oversized, std::nullopt,
-       {{"Section", "gold", 5}, {"Section", "level", {}}}, Backup::untouched},
+       {{"Section", "gold", 5}}, After::file_kept_aside},
+      {"a file too large to be a backup", oversized, good_backup,
+       {{"Section", "gold", 9}, {"Section", "level", 9}}, After::file_kept_aside},
+      {"a file too large to be a backup, no backup", oversized, std::nullopt,
+       {{"Section", "gold", 5}, {"Section", "level", 3}}, After::file_kept_aside},
   };
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ScratchDir scratch;
+    TempDir scratch("ini");
     const std::filesystem::path file = scratch / "datacs.ini";
     const std::filesystem::path backup = scratch / "datacs.ini.bak";
     if (c.file) put_file(file, *c.file);
     if (c.backup) put_file(backup, *c.backup);
 
+    ::testing::internal::CaptureStderr();
     IniStore store(scratch.path());
     store.open("datacs.ini");
     for (const Expect& e : c.expect) {
@@ -270,9 +325,21 @@ TEST(IniStore, LoadingToleratesDamagedFiles) {
     }
     store.close();
     store.sync();
-    EXPECT_EQ(file_text(backup), c.backup_after == Backup::copy_of_file ? c.file : c.backup);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(file_text(backup), c.after == After::file_is_backup ? c.file : c.backup);
+    if (c.after == After::file_kept_aside) {
+      // Kept whole under a name of its own, and said once.
+      EXPECT_EQ(kept_aside(scratch.path()), std::vector<std::string>{*c.file});
+      EXPECT_NE(said.find("datacs.ini is damaged; it is kept as datacs.ini.damaged-"),
+                std::string::npos)
+          << said;
+    } else {
+      EXPECT_TRUE(kept_aside(scratch.path()).empty());
+      EXPECT_EQ(said, "");
+    }
 
-    // A save rewrites the file cleanly and keeps every value that survived the load.
+    // A save rewrites the file cleanly and keeps every value that survived the load; the
+    // backup is not refreshed from it during this run.
     store.open("datacs.ini");
     store.write("Section", "saved", 1);
     store.close();
@@ -282,7 +349,102 @@ TEST(IniStore, LoadingToleratesDamagedFiles) {
       EXPECT_EQ(store.peek("datacs.ini", e.section, e.key), e.value);
     }
     EXPECT_EQ(store.peek("datacs.ini", "Section", "saved"), 1);
+    EXPECT_EQ(file_text(backup), c.after == After::file_is_backup ? c.file : c.backup);
   }
+}
+
+// The next start after a load that fell back: the file written since is clean, and the damaged
+// backup it replaces is kept aside first; nothing either file held is ever deleted.
+TEST(IniStore, ADamagedBackupIsKeptAsideBeforeItIsRefreshed) {
+  TempDir scratch("ini");
+  put_file(scratch / "datacs.ini", "[Section]\ngold=5\njunk\n");
+  put_file(scratch / "datacs.ini.bak", "[Section]\ngold=4\nlevel=8\njunk\n");
+  ::testing::internal::CaptureStderr();
+  {
+    IniStore store(scratch.path());
+    store.open("datacs.ini");
+    EXPECT_EQ(store.read("Section", "level", 0), 8);  // the backup holds more
+    store.write("Section", "gold", 6);
+    store.close();
+  }
+  {
+    IniStore store(scratch.path());  // the next start
+    EXPECT_EQ(store.peek("datacs.ini", "Section", "gold"), 6);
+    store.sync();
+  }
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(file_text(scratch / "datacs.ini.bak"), "[Section]\ngold=6\nlevel=8\n");
+  std::vector<std::string> aside;
+  for (const auto& entry : std::filesystem::directory_iterator(scratch.path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.find(".damaged-") != std::string::npos) aside.push_back(*file_text(entry.path()));
+  }
+  std::sort(aside.begin(), aside.end());
+  EXPECT_EQ(aside, (std::vector<std::string>{"[Section]\ngold=4\nlevel=8\njunk\n",
+                                             "[Section]\ngold=5\njunk\n"}));
+}
+
+// A save that exists but is no readable regular file is left exactly as it is: the game runs
+// from the backup, saves nothing over it, says so, and the exit tells.
+TEST(IniStore, AnUnreadableSaveIsLeftUntouched) {
+  enum class Kind { fifo, folder, no_permission };
+  for (const Kind kind : {Kind::fifo, Kind::folder, Kind::no_permission}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    TempDir scratch("ini");
+    const std::filesystem::path file = scratch / "datacs.ini";
+    put_file(scratch / "datacs.ini.bak", "[Section]\ngold=9\n");
+    switch (kind) {
+      case Kind::fifo: ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); break;
+      case Kind::folder: std::filesystem::create_directory(file); break;
+      case Kind::no_permission:
+        if (::geteuid() == 0) continue;  // root reads it anyway
+        put_file(file, "[Section]\ngold=5\n");
+        std::filesystem::permissions(file, std::filesystem::perms::none);
+        break;
+    }
+    const auto before = std::filesystem::symlink_status(file);
+
+    ::testing::internal::CaptureStderr();
+    IniStore store(scratch.path());
+    store.open("datacs.ini");  // a FIFO must not hang here
+    EXPECT_EQ(store.read("Section", "gold", 0), 9);
+    store.write("Section", "gold", 10);
+    store.close();
+    store.end_frame();
+    store.sync();
+    EXPECT_TRUE(store.health().off);
+    EXPECT_FALSE(store.finish());
+    const std::string said = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_NE(said.find("cannot read " + file.string()), std::string::npos) << said;
+    EXPECT_NE(said.find("was not saved this run"), std::string::npos) << said;
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), before.type());
+    EXPECT_EQ(file_text(scratch / "datacs.ini.bak"), "[Section]\ngold=9\n");
+    if (kind == Kind::no_permission) {
+      std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+      EXPECT_EQ(file_text(file), "[Section]\ngold=5\n");
+    }
+  }
+}
+
+// One game per save folder: a second store on a folder in use says so and writes nothing.
+TEST(IniStore, ASecondStoreOnTheSameFolderIsRefused) {
+  TempDir scratch("ini");
+  put_file(scratch / "datacs.ini", "[Section]\ngold=5\n");
+  put_file(scratch / "datacs.ini.tmp-1-0", "left by a run that ended");
+  IniStore first(scratch.path());
+  EXPECT_FALSE(first.folder_in_use());
+  EXPECT_FALSE(std::filesystem::exists(scratch / "datacs.ini.tmp-1-0"));  // the holder tidies
+  {
+    IniStore second(scratch.path());
+    EXPECT_TRUE(second.folder_in_use());
+    second.open("datacs.ini");
+    EXPECT_EQ(second.read("Section", "gold", 0), 5);
+    second.write("Section", "gold", 6);
+    second.close();
+  }
+  EXPECT_EQ(file_text(scratch / "datacs.ini"), "[Section]\ngold=5\n");
+  EXPECT_FALSE(std::filesystem::exists(scratch / "datacs.ini.bak"));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/temp_dir.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -21,17 +23,11 @@ std::string read_all(const fs::path& path) {
 }
 
 struct Program : ::testing::Test {
-  fs::path dir;
+  fg::testing::TempDir temp{"program"};
+  const fs::path dir = temp.path();
   std::string errors;  // what the last run wrote to standard error
 
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          (std::string("fg-program-") + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  void SetUp() override { fs::create_directories(dir / "data"); }
 
   void write(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());

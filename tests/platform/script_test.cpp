@@ -16,6 +16,7 @@
 #include "platform/main_loop.hpp"
 #include "platform/random.hpp"
 #include "platform/world.hpp"
+#include "support/temp_dir.hpp"
 
 namespace fg {
 namespace {
@@ -167,27 +168,13 @@ class texter final : public Object {
   }
 };
 
-// A temporary folder that outlives everything placed after it.
-struct TempDir {
-  TempDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path = std::filesystem::temp_directory_path() /
-           (std::string("fg-script-") + std::to_string(::getpid()) + "-" + info->test_suite_name() +
-            "-" + info->name());
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-  }
-  ~TempDir() { std::filesystem::remove_all(path); }
-  std::filesystem::path path;
-};
-
 // A world of one room (800 x 960, so the view can scroll) with a press counter at (600, 500).
 struct ScriptWorld : ::testing::Test {
-  TempDir temp;
+  testing::TempDir temp{"script"};  // outlives everything placed after it
   Catalog catalog;
   ScriptedRandom random;
   ManualClock clock{datetime_from_civil(2026, 1, 1, 12)};
-  IniStore store{temp.path / "save"};
+  IniStore store{temp.path() / "save"};
   HeadlessBackend backend{false};
   DebugLog log;
   SocialService social;
@@ -217,7 +204,7 @@ struct ScriptWorld : ::testing::Test {
     ParsedScript parsed = parse_script(text, "t.txt");
     EXPECT_TRUE(parsed.errors.empty()) << parsed.errors[0].message;
     ScriptRunner runner(std::move(parsed.script), world, backend.recording(), &clock, nullptr,
-                        ScriptOutputs{.screenshot_dir = temp.path, .text_log = temp.path / "texts.log"},
+                        ScriptOutputs{.screenshot_dir = temp.path(), .text_log = temp.path() / "texts.log"},
                         report);
     run_loop(world, backend, backend.canvas(), &runner, frames);
     runner.finish();
@@ -338,7 +325,7 @@ TEST_F(ScriptWorld, ARunStoppedEarlyChecksWhatIsDueAndFailsWhatIsNotReached) {
 
 TEST_F(ScriptWorld, TextsAppendTheFrameToTheLog) {
   EXPECT_EQ(run("wait 1\ntexts\nwait 1\ntexts"), 0);
-  std::ifstream in(temp.path / "texts.log");
+  std::ifstream in(temp.path() / "texts.log");
   std::stringstream log;
   log << in.rdbuf();
   EXPECT_EQ(log.str(),

@@ -15,26 +15,15 @@
 #include "platform/random.hpp"
 #include "platform/services.hpp"
 #include "platform/world.hpp"
+#include "support/temp_dir.hpp"
 
 namespace fg::testing {
 
-// A fresh, empty folder under the system's temporary folder; removed with the object.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 class TestWorld {
  public:
-  // The clock stands at 2026-01-01 12:00 unless set otherwise.
-  TestWorld();
+  // The clock stands at 2026-01-01 12:00 unless set otherwise. `sink`, when given, takes the
+  // store's writes in place of the disk (to make saves fail).
+  explicit TestWorld(std::unique_ptr<FileSink> sink = nullptr);
   ~TestWorld();
 
   World& world() { return *world_; }
