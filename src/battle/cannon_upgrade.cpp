@@ -3,6 +3,7 @@
 #include "battle/cannon_upgrade.hpp"
 
 
+#include "frame/checked_values.hpp"
 #include "frame/modal_guard.hpp"
 #include "frame/chance.hpp"
 #include "frame/game.hpp"
@@ -216,9 +217,7 @@ void upgradebtn::roll() {
   World& w = world();
   GameState& s = game_state(w);
   // The jelly goes at the roll, whatever the roll gives.
-  if (shown(w, "jelly1") && s.jelly >= 1) {
-    s.jelly -= 1;
-  } else {
+  if (!(shown(w, "jelly1") && pay(s.jelly, 1))) {
     hide_all(w, "jelly1");
   }
   // Stat buttons ignore taps while an upgrade runs, so the stat is the one paid for.

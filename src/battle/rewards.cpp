@@ -154,7 +154,7 @@ std::string crystal_cave(GameState& s, int level, Random& random) {
 
 std::string gold_vault(GameState& s, int level, Random& random) {
   const double amount = level * (random.irandom(100) + 100);
-  s.gold += amount;
+  add_amount(s.gold, amount);
   return "You Gain " + num_text(amount) + " Gold.";
 }
 
@@ -187,9 +187,9 @@ void pay_campaign_clear(World& world, GameState& s) {
     // The new day opens a world: its stage music starts again after the cue.
     switch_battle_music_soon(world);
   }
-  s.gold += reward.gold;
-  s.whiteclover += reward.whiteclover;
-  s.playerexp += reward.exp;
+  add_amount(s.gold, reward.gold);
+  add_amount(s.whiteclover, reward.whiteclover);
+  add_amount(s.playerexp, reward.exp);
   show_ginfo_long(world, reward.text);
   // The channel has one text: a level-up's is the one seen.
   if (level_up(s)) show_ginfo_long(world, kLevelUpText);
@@ -219,14 +219,16 @@ CampaignReward campaign_reward(double level, double latestlevel, Random& random)
 }
 
 bool level_up(GameState& s) {
-  if (!(s.playerexp > s.playerexpmax)) return false;
-  s.playerlevel += 1;
-  s.playerexpmax += 5;
-  s.playerenergymax += 1;
+  // Held where used, so an edited level, need or maximum neither repeats the level-up nor
+  // carries a number that is not one.
+  if (!(held_amount(s.playerexp) > held_amount(s.playerexpmax))) return false;
+  s.playerlevel = held_amount(s.playerlevel) + 1;
+  s.playerexpmax = held_amount(s.playerexpmax) + 5;
+  s.playerenergymax = held_amount(s.playerenergymax) + 1;
   s.playerenergy = s.playerenergymax;
-  s.spacemax += 1;
+  s.spacemax = held_amount(s.spacemax) + 1;
   s.playerexp = 0;
-  s.whiteclover += 10;
+  add_amount(s.whiteclover, 10);
   return true;
 }
 

@@ -2,6 +2,7 @@
 #include "battle/shop.hpp"
 
 
+#include "frame/checked_values.hpp"
 #include "frame/modal_guard.hpp"
 #include "frame/fades.hpp"
 #include "frame/game.hpp"
@@ -119,10 +120,10 @@ void ShopBuyButton::on_release() {
   GameState& s = game_state(w);
   if (timed_action_running(s) || visible) return;
   // Short of the price: nothing happens and nothing is said.
-  if (!(s.whiteclover >= purchase_.whiteclover_price && s.gold >= purchase_.gold_price)) return;
-  s.whiteclover -= purchase_.whiteclover_price;
-  s.gold -= purchase_.gold_price;
-  s.*purchase_.good += purchase_.amount;
+  if (!(can_pay(s.whiteclover, purchase_.whiteclover_price) && can_pay(s.gold, purchase_.gold_price))) return;
+  pay(s.whiteclover, purchase_.whiteclover_price);
+  pay(s.gold, purchase_.gold_price);
+  add_amount(s.*purchase_.good, purchase_.amount);
   alarm[flash] = kPurchaseFlashFrames;
   save(savers::kWallet, w.store(), s);
   visible = true;

@@ -108,9 +108,8 @@ void repairbtn::on_alarm(int index) {
       }
       break;
     case repair:
-      if (g != nullptr && s.gold >= repair_price(s.mainlifeupgrade)) {
+      if (g != nullptr && pay(s.gold, repair_price(s.mainlifeupgrade))) {
         s.mainlife = g->max_mainlife;
-        s.gold -= repair_price(s.mainlifeupgrade);
         glowing = 0;
       } else {
         show_ginfo_short(w, kNotEnoughGold);
@@ -151,11 +150,10 @@ void gateupgradebtn::on_alarm(int index) {
   } else if (index == upgrade) {
     lifebox* g = gate(w);
     const double level = s.mainlifeupgrade;
-    if (g != nullptr && s.gold >= gate_upgrade_price(level)) {
+    if (g != nullptr && pay(s.gold, gate_upgrade_price(level))) {
       // A full repair comes with it; the new maximum is the repaired gate plus one.
       s.mainlife = g->max_mainlife;
       s.mainlifeupgrade = level + 1;
-      s.gold -= gate_upgrade_price(level);
       s.mainlife += 1;
       g->max_mainlife = s.mainlife;
     } else {

@@ -111,7 +111,7 @@ void startbtnobj::tap() {
     return;
   }
   const double cost = day_energy_cost(s);
-  if (s.playerenergy < cost) {
+  if (!can_pay(s.playerenergy, cost)) {
     if (!screen_held(s) && !dialog_open(w)) ask_yesno(w, kEnergyRefillCode);
     return;
   }
@@ -139,7 +139,7 @@ void startbtnobj::start_round(double cost) {
     release_screen(s);
   }
   // 2. The energy, paid and saved. (Day 1's aiming pointer comes with the tutorials.)
-  s.playerenergy -= cost;
+  pay(s.playerenergy, cost);
   show_ginfo_long(w, num_text(round_whole(s.playerenergy)) + " Energy Remaining.");
   save(kEnergyPaid, w.store(), s);
   // 3. Bases without a sheep stay out of the round.

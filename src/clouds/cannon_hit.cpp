@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "frame/checked_values.hpp"
 #include "battle/loot.hpp"
 #include "battle/player.hpp"
 #include "clouds/cloud_effects.hpp"
@@ -135,9 +136,9 @@ void cannon_poison(const Hit& h) {
 
 void gold_effect(const Hit& h) {
   const double level = level_of(h.s.goldsheep);
-  h.s.gold += level;
+  add_amount(h.s.gold, level);
   // Read before the legend and base damage of this hit.
-  if (h.cloud.hitpoints <= 0) h.s.gold += h.cloud.goldgain * level * 0.1;
+  if (h.cloud.hitpoints <= 0) add_amount(h.s.gold, h.cloud.goldgain * level * 0.1);
 }
 
 struct LegendBonus {
@@ -194,7 +195,7 @@ void kill_step(const Hit& h) {
   // The instant kill of this hit has removed the cloud already: the kill pays all the same,
   // without a second removal.
   h.w.effects().create(EffectKind::smoke, c.x, c.y, EffectSize::medium, colours::white, true, h.r);
-  h.s.gold += c.goldgain;
+  add_amount(h.s.gold, c.goldgain);
 }
 
 }  // namespace

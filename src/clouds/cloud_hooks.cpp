@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "frame/checked_values.hpp"
 #include "battle/enemycreator1.hpp"
 #include "battle/lifebox.hpp"
 #include "clouds/cannon_hit.hpp"
@@ -96,7 +97,8 @@ void zombie_removed(enemy& c) {
   }
   if (state.mainlife <= 0) {
     start_defeat(w, Overlay::always);
-    state.gold -= round_whole(state.gold * 0.2);
+    const double gold = held_amount(state.gold);
+    state.gold = gold - round_whole(gold * 0.2);
     const lifebox* gate = w.first_as<lifebox>("lifebox");
     state.mainlife = gate ? gate->max_mainlife : max_mainlife_for(state.mainlifeupgrade);
   }

@@ -1,6 +1,7 @@
 // The damage number, the miss text and the three kill steps.
 #include "clouds/hit_frame.hpp"
 
+#include "frame/checked_values.hpp"
 #include "clouds/cloud_effects.hpp"
 #include "clouds/gore.hpp"
 #include "frame/game.hpp"
@@ -12,7 +13,7 @@ namespace fg {
 namespace {
 constexpr int kGorePieces = 4;
 
-void pay_kill_gold(enemy& cloud) { game_state(cloud.world()).gold += cloud.goldgain; }
+void pay_kill_gold(enemy& cloud) { add_amount(game_state(cloud.world()).gold, cloud.goldgain); }
 }  // namespace
 
 void record_hit(enemy& cloud, int colour_code) {

@@ -52,7 +52,7 @@ void dark_hit(enemy& cloud, double) {
 }
 
 void gold_hit(enemy& cloud, double level) {
-  if (percent_roll(cloud.world().random(), 9 + level)) state_of(cloud).gold += 1;
+  if (percent_roll(cloud.world().random(), 9 + level)) add_amount(state_of(cloud).gold, 1);
 }
 
 void legend_hit(enemy& cloud, double level) { cloud.hitpoints -= state_of(cloud).damage * (0.48 + level / 50); }
@@ -90,7 +90,7 @@ constexpr std::array<TalentEffect, kTalentRows> kTalentEffects{{
     {},                                                                        // none
     {.effect = [](enemy& c, int, double t) { c.hitpoints -= 3 * t; }},          // Damager
     {.effect = heal},                                                          // Heal
-    {.effect = [](enemy& c, int, double) { state_of(c).gold += 1; }},          // Greed
+    {.effect = [](enemy& c, int, double) { add_amount(state_of(c).gold, 1); }},          // Greed
     {.effect = meteor},                                                        // Meteor
     {.effect = [](enemy& c, int, double) { c.hitpoints -= 20; }},              // DeathBlow
     // Stunner: not on a cloud the earthquake holds or the Chilling Mist slows.

@@ -61,4 +61,41 @@ constexpr int tower_stage(double value) { return clamp_whole(value, 1, 5); }
 // A count that drives a loop or a repeat, held to 0..limit so a huge number cannot hang.
 constexpr int checked_count(double value, int limit) { return clamp_whole(value, 0, limit); }
 
+// Amounts the game pays with, gains and shows: the wallet (gold, white clovers, stones, ores,
+// chests, jelly) and the energy with its maximum. Where the game does arithmetic with one it
+// takes the amount held to 0..kAmountCap (NaN counts as 0), so no edited value can make another
+// one non-finite or negative. The stored value stays as it was until the game changes it.
+inline constexpr double kAmountCap = 1e15;
+constexpr double held_amount(double value) {
+  if (!(value > 0)) return 0;
+  return value < kAmountCap ? value : kAmountCap;
+}
+// A price the game can charge: from 0 to the cap. A negative or non-finite price would pay the
+// player or empty the wallet, so it is never charged.
+constexpr bool chargeable(double price) { return price >= 0 && price <= kAmountCap; }
+constexpr bool can_pay(double amount, double price) {
+  return chargeable(price) && held_amount(amount) >= price;
+}
+// Takes `price` from `amount` when it holds that much; false (and nothing taken) otherwise.
+constexpr bool pay(double& amount, double price) {
+  if (!can_pay(amount, price)) return false;
+  amount = held_amount(amount) - price;
+  return true;
+}
+// Adds a positive `gain` to `amount`, held to the cap; anything else adds nothing.
+constexpr void add_amount(double& amount, double gain) {
+  if (!(gain > 0)) return;
+  const double sum = held_amount(amount) + gain;
+  amount = sum < kAmountCap ? sum : kAmountCap;
+}
+
+// The hire counter `sheepbasecost` as the hire uses it: 1 for the first hire (free on the
+// bases that give it), one more for each hire since; held to 1..kMostHireCount, so its price
+// 1000 x counter is always a real, positive price.
+inline constexpr double kMostHireCount = 1e6;
+constexpr double hire_count(double value) {
+  if (!(value > 1)) return 1;
+  return value < kMostHireCount ? value : kMostHireCount;
+}
+
 }  // namespace fg

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "frame/checked_values.hpp"
 #include "frame/fades.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
@@ -35,8 +36,8 @@ TimedActionButton::TimedActionButton(World& w, KindName kind, ProgressFrame fram
 bool TimedActionButton::start_if_paid(std::initializer_list<Payment> price) {
   World& w = world();
   GameState& s = game_state(w);
-  if (!std::ranges::all_of(price, [&](const Payment& p) { return s.*p.from >= p.amount; })) return false;
-  for (const Payment& p : price) s.*p.from -= p.amount;
+  if (!std::ranges::all_of(price, [&](const Payment& p) { return can_pay(s.*p.from, p.amount); })) return false;
+  for (const Payment& p : price) pay(s.*p.from, p.amount);
   visible = true;
   alarm[result] = kTimedActionResultFrames;
   alarm[end] = kTimedActionEndFrames;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/checked_values.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
 #include "frame/key_group.hpp"
@@ -47,12 +48,12 @@ void timeenergy_obj::on_create() {
   if (minutes >= kMinutesPerPoint) {
     const double points = std::floor(minutes / kMinutesPerPoint);
     minutes -= points * kMinutesPerPoint;
-    s.playerenergy += points;
+    add_amount(s.playerenergy, points);
   }
   s.unsaved.diffsave = minutes;
   // A clock set back leaves a negative span: no energy, and a countdown above ten minutes.
   s.unsaved.drawmin = kMinutesPerPoint - minutes;
-  if (s.playerenergy > s.playerenergymax) s.playerenergy = s.playerenergymax;
+  if (s.playerenergy > held_amount(s.playerenergymax)) s.playerenergy = held_amount(s.playerenergymax);
 
   s.currentdatetimesave = now;
   save(savers::kEnergyStart, world().store(), s);
@@ -79,7 +80,7 @@ void timeenergy_obj::tick_second() {
   // "Reached" rather than "equals": a loaded count past 600 still comes round.
   if (s.mysec >= kSecondsPerPoint) {
     s.mysec = 0;
-    s.playerenergy = std::min(s.playerenergy + 1, s.playerenergymax);
+    s.playerenergy = std::min(held_amount(s.playerenergy) + 1, held_amount(s.playerenergymax));
     save(savers::kEnergyPoint, world().store(), s);
   }
   if (s.mysec >= kSecondsSavedFrom) save(savers::kEnergySeconds, world().store(), s);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "frame/checked_values.hpp"
 #include "frame/dialog.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
@@ -30,9 +31,8 @@ constexpr KeyGroup kRefillSaver{key("playerenergy"), key("whiteclover")};
 
 void refill_energy(World& world) {
   GameState& s = game_state(world);
-  if (s.whiteclover >= kEnergyRefillPrice) {
-    s.whiteclover -= kEnergyRefillPrice;
-    s.playerenergy = s.playerenergymax;
+  if (pay(s.whiteclover, kEnergyRefillPrice)) {
+    s.playerenergy = held_amount(s.playerenergymax);
     save(kRefillSaver, world.store(), s);
   } else {
     show_ginfo_short(world, "Insufficient White-Clover.");
@@ -60,12 +60,12 @@ constexpr auto kTable = std::to_array<YesnoEntry>({
    .asker = "swapbtnobj", .alarm = 1},
   // Sheep bases 1 .. 9 (codes 11 .. 99); the first base's hire also advances the sheep tutorial.
   {.code = 11, .question = kHireQuestion,
-   .value = [](const GameState& s) { return 1000 * s.sheepbasecost; },
+   .value = [](const GameState& s) { return 1000 * hire_count(s.sheepbasecost); },
    .asker = loaders::kSheepBaseKinds[0], .alarm = 1,
    .also = {.kind = "tutorialsheepobj", .alarm = 1,
             .when = [](const GameState& s) { return s.tutorialsheep == 1; }}},
   {.code = 22, .members = 8, .code_step = 11, .question = kHireQuestion,
-   .value = [](const GameState& s) { return 1000 * s.sheepbasecost; },
+   .value = [](const GameState& s) { return 1000 * hire_count(s.sheepbasecost); },
    .member_askers = kSheepBases.subspan(1), .alarm = 1},
   // Wiki tabs 2 .. 10 (codes 100 .. 108).
   {.code = 100, .members = 9, .code_step = 1,

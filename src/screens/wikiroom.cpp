@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "frame/checked_values.hpp"
 #include "frame/depths.hpp"
 #include "frame/dialog.hpp"
 #include "frame/fades.hpp"
@@ -222,8 +223,7 @@ void leftbtnobj::on_alarm(int index) {
   if (index != purchase) return;
   GameState& s = game_state(world());
   const double price = 10 * s.latestwiki;
-  if (s.whiteclover >= price) {
-    s.whiteclover -= price;
+  if (pay(s.whiteclover, price)) {
     s.latestwiki = world_.k + 1;
     remove_locks(world(), world_.tab());
     save(kWikiPurchase, world().store(), s);

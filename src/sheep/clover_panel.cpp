@@ -255,8 +255,7 @@ void buildbtn1::roll() {
   // The selectors ignore taps while a build runs, so the element is the one paid for.
   if (const int element = shown_clover_selector(w); element != 0) {
     bool sure = false;
-    if (panel_button_shown(w, "jelly2") && s.jelly >= kJellyForSureBuild) {
-      s.jelly -= kJellyForSureBuild;
+    if (panel_button_shown(w, "jelly2") && pay(s.jelly, kJellyForSureBuild)) {
       sure = true;
     } else {
       hide_all(w, "jelly2");

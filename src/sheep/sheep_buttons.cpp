@@ -100,12 +100,11 @@ void upgradesheepbtn::grade_up() {
       show_ginfo_short(w, "MAX GRADE ATTAINED.");
     } else if (sheep.level != sheep.levelmax) {
       show_ginfo_short(w, "SHEEP HAS NOT REACH LVL CAP.");
-    } else if (s.whiteclover < price) {
+    } else if (!pay(s.whiteclover, price)) {
       show_ginfo_short(w, "NOT ENOUGH WHITE CLOVER.");
     } else {
       // Level, exp and need stay: below its new cap the sheep gains exp and levels again.
       sheep.levelmax += randomlv;
-      s.whiteclover -= price;
       sheep.grade += 1;
       hide_all(w, "whiteclovershowobj");
       show_ginfo_short(w, "LVL CAP INCREASE BY " + num_text(randomlv));
@@ -153,11 +152,10 @@ void ConfirmedSheepButton::on_alarm(int index) {
 void ConfirmedSheepButton::pay_and_act() {
   World& w = world();
   GameState& s = game_state(w);
-  if (s.whiteclover < price_) {
+  if (!pay(s.whiteclover, price_)) {
     show_ginfo_short(w, kNotEnoughForConfirmed);
     return;
   }
-  s.whiteclover -= price_;
   act();
 }
 

@@ -103,12 +103,11 @@ void sheepbase::on_alarm(int index) {
 void sheepbase::run_hire() {
   World& w = world();
   GameState& s = game_state(w);
-  const bool free = hire_is_free(row_, s.sheepbasecost);
-  const double price = hire_price(s.sheepbasecost);
-  if (free || s.gold >= price) {
-    if (!free) s.gold -= price;
+  const double count = hire_count(s.sheepbasecost);
+  const bool free = hire_is_free(row_, count);
+  if (free || pay(s.gold, hire_price(count))) {
     s.sheepbase(base_) = kBasic;
-    s.sheepbasecost += 1;
+    s.sheepbasecost = count + 1;
     take_look();
     put_marker();
   } else {

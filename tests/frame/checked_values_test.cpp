@@ -81,6 +81,62 @@ TEST(CheckedValues, DaysLevelsAndCountsAreHeldToTheirRange) {
   }
 }
 
+// Wallet values, energy and prices from an edited save: paying never pays the player, never
+// goes negative and never leaves a number that is not finite.
+TEST(CheckedValues, HostileAmountsNeverPayThePlayer) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double amount, price;
+    bool paid;
+    double after;  // the amount after the payment (unchanged when refused)
+  };
+  const Case cases[] = {
+      {100, 30, true, 70},
+      {30, 30, true, 0},
+      {29, 30, false, 29},
+      {100, -1, false, 100},        // a negative price would pay
+      {100, -1e308, false, 100},
+      {100, kNan, false, 100},
+      {100, kInf, false, 100},
+      {-1e308, 0, true, 0},         // an edited debt counts as empty
+      {-5, 1, false, -5},
+      {1e308, 1000, true, kAmountCap - 1000},
+      {kInf, 1000, true, kAmountCap - 1000},
+      {kNan, 0, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.amount) + " pays " + std::to_string(c.price));
+    double amount = c.amount;
+    EXPECT_EQ(can_pay(amount, c.price), c.paid);
+    EXPECT_EQ(pay(amount, c.price), c.paid);
+    if (std::isnan(c.after)) {
+      EXPECT_TRUE(std::isnan(amount));
+    } else {
+      EXPECT_EQ(amount, c.after);
+    }
+  }
+  for (const double start : {-1e308, -1.0, 0.0, 5.0, 1e308, kInf, kNan}) {
+    for (const double gain : {-1e308, -1.0, 0.0, 1.0, 1e308, kInf, kNan}) {
+      SCOPED_TRACE(std::to_string(start) + " + " + std::to_string(gain));
+      double amount = start;
+      add_amount(amount, gain);
+      if (gain > 0) {
+        EXPECT_TRUE(amount >= 0 && amount <= kAmountCap) << amount;
+      } else {
+        EXPECT_TRUE(amount == start || (std::isnan(amount) && std::isnan(start)));
+      }
+    }
+  }
+  EXPECT_EQ(held_amount(-1e308), 0);
+  EXPECT_EQ(held_amount(kNan), 0);
+  EXPECT_EQ(held_amount(1e308), kAmountCap);
+  EXPECT_EQ(hire_count(-1e308), 1);
+  EXPECT_EQ(hire_count(-1), 1);
+  EXPECT_EQ(hire_count(kNan), 1);
+  EXPECT_EQ(hire_count(3), 3);
+  EXPECT_EQ(hire_count(1e308), kMostHireCount);
+}
+
 // A store edited or cut short: bad lines, words, NaN and infinities, numbers too large for a
 // double, out-of-range codes. Every loader runs through it and every checked value is usable.
 TEST(CheckedValues, ADamagedStoreLoadsSaneValues) {

@@ -2,6 +2,7 @@
 // the tap's guards and the sheep tutorial's steps through base 1.
 #include <optional>
 
+#include "frame/checked_values.hpp"
 #include "frame/messages.hpp"
 #include "frame/save_keys.hpp"
 #include "sheep/sheep_rules.hpp"
@@ -112,6 +113,41 @@ TEST_F(SheepBase, ARefusedHireChangesNothingAndWritesTheThreeKeys) {
   EXPECT_EQ(stored("sheepbasecost"), 2);
   EXPECT_DOUBLE_EQ(b.image_xscale, sheepbase::kEmptyScale);
   EXPECT_EQ(t->count("info1obj"), 0);
+}
+
+// Edited numbers in the hire's keys: the price is always a real one, no hire pays the player,
+// no key is lost from the save, and a value the hire does not change stays as it was.
+TEST_F(SheepBase, HostileNumbersNeverPayThePlayerNorLoseAKey) {
+  struct Case {
+    double counter, gold;
+    bool hired;
+    double gold_after, counter_after;
+  };
+  const Case cases[] = {
+      {-1e308, 5000, true, 4000, 2},    // the price of minus infinity
+      {-1, 5000, true, 4000, 2},        // a price that would pay
+      {-1e308, 500, false, 500, -1e308},  // refused: both stay as they were
+      {2, 1e308, true, kAmountCap - 2000, 3},
+      {1e308, 1e308, true, kAmountCap - 1000 * kMostHireCount, kMostHireCount + 1},
+      {2, -1e308, false, -1e308, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.counter) + " / " + std::to_string(c.gold));
+    testing::TestWorld w;
+    add_sheep_catalog(w.catalog);
+    GameState s;
+    w->attach(s);
+    s.sheepbasecost = c.counter;
+    s.gold = c.gold;
+    sheepbase& b = w->create<sheepbase>(400, 300, 5);
+    b.alarm[sheepbase::hire] = 1;
+    w.steps(1);
+    EXPECT_EQ(s.sheepbase(5) == 7, c.hired);
+    EXPECT_EQ(s.gold, c.gold_after);
+    EXPECT_EQ(s.sheepbasecost, c.counter_after);
+    EXPECT_EQ(w.stored("gold"), c.gold_after);
+    EXPECT_EQ(w.stored("sheepbasecost"), c.counter_after);
+  }
 }
 
 TEST_F(SheepBase, TheHireQuestionNamesThePriceAndItsYesHiresInTheNextFrame) {
