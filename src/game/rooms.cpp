@@ -21,9 +21,12 @@
 #include "frame/mainpage_calendar.hpp"
 #include "frame/mainpage_scenery.hpp"
 #include "frame/mainpage_stubs.hpp"
+#include "frame/messages.hpp"
 #include "frame/settings_dialog.hpp"
 #include "frame/soundonoffobj.hpp"
 #include "platform/world.hpp"
+#include "screens/room3.hpp"
+#include "screens/spin_wheels.hpp"
 #include "screens/wikiroom.hpp"
 #include "sheep/clover_panel.hpp"
 #include "sheep/info_panel.hpp"
@@ -58,6 +61,7 @@ RoomDef mainpage_room() {
   r.place<mainsheep>(438, 238);
   r.place<soundonoffobj>(44, 28);
   r.place<maintopdrawtext>(0, 0);
+  r.place<timerobj>(0, 0);  // the free-spin timer counts the time spent here
   return r;
 }
 
@@ -103,13 +107,28 @@ RoomDef stage1_room() {
   r.place<ingameshop_btn>(kShopButtonX, kShopButtonY);
   // The HUD draws the room's texts, the message channels and the dialog's question among them.
   r.place<cursor>(0, 0);
+  r.place<timerobj>(0, 0);  // the free-spin timer counts battle time, at the battle's speed
   return r;
 }
 
-// The spin wheel.
+// The spin wheel. The room's set-up stands last: the wheels it makes join after the buttons,
+// and the spin tutorial it makes takes each tap after every button has seen it, so the tap that
+// closes the tutorial starts nothing else.
 RoomDef room3_room() {
   RoomDef r = room("room3");
-  r.place<emptyroom_stub>(0, 0, std::string_view("The spin wheel"));  // TEMPORARY until the room is built
+  r.place<drawbgspin>(0, 0);
+  r.place<spinroomfaces>(0, 0);
+  for (int i = 0; i < kWheels; ++i) {
+    r.place<wheelchoicebtn>(spinroom::kChoiceX[i], spinroom::kChoiceY, static_cast<Wheel>(i));
+  }
+  r.place<spinbtnobj>(spinroom::kSpinX, spinroom::kSpinY);
+  r.place<cloveraddspinobj>(spinroom::kBuyX, spinroom::kBuyY);
+  r.place<backbtn>(spinroom::kBackX, spinroom::kBackY);
+  r.place<drawtextbelow>(0, 0);
+  r.place<wheelpointerobj>(0, 0);
+  r.place<drawfarmiap>(0, 0);  // the refusal of a purchase
+  r.place<timerobj>(0, 0);
+  r.place<mainspintextobj>(0, 0);
   return r;
 }
 
@@ -128,6 +147,7 @@ RoomDef wikiroom_room() {
   r.place<drawtopbtnobj>(0, 0);
   r.place<drawdialogobjwiki>(0, 0);
   r.place<wikibaseobj>(0, 0);
+  r.place<timerobj>(0, 0);
   return r;
 }
 

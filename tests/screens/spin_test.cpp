@@ -1,0 +1,274 @@
+// The spin room through the real rooms table: where a wheel stops and what it pays, the rare
+// rolls, the coin purchase, the free-spin timer and its countdown, the spin tutorial and the
+// ways out.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "frame/dialog.hpp"
+#include "frame/game_state.hpp"
+#include "game/game.hpp"
+#include "platform/headless/recording_canvas.hpp"
+#include "platform/world.hpp"
+#include "screens/room3.hpp"
+#include "screens/spin_wheels.hpp"
+#include "support/test_world.hpp"
+
+namespace fg {
+namespace {
+
+TEST(WheelJudgement, StartAngleAndLuckGiveTheSector) {
+  struct Case { double start; int luck; double settled; int sector; };
+  for (const Case c : {Case{0, 300, 64, 1},     // 784 degrees
+                       Case{0, 247, 181, 4},    // 541: just past the border at 180
+                       Case{0, 213, 46, 1},     // 405: on the border at 45, moved on
+                       Case{64, 300, 128, 2},   // a second spin starts where the first stopped
+                       Case{0, 60, 60, 1},      // one degree a frame over the last 60
+                       Case{359, 1, 1, 0}}) {   // 360: the border at 0
+    SCOPED_TRACE(::testing::Message() << c.start << " + luck " << c.luck);
+    const double settled = settle_angle(c.start + spin_turn(c.luck));
+    EXPECT_EQ(settled, c.settled);
+    EXPECT_EQ(sector_of(settled), c.sector);
+  }
+  // A damaged angle still lands inside a sector.
+  for (double odd : {-10.0, 1e18, std::numeric_limits<double>::quiet_NaN(), 720.0}) {
+    const double a = settle_angle(odd);
+    EXPECT_GE(a, 1);
+    EXPECT_LE(a, 359);
+    EXPECT_NE(std::fmod(a, 45), 0);
+  }
+}
+
+TEST(WheelJudgement, PrizeMessagesNameTheirValue) {
+  EXPECT_EQ(prize_message(wheel_row(Wheel::gold).prizes[1]), "You gain 400 gold.");
+  EXPECT_EQ(prize_message(wheel_row(Wheel::clover).prizes[2]), "You gain 2 SPICY Clover.");
+  EXPECT_EQ(prize_message(wheel_row(Wheel::clover).prizes[6]), "You gain 2 GOLD Clover.");
+  EXPECT_EQ(prize_message(wheel_row(Wheel::chest).prizes[0]), "You gain 2 GOLD Chest.");
+  EXPECT_EQ(prize_message(wheel_row(Wheel::chest).prizes[4]), "You gain 6 Silver Chest.");
+}
+
+TEST(Countdown, HoursMinutesAndSecondsCarry) {
+  struct Case { double seconds; const char* text; };
+  for (const Case c : {Case{21600, "6 : 00 : 00"}, Case{3600, "1 : 00 : 00"}, Case{60, "0 : 01 : 00"},
+                       Case{59, "0 : 00 : 59"}, Case{120, "0 : 02 : 00"}, Case{3599.6, "1 : 00 : 00"},
+                       Case{21599.2, "5 : 59 : 59"}, Case{-3, "0 : 00 : 00"}}) {
+    SCOPED_TRACE(c.seconds);
+    EXPECT_EQ(countdown_text(c.seconds), c.text);
+  }
+}
+
+class SpinRoom : public ::testing::Test {
+ protected:
+  SpinRoom() { register_game(t.world(), state); }
+
+  // Enters the spin room with the tutorial done unless told otherwise, and lets the free-spin
+  // timer set up.
+  void open(double tutorialspin = 4) {
+    t.put("tutorialspin", tutorialspin);
+    if (t->room_name().empty()) {
+      t->start("room3");
+    } else {
+      t->goto_room("room3");
+      t.steps(1);
+    }
+    t.steps(2);
+  }
+  void tap_spin() { t.tap(spinroom::kSpinX, spinroom::kSpinY); }
+  void tap_buy() { t.tap(spinroom::kBuyX, spinroom::kBuyY); }
+  void tap_back() { t.tap(spinroom::kBackX, spinroom::kBackY); }
+  void tap_choice(Wheel w) { t.tap(spinroom::kChoiceX[static_cast<int>(w)], spinroom::kChoiceY); }
+  void tap_yes() { t.tap(kYesX + 40 * kDialogButtonXscale, kDialogButtonY + 20 * kDialogButtonYscale); }
+  // Starts a spin of `luck` frames whose coin is spent (the one-in-five return fails).
+  void spin_with_luck(int luck) {
+    t.random.push(luck - 200);
+    t.random.push(1);
+    tap_spin();
+  }
+  Object& wheel(std::string_view kind) { return *t->first(kind); }
+  Unsaved& u() { return state.unsaved; }
+
+  GameState state;
+  testing::TestWorld t;
+};
+
+TEST_F(SpinRoom, ASpinTurnsTheGoldWheelAndPaysItsSector) {
+  open();
+  EXPECT_EQ(state.spinchance, 5);
+  EXPECT_TRUE(wheel("coinwheelobj").visible);
+  EXPECT_FALSE(wheel("cloverwheelobj").visible);
+  EXPECT_FALSE(wheel("chestwheelobj").visible);
+  const double gold = state.gold;
+  spin_with_luck(300);
+  EXPECT_EQ(u().spin, 1);
+  EXPECT_EQ(state.spinchance, 4);
+  EXPECT_EQ(t.stored("spinchance"), 4);
+  t.steps(299);  // turning: from the frame of the tap on, 300 frames
+  EXPECT_EQ(state.gold, gold);
+  tap_back();    // the room cannot be left while the wheel turns
+  EXPECT_EQ(t->room_name(), "room3");
+  t.steps(1);    // judging
+  EXPECT_EQ(wheel("coinwheelobj").image_angle, 64);
+  EXPECT_EQ(state.gold, gold + 400);
+  EXPECT_EQ(t.stored("gold"), gold + 400);
+  EXPECT_EQ(u().infotext, "You gain 400 gold.");
+  tap_choice(Wheel::chest);  // the prize message still holds the room
+  EXPECT_FALSE(wheel("chestwheelobj").visible);
+  t.steps(90);
+  EXPECT_EQ(u().spin, 0);
+  tap_choice(Wheel::chest);
+  EXPECT_TRUE(wheel("chestwheelobj").visible);
+  EXPECT_FALSE(wheel("coinwheelobj").visible);
+  EXPECT_TRUE(t->first("chestwheelbtnobj")->visible);
+  EXPECT_FALSE(t->first("coinwheelbtnobj")->visible);
+  tap_back();
+  EXPECT_EQ(t->room_name(), "mainpage");
+}
+
+TEST_F(SpinRoom, FailedRareRollsPassTheJudgementOnOneSectorAtATime) {
+  open();
+  tap_choice(Wheel::clover);
+  const double clovers = state.whiteclover;
+  spin_with_luck(247);   // stops at 181, sector 4
+  t.random.push(5);      // 0..1000: not this time
+  t.random.push(3);      // sector 5, 0..20: not this time
+  t.random.push(7);      // sector 6, 0..100: not this time
+  t.steps(247);
+  EXPECT_EQ(wheel("cloverwheelobj").image_angle, 181);
+  EXPECT_EQ(state.whiteclover, clovers);  // nothing paid, nothing shown
+  EXPECT_EQ(t->count("textbox2"), 0);
+  t.steps(46);
+  EXPECT_EQ(wheel("cloverwheelobj").image_angle, 226);
+  t.steps(46);
+  EXPECT_EQ(wheel("cloverwheelobj").image_angle, 271);
+  t.steps(46);
+  EXPECT_EQ(wheel("cloverwheelobj").image_angle, 316);
+  EXPECT_EQ(state.whiteclover, clovers + 4);
+  EXPECT_EQ(t.stored("whiteclover"), clovers + 4);
+  EXPECT_EQ(u().infotext, "You gain 4 WhiteClover.");
+  EXPECT_EQ(t->count("textbox2"), 1);
+}
+
+TEST_F(SpinRoom, TheLastCoinFadesTheButtonUnlessTheSpinReturnsIt) {
+  t.put("spinchance", 1);
+  open();
+  t.random.push(100);
+  t.random.push(0);  // one spin in five costs nothing
+  tap_spin();
+  EXPECT_EQ(state.spinchance, 1);
+  t.steps(400 + 90);
+  spin_with_luck(300);
+  EXPECT_EQ(state.spinchance, 0);
+  t.steps(2);
+  EXPECT_EQ(t->first("spinbtnobj")->image_alpha, 0);
+  t.steps(400);
+  tap_spin();  // no coin: nothing starts, the three keys are still written
+  EXPECT_EQ(u().spin, 0);
+  EXPECT_EQ(t.stored("spinchance"), 0);
+}
+
+TEST_F(SpinRoom, ACoinCostsFiftyWhiteClovers) {
+  struct Case { double clovers, after, coins; bool refused; };
+  for (const Case c : {Case{50, 0, 6, false}, Case{49, 49, 5, true}}) {
+    SCOPED_TRACE(c.clovers);
+    t.put("spinchance", 5);
+    open();
+    state.whiteclover = c.clovers;
+    tap_buy();
+    t.steps(1);
+    ASSERT_TRUE(t->exists("dialogobj"));
+    EXPECT_EQ(u().dinfotext, "#Buy 1 Spin Coin for #50 WhiteClover?");
+    t->push_event({InputEvent::Type::back, 0, 0, 0});  // the back key waits for the answer
+    t.steps(1);
+    EXPECT_EQ(t->room_name(), "room3");
+    tap_yes();
+    t.steps(1);
+    EXPECT_EQ(state.whiteclover, c.after);
+    EXPECT_EQ(state.spinchance, c.coins);
+    EXPECT_EQ(t.stored("whiteclover"), c.after);
+    EXPECT_EQ(t.stored("spinchance"), c.coins);
+    EXPECT_EQ(u().ginfotext, c.refused ? "NOT ENOUGH CLOVER." : "");
+  }
+}
+
+TEST_F(SpinRoom, TheFreeSpinTimerCountsRunningFramesAndSavesOnItsTimers) {
+  t.put("spintimer", 0);
+  t.put("liketimer", 5);
+  open();
+  EXPECT_EQ(state.spinchance, 5);
+  t.steps(29);  // the first check comes 30 frames after the set-up
+  EXPECT_EQ(state.spinchance, 6);
+  EXPECT_EQ(t.stored("spinchance"), 6);
+  EXPECT_EQ(t.stored("spintimer"), 21600);
+  EXPECT_EQ(state.liketimer, 4);
+  t.steps(30 * 10);
+  EXPECT_EQ(state.liketimer, -6);  // on below zero
+  EXPECT_NEAR(state.spintimer, 21600 - 10 - 1.0 / 30, 1e-6);  // the check's own frame counts too
+  EXPECT_EQ(t.stored("liketimer"), 5);  // written only every 1800 frames
+  t.steps(1800 - 330);
+  EXPECT_NEAR(*t.stored("liketimer"), state.liketimer, 1);
+  t->set_room_speed(45);  // a faster room counts a second per 45 frames
+  const double before = state.spintimer;
+  t.steps(45);
+  EXPECT_NEAR(state.spintimer, before - 1, 1e-6);
+  // A new set-up resumes from the last saved countdown.
+  const double saved = *t.stored("spintimer");
+  t->set_room_speed(30);
+  open();
+  EXPECT_NEAR(state.spintimer, saved - 2.0 / 30, 1e-6);  // the set-up frame and the next
+}
+
+TEST_F(SpinRoom, TheTutorialHoldsTheRoomUntilItsFourthTap) {
+  open(0);
+  ASSERT_TRUE(t->exists("tutorialspinobj"));
+  EXPECT_FALSE(t->first("tutorialspinobj")->visible);
+  EXPECT_EQ(u().spin, 1);  // the free-spin timer's set-up leaves the tutorial's lock
+  tap_spin();              // the tap goes to the tutorial: step 1
+  EXPECT_EQ(state.spinchance, 5);
+  EXPECT_EQ(state.tutorialspin, 1);
+  EXPECT_TRUE(t->first("tutorialspinobj")->visible);
+  tap_back();   // over the tutorial too: step 2, and the room stays
+  EXPECT_EQ(t->room_name(), "room3");
+  t.tap(100, 450);
+  EXPECT_EQ(state.tutorialspin, 3);
+  EXPECT_FALSE(t.stored("tutorialspin") == 4);
+  tap_spin();  // closes it; the same tap starts no spin
+  EXPECT_FALSE(t->exists("tutorialspinobj"));
+  EXPECT_EQ(t.stored("tutorialspin"), 4);
+  EXPECT_EQ(u().spin, 0);
+  EXPECT_EQ(state.spinchance, 5);
+  open(4);
+  EXPECT_FALSE(t->exists("tutorialspinobj"));
+  t.put("tutorialspin", 2);  // any other value starts it again from its first step
+  open(2);
+  EXPECT_TRUE(t->exists("tutorialspinobj"));
+  EXPECT_EQ(state.tutorialspin, 0);
+}
+
+TEST_F(SpinRoom, TheBackgroundFollowsTheSavedDay) {
+  struct Case { double level; int background; };
+  for (const Case c : {Case{10, 1}, Case{11, 2}, Case{35, 14}, Case{90, 19}, Case{91, 20}}) {
+    SCOPED_TRACE(c.level);
+    t.put("level", c.level);
+    open();
+    EXPECT_EQ(t->background(), c.background);
+  }
+}
+
+TEST_F(SpinRoom, ACountdownAndTheCoinsAreDrawnBelowTheButtons) {
+  open();
+  RecordingCanvas canvas;
+  t->draw(canvas);
+  bool coins = false, countdown = false;
+  for (const DrawnText& d : canvas.texts()) {
+    coins = coins || (d.x == spinroom::kCoinsX && d.y == spinroom::kCoinsY && d.text == "5");
+    countdown = countdown || (d.x == spinroom::kCountdownX && d.text == "6 : 00 : 00");
+  }
+  EXPECT_TRUE(coins);
+  EXPECT_TRUE(countdown);
+}
+
+}  // namespace
+}  // namespace fg
