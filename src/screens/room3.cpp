@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "frame/checked_values.hpp"
 #include "frame/depths.hpp"
 #include "frame/dialog.hpp"
 #include "frame/fades.hpp"
@@ -156,9 +157,8 @@ void cloveraddspinobj::on_alarm(int index) {
     s.unsaved.dinfotext = yesno_question(kBuyCode, s);
     if (!w.exists("dialogobj")) w.create<dialogobj>(kDialogX, kDialogY);
   } else if (index == buy) {
-    if (s.whiteclover >= kSpinCoinPrice) {
+    if (pay(s.whiteclover, kSpinCoinPrice)) {
       s.spinchance += 1;
-      s.whiteclover -= kSpinCoinPrice;
     } else {
       show_ginfo_short(w, "NOT ENOUGH CLOVER.");
     }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "frame/checked_values.hpp"
 #include "frame/depths.hpp"
 #include "frame/game.hpp"
 #include "frame/key_group.hpp"
@@ -248,7 +249,7 @@ void spinbtnobj::judge(prizewheel& wheel) {
     luck = kTurnOnFrames;
     reward = 1;
   } else {
-    s.*prize.value += prize.amount;
+    add_amount(s.*prize.value, prize.amount);
     show_info(world(), prize_message(prize));
   }
   save(kJudgement, world().store(), s);
