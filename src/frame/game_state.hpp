@@ -107,6 +107,8 @@ struct Unsaved {
   double currenttoweroption = 0;
   double gridno = 0;     // the cell chosen for placement
   double menuopen = 0;
+  double screenmovegrid = 0;  // 1 while the tower picker stops the grid room's scrolling
+  double esstype = 0;         // the essence kind chosen on the Essence Vault screen, 0 none
   double spin = 0;
   // The wiki's page: the selected world tab (1 the Tips) and topic (0 the welcome page).
   double leftbtn = 1;

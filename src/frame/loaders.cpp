@@ -16,13 +16,12 @@ constexpr bool overrides_in_group(const Loader& loader) {
   return true;
 }
 static_assert(overrides_in_group(loaders::kObjectEvent));
-static_assert(overrides_in_group(loaders::kFarmcontrol));
 static_assert(overrides_in_group(loaders::kDrawtopbtnobj));
 static_assert(overrides_in_group(loaders::kDrawbgspin));
-// The farm controller loads every crystal material; its own defaults (all 0) differ from the
-// registry's in the first two only.
-static_assert(loaders::kFarmcontrol.keys.contains(key("crystalm5")));
-static_assert(fallback_of(key("crystalm2"), 0) == 0);
+// Both controllers load every crystal material over the registry's starter stock.
+static_assert(loaders::kFarmcontrol.keys.contains(key("crystalm0")));
+static_assert(loaders::kGridcontrol.keys.contains(key("crystalm0")));
+static_assert(loaders::kFarmcontrol.overrides.size() == 0 && loaders::kGridcontrol.overrides.size() == 0);
 
 }  // namespace
 

@@ -60,15 +60,15 @@ inline constexpr Loader kGridcontrol{
              keys_of(Family::element_items), keys_of(Family::grid), keys_of(Family::essence),
              keys_of("oreo{n}"), keys_of("crystalm{n}"), keys_of("bossdrop{n}"),
              keys_of(Family::element_speed)}};
-// The farm controller, in the farm and the grid room. Its crystal materials start from 0,
-// where the grid controller's start from 30 and 10.
+// The farm controller, in the farm and the grid room. Its crystal materials start from the
+// same starter stock as the grid controller's, so the stock a new player finds does not hang
+// on which of the two sets up last.
 inline constexpr Loader kFarmcontrol{
     .name = "farmcontrol",
     .keys = {keys_of(Family::tower_counts), keys_of(Family::tower_spares),
              keys_of(Family::tower_stages), keys_of(Family::crystal), keys_of("oreo{n}"),
              key("gold"), key("whiteclover"), key("firestone"), key("yellowstone"),
-             key("greenstone")},
-    .overrides = {{.key = key("crystalm0"), .value = 0}, {.key = key("crystalm1"), .value = 0}}};
+             key("greenstone")}};
 // The wiki's set-up.
 inline constexpr Loader kDrawtopbtnobj{
     .name = "drawtopbtnobj",

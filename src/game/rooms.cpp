@@ -24,6 +24,7 @@
 #include "frame/messages.hpp"
 #include "frame/settings_dialog.hpp"
 #include "frame/soundonoffobj.hpp"
+#include "grid/gridcontrol.hpp"
 #include "platform/world.hpp"
 #include "screens/room3.hpp"
 #include "screens/spin_wheels.hpp"
@@ -87,6 +88,9 @@ RoomDef stage1_room() {
     r.place<sheepbase>(at.x, at.y, n);
   }
   r.place<lifebox>(stage1::kGate.x, stage1::kGate.y);
+  // The towers' state, loaded over the battle's reset of the element bonuses and before
+  // anything that reads it or saves one of its families (rewards, chests, balloons).
+  r.place<gridcontrol>(0, 0);
   r.place<player>(cannon::kPlace.x, cannon::kPlace.y);
   r.place<reloadobj>(cannon::kReloadBar.x, cannon::kReloadBar.y);
   r.place<crosshairobj>(0, 0);
@@ -154,13 +158,18 @@ RoomDef wikiroom_room() {
 // The farm hub.
 RoomDef farmroom_room() {
   RoomDef r = room("farmroom");
+  r.place<gridcontrol>(0, 0);
   r.place<emptyroom_stub>(0, 0, std::string_view("The farm"),  // TEMPORARY until the room is built
                          emptyroom_stub::Guidance::farm);
   return r;
 }
 
 // The tower grid, taller than the view and scrolled.
-RoomDef gridroom_room() { return room("gridroom"); }
+RoomDef gridroom_room() {
+  RoomDef r = room("gridroom");
+  r.place<gridcontrol>(0, 0);
+  return r;
+}
 
 // The vortex dungeon selector.
 RoomDef vortexroom_room() { return room("vortexroom"); }

@@ -139,13 +139,16 @@ TEST_F(Store, ALoadReplacesUnsavedChanges) {
 }
 
 TEST_F(Store, LoadersSetTheirOwnDefaults) {
-  load(loaders::kGridcontrol, store, state, kNow);
-  EXPECT_EQ(state.crystalm(0), 30);
-  EXPECT_EQ(state.crystalm(1), 10);
-  EXPECT_EQ(state.crystalm(2), 0);
-  load(loaders::kFarmcontrol, store, state, kNow);
-  EXPECT_EQ(state.crystalm(0), 0);
-  EXPECT_EQ(state.crystalm(1), 0);
+  // Regression: the farm controller once started the crystal materials from 0, so a new
+  // player's starter stock hung on which controller set up last.
+  for (const Loader& loader : {loaders::kGridcontrol, loaders::kFarmcontrol, loaders::kGridcontrol}) {
+    SCOPED_TRACE(loader.name);
+    state.crystalm(0) = state.crystalm(1) = 99;
+    load(loader, store, state, kNow);
+    EXPECT_EQ(state.crystalm(0), 30);
+    EXPECT_EQ(state.crystalm(1), 10);
+    EXPECT_EQ(state.crystalm(2), 0);
+  }
 
   load(loaders::kDrawtopbtnobj, store, state, kNow);
   EXPECT_EQ(state.latestlevel, 0);
@@ -169,7 +172,7 @@ TEST_F(Store, StoredValuesBeatEveryDefault) {
   put("crystalm0", 4);
   load(loaders::kFarmcontrol, store, state, kNow);
   EXPECT_EQ(state.crystalm(0), 4);
-  EXPECT_EQ(state.crystalm(1), 0);
+  EXPECT_EQ(state.crystalm(1), 10);
   put("currentdatetimesave", 46000.25);
   load(loaders::kTimeenergyObj, store, state, kNow);
   EXPECT_EQ(state.currentdatetimesave, 46000.25);
