@@ -30,14 +30,6 @@ const std::array<StoneRow, 5> kStoneRows{{
 }};
 // clang-format on
 
-std::string_view next_battle_tutorial(const GameState& s) {
-  if (s.tutorialintro != 9) return "tutorialintroobj";
-  if (s.tutorialupgrade == 0) return "tutorialupgradeobj";
-  if (s.tutorialupgrade >= 5 && s.tutorialelement == 0) return "tutorialelementobj";
-  if (s.tutorialelement >= 6 && s.tutorialsheep == 0) return "tutorialsheepobj";
-  return {};
-}
-
 void reset_battle_transients(GameState& state) {
   Unsaved& u = state.unsaved;
   u.soulloottype = 0;

@@ -1,6 +1,6 @@
 // The battle room's set-up as data: the transient values it resets, the background by day and
-// by dungeon, the element stones unlocked by the latest day and the battle tutorial that comes
-// next. The gate `lifebox` runs it when it is created.
+// by dungeon and the element stones unlocked by the latest day. The gate `lifebox` runs it when
+// it is created.
 #pragma once
 
 #include <array>
@@ -39,9 +39,6 @@ struct StoneRow {
   Object& (*make)(World&, double x, double y);
 };
 extern const std::array<StoneRow, 5> kStoneRows;
-
-// The battle tutorial overlay that the set-up starts, the first that applies; empty for none.
-std::string_view next_battle_tutorial(const GameState& state);
 
 // Step 1's values that are kept in memory only, at their battle defaults.
 void reset_battle_transients(GameState& state);

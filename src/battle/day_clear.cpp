@@ -19,6 +19,7 @@
 #include "frame/game.hpp"
 #include "frame/loaders.hpp"
 #include "frame/savers.hpp"
+#include "frame/tutorials.hpp"
 #include "platform/random.hpp"
 #include "platform/world.hpp"
 #include "sheep/talents.hpp"
@@ -29,11 +30,7 @@ namespace {
 
 constexpr double kGlowFrames = 10;
 constexpr double kRewardFrames = 1;
-constexpr double kIntroDone = 9;
-constexpr double kSheepTutorialDone = 4;
 
-constexpr KeyGroup kIntroSave{key("tutorialintro")};
-constexpr KeyGroup kSpellTutorialSave{key("tutorialspell")};
 // A vortex clear saves what the campaign's does but the day.
 constexpr KeyGroup kVortexClear{keys_of(Family::sheep_vars), key("whiteclover"), key("gold"), key("mainlife")};
 
@@ -110,25 +107,12 @@ bool notice_follows(const World& w, const GameState& s, int day) {
 
 bool gate_has_fallen(const lifebox* gate) { return gate != nullptr && (gate->gameover != 0 || !gate->visible); }
 
-void run_tutorial_steps(World& w, GameState& s) {
-  // The upgrade and sheep-info overlays that follow come with the tutorials.
-  if (w.exists("tutorialintroobj") || s.tutorialupgrade == 0) {
-    w.each("tutorialintroobj", [](Object& o) { o.destroy(); });
-    s.tutorialintro = kIntroDone;
-    save(kIntroSave, w.store(), s);
-  } else if (s.tutorialsheep >= kSheepTutorialDone && s.tutorialspell == 0) {
-    w.each("tutorialspellobj", [](Object& o) { o.destroy(); });
-    s.tutorialspell = 1;
-    save(kSpellTutorialSave, w.store(), s);
-  }
-}
-
 void clear_day(World& w, enemycreator1& controller) {
   GameState& s = game_state(w);
   const int dungeon = dungeon_type_or_none(s.duntype);
   const auto day = whole_in(s.level, 1, kLastDay);  // the day just played
 
-  run_tutorial_steps(w, s);
+  day_clear_tutorials(w);
   for (std::string_view base : loaders::kSheepBaseKinds) w.each(base, [](Object& o) { o.visible = true; });
   w.each("ancientpower2", [](Object& o) { o.destroy(); });
 

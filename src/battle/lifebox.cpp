@@ -20,6 +20,7 @@
 #include "frame/panels.hpp"
 #include "frame/savers.hpp"
 #include "frame/settings_dialog.hpp"
+#include "frame/tutorials.hpp"
 #include "frame/yesno_table.hpp"
 #include "platform/world.hpp"
 
@@ -81,8 +82,8 @@ void lifebox::set_up() {
   for (const StoneRow& stone : kStoneRows) {
     if (s.latestlevel > stone.unlocked_after) stone.make(w, stone.place.x, stone.place.y);
   }
-  // 8. The next battle tutorial (next_battle_tutorial) starts here once its overlays exist; an
-  // overlay that could not advance would hold a new player for good, so none is made yet.
+  // 8. The next battle tutorial, after the load: the overlays read the loaded steps.
+  start_battle_tutorial(w);
   // 9. The range circles are shown only for a tapped sheep.
   w.each("circleobj", [](Object& o) { o.visible = false; });
 }

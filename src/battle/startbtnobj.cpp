@@ -23,6 +23,7 @@
 #include "frame/messages.hpp"
 #include "frame/panels.hpp"
 #include "frame/savers.hpp"
+#include "frame/tutorials.hpp"
 #include "frame/yesno_table.hpp"
 #include "platform/numbers.hpp"
 #include "platform/world.hpp"
@@ -32,7 +33,6 @@ namespace fg {
 namespace {
 
 constexpr KeyGroup kEnergyPaid{key("playerenergy")};
-constexpr double kIntroStartStep = 7;  // the intro tutorial's step that waits for the first round
 constexpr double kCastableAlpha = 1, kUnbuiltAlpha = 0.4;
 
 // Overlays that hold the start button while they exist.
@@ -125,23 +125,20 @@ bool startbtnobj::round_may_start() const {
     if (w.exists(kind)) return false;
   }
   // The intro waits for its step 7 while it is shown; without its overlay it holds nothing.
-  if (!(s.tutorialintro >= kIntroStartStep) && w.exists("tutorialintroobj")) return false;
+  if (!(s.tutorialintro >= tutorial_step::kIntroStart) && w.exists("tutorialintroobj")) return false;
   return !dialog_open(w) && !timed_action_running(s) && !any_panel_open(w);
 }
 
 void startbtnobj::start_round(double cost) {
   World& w = world();
   GameState& s = game_state(w);
-  // 1. The intro's step 7 is this very tap. (The spell tutorial's overlay, made here while
-  // `tutorialsheep` is 4 or more and `tutorialspell` 0, comes with the tutorials.)
-  if (s.tutorialintro == kIntroStartStep) {
-    s.tutorialintro = kIntroStartStep + 1;
-    release_screen(s);
-  }
-  // 2. The energy, paid and saved. (Day 1's aiming pointer comes with the tutorials.)
+  // 1. The intro's step 7 is this very tap; after the sheep tutorial the spell overlay comes.
+  round_start_tutorials(w);
+  // 2. The energy, paid and saved; the first round of the campaign's day 1 shows where to aim.
   pay(s.playerenergy, cost);
   show_ginfo_long(w, num_text(round_whole(s.playerenergy)) + " Energy Remaining.");
   save(kEnergyPaid, w.store(), s);
+  if (dungeon_type_or_none(s.duntype) == 0 && s.level == 1) show_aiming_pointer(w);
   // 3. Bases without a sheep stay out of the round.
   for (int base = 1; base <= kSheepBases; ++base) {
     if (base_element_or_none(s.sheepbase(base)) != 0) continue;

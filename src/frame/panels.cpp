@@ -95,6 +95,7 @@ int close_panels_by_release(World& world, double x, double y) {
   for (const PanelRow* panel : panel_rows()) {
     if (panel->in_closing_region != nullptr && panel_open(world, *panel) && panel->in_closing_region(x, y) &&
         allows(panel->tap_may_close, s)) {
+      if (panel->on_release_close != nullptr) panel->on_release_close(world);
       close_panel(world, *panel);
       ++closed;
     }

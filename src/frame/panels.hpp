@@ -78,6 +78,7 @@ struct PanelRow {
   StateRule tap_may_close = nullptr;   // null: always
   StateRule back_may_close = nullptr;  // null: always
   void (*on_close)(World&) = nullptr;  // anything more a closing does
+  void (*on_release_close)(World&) = nullptr;  // what a closing by a release does first
 };
 
 // Every panel, in the order the closings test them. Put together by the game's assembly.

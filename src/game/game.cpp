@@ -18,6 +18,7 @@
 #include "frame/music.hpp"
 #include "frame/settings_dialog.hpp"
 #include "frame/timed_action.hpp"
+#include "frame/tutorials.hpp"
 #include "game/rooms.hpp"
 #include "platform/world.hpp"
 #include "screens/room3.hpp"
@@ -50,6 +51,7 @@ std::string register_game(World& world, GameState& state) {
   add_settings_catalog(catalog);
   add_music_catalog(catalog);
   add_timed_action_catalog(catalog);
+  add_tutorial_catalog(catalog);
   add_clouds_catalog(catalog);
   add_cannon_upgrade_catalog(catalog);
   add_battle_catalog(catalog);

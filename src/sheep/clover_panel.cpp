@@ -14,6 +14,7 @@
 #include "frame/messages.hpp"
 #include "frame/panels.hpp"
 #include "frame/savers.hpp"
+#include "frame/tutorials.hpp"
 #include "platform/world.hpp"
 #include "sheep/sheep_catalog.hpp"
 #include "sheep/sheepbase.hpp"
@@ -30,8 +31,6 @@ constexpr int kTutorialAlarm = 1;  // the element tutorial overlay's step timer
 // Steps of the element tutorial that the panel takes part in.
 constexpr double kOpenStep = 0, kFireStep = 1, kJellyStep = 4, kBuildStep = 5, kTutorialDone = 6;
 constexpr int kFire = 1;
-
-constexpr KeyGroup kTutorialElementSaver{key("tutorialelement")};
 
 // The faces the backdrop draws where its buttons stand, and the button each belongs to.
 struct Face {
@@ -84,8 +83,6 @@ void move_tutorial_on(World& w) {
   GameState& s = game_state(w);
   if (s.tutorialelement == kOpenStep) s.tutorialelement = kFireStep;
 }
-// Closing after the element tutorial starts the sheep tutorial, whose overlay comes with the
-// battle tutorials; until then no overlay is made that could not advance.
 void big_clover_white(World& w) {
   w.each("bigclover1", [](Object& o) { o.image_blend = colours::white; });
 }
@@ -120,6 +117,8 @@ constinit const PanelRow kCloverPanel{
     .in_closing_region = [](double, double y) { return y < 250; },
     .tap_may_close = element_tutorial_over,
     .on_close = big_clover_white,
+    // A release outside after the element tutorial starts the sheep tutorial; the back key not.
+    .on_release_close = clover_panel_closed,
 };
 
 // clang-format off
@@ -141,7 +140,11 @@ button_on_element::button_on_element(World& w) : Object(w, "button_on_element") 
   visible = false;
 }
 
-void button_on_element::on_release() { toggle_panel(world(), kCloverPanel, *this); }
+void button_on_element::on_release() {
+  // Closing by the button after the element tutorial starts the sheep tutorial.
+  if (visible && panel_may_toggle(world(), kCloverPanel)) clover_panel_closed(world());
+  toggle_panel(world(), kCloverPanel, *this);
+}
 
 bigclover1::bigclover1(World& w) : Object(w, "bigclover1") {
   set_picture("bigclover1");
@@ -233,11 +236,7 @@ void buildbtn1::on_release() {
   GameState& s = game_state(w);
   if (timed_action_running(s) || !(s.tutorialelement >= kBuildStep) || visible) return;
   // The tutorial's build step ends with the tap, whatever the price test gives.
-  if (s.tutorialelement == kBuildStep) {
-    s.tutorialelement = kTutorialDone;
-    destroy_all(w, "tutorialelementobj");
-    save(kTutorialElementSaver, w.store(), s);
-  }
+  element_build_tapped(w);
   const int element = shown_clover_selector(w);
   if (element == 0) return;
   const int level = build_level(s, element);

@@ -12,6 +12,7 @@
 #include "frame/modal_guard.hpp"
 #include "frame/panels.hpp"
 #include "frame/savers.hpp"
+#include "frame/tutorials.hpp"
 #include "platform/world.hpp"
 #include "sheep/sheep_buttons.hpp"
 #include "sheep/sheep_catalog.hpp"
@@ -23,13 +24,6 @@ namespace fg {
 namespace {
 
 constexpr double kIntroDone = 9;
-// The sheep tutorial ends with a tap on the first toggle once its sheep has been tapped again.
-constexpr double kInfoStep = 3, kSheepTutorialDone = 4;
-constexpr double kSheepInfoFirstStep = 0;
-constexpr int kTutorialStepAlarm = 1;  // the sheep-info overlay's step timer
-
-constexpr KeyGroup kTutorialSheepSaver{key("tutorialsheep")};
-
 constexpr std::array<std::string_view, kSheepBases> kOpeners{"info1_on", "info2_on", "info3_on",
                                                               "info4_on", "info5_on", "info6_on",
                                                               "info7_on", "info8_on", "info9_on"};
@@ -45,9 +39,6 @@ constexpr std::array<PanelPart, 3> kParts{{
 // No toggle acts while a question or the settings stand, or during a round.
 constexpr std::array<std::string_view, 3> kWaitsFor{"dialogobj", "settingdialogobi", "enemycreator1"};
 
-void destroy_all(World& w, std::string_view kind) {
-  w.each(kind, [](Object& o) { o.destroy(); });
-}
 void show_all(World& w, std::string_view kind, bool shown) {
   w.each(kind, [shown](Object& o) { o.visible = shown; });
 }
@@ -83,25 +74,12 @@ bool info_on::guard_allows() const {
 }
 
 void info_on::on_release() {
-  if (sheep_base_row(base_).tutorial) run_tutorial_steps();
+  if (sheep_base_row(base_).tutorial) info_toggle1_tapped(world());
   if (!guard_allows()) return;
   if (visible) {
     close_panel(world(), kSheepInfoPanel);
   } else {
     open();
-  }
-}
-
-void info_on::run_tutorial_steps() {
-  World& w = world();
-  GameState& s = game_state(w);
-  if (s.tutorialsheep == kInfoStep) {
-    s.tutorialsheep = kSheepTutorialDone;
-    destroy_all(w, "tutorialsheepobj");
-    save(kTutorialSheepSaver, w.store(), s);
-  }
-  if (s.tutorialsheep2 == kSheepInfoFirstStep && w.exists("tutorialsheep2obj")) {
-    w.each("tutorialsheep2obj", [](Object& o) { o.alarm[kTutorialStepAlarm] = 1; });
   }
 }
 

@@ -44,7 +44,6 @@ class info_on final : public Object {
 
  private:
   bool guard_allows() const;
-  void run_tutorial_steps();
   void open();
   int base_;
 };

@@ -30,9 +30,10 @@ struct SheepBaseRow {
   bool first_hire_free;        // free while the hire counter `sheepbasecost` is 1
 };
 
-// Each info toggle (and the marker on it) stands up and left of its sheep, clear of the
-// sheep's own box and of the corner where a release closes the sheep info panel.
-inline constexpr double kToggleDx = -26, kToggleDy = -30;
+// Each info toggle (and the marker on it) stands up and right of its sheep, clear of the
+// sheep's own box, of the briefing beside base 1 and of the corner where a release closes the
+// sheep info panel.
+inline constexpr double kToggleDx = 26, kToggleDy = -30;
 
 // clang-format off
 inline constexpr std::array<SheepBaseRow, kSheepBases> kSheepBaseRows{{

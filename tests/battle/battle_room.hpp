@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -21,13 +22,22 @@ namespace fg::testing {
 
 class BattleRoom : public ::testing::Test {
  protected:
-  BattleRoom() { register_game(t.world(), state); }
+  // A player past the battle tutorials, so that no overlay holds the room; the tutorials' own
+  // tests write their steps over these.
+  BattleRoom() {
+    register_game(t.world(), state);
+    for (const auto& [key, done] : {std::pair{"tutorialintro", 9}, {"tutorialupgrade", 5},
+                                    {"tutorialelement", 6}, {"tutorialsheep", 4},
+                                    {"tutorialspell", 1}, {"tutorialsheep2", 2}}) {
+      put(key, done);
+    }
+  }
 
   void put(std::string_view key, double value) { t.put(key, value); }
   std::optional<double> stored(std::string_view key) { return t.stored(key); }
   // Writes "datacs.ini" as the given text, as a damaged or hand-edited save would be.
   void write_save_file(const std::string& text) {
-    t.store().sync();  // no earlier save may land over it
+    t.store().forget();  // no earlier save may land over it
     std::ofstream(t.save_dir() / "datacs.ini") << text;
     t.store().forget();
   }

@@ -1,6 +1,6 @@
 // The battle room's set-up, run by the gate on every entry: the stones by the latest day, the
 // background by day and by dungeon, the gate's maximum and stored HP, the fire table, the reset
-// of the values kept in memory, the next tutorial, and a damaged save.
+// of the values kept in memory, and a damaged save.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,34 +157,6 @@ TEST_F(BattleRoom, ASetUpWithCloudsAboutEndsTheirBossSkills) {
   t->create<lifebox>(stage1::kGate.x, stage1::kGate.y);
   EXPECT_EQ((std::vector<double>{cloud.bossatk, cloud.superarmor, cloud.maxsuperarmor, cloud.hitpoints}),
             (std::vector<double>{0, 0, 0, 77}));
-}
-
-TEST_F(BattleRoom, TheNextTutorialIsChosenButNoOverlayIsMadeYet) {
-  struct Case { double intro, upgrade, element, sheep; std::string_view overlay; };
-  for (const Case& c : {Case{0, 0, 0, 0, "tutorialintroobj"},
-                        Case{8, 5, 6, 4, "tutorialintroobj"},
-                        Case{9, 0, 0, 0, "tutorialupgradeobj"},
-                        Case{9, 3, 0, 0, ""},
-                        Case{9, 5, 0, 0, "tutorialelementobj"},
-                        Case{9, 5, 3, 0, ""},
-                        Case{9, 5, 6, 0, "tutorialsheepobj"},
-                        Case{9, 5, 6, 4, ""}}) {
-    SCOPED_TRACE(c.overlay);
-    GameState s;
-    s.tutorialintro = c.intro;
-    s.tutorialupgrade = c.upgrade;
-    s.tutorialelement = c.element;
-    s.tutorialsheep = c.sheep;
-    EXPECT_EQ(next_battle_tutorial(s), c.overlay);
-  }
-  // A new player is not held by an overlay that could not advance.
-  enter();
-  EXPECT_EQ(state.tutorialintro, 0);
-  EXPECT_EQ(state.unsaved.btnactivate, 0);
-  for (std::string_view overlay :
-       {"tutorialintroobj", "tutorialupgradeobj", "tutorialelementobj", "tutorialsheepobj"}) {
-    EXPECT_FALSE(t->exists(overlay));
-  }
 }
 
 TEST_F(BattleRoom, ADamagedSaveSetsUpAPlayableRoom) {

@@ -267,16 +267,22 @@ TEST_F(RoundRoom, ClearingTheLastDayOfAWorldShowsTheNextWorld) {
 }
 
 TEST_F(RoundRoom, TheFirstClearsEndTheIntroAndTheSpellTutorial) {
+  put("tutorialintro", 0);
+  put("tutorialupgrade", 0);
   enter_day(1, 1);
-  state.tutorialintro = 8;
+  ASSERT_TRUE(t->exists("tutorialintroobj"));
+  state.tutorialintro = 7;
   play_round();
   EXPECT_EQ(stored("tutorialintro"), 9);
+  EXPECT_FALSE(t->exists("tutorialintroobj"));
+  EXPECT_TRUE(t->exists("tutorialupgradeobj"));
 
   put("tutorialupgrade", 5);
-  put("tutorialsheep", 4);
+  put("tutorialspell", 0);
   enter_day(2, 2);
-  make("tutorialspellobj");
-  play_round();
+  tap_start();
+  EXPECT_TRUE(t->exists("tutorialspellobj"));
+  clear_now();
   EXPECT_FALSE(t->exists("tutorialspellobj"));
   EXPECT_EQ(stored("tutorialspell"), 1);
 }
