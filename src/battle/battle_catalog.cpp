@@ -35,7 +35,7 @@ constexpr std::array<PictureDef, 10> kBackgrounds{{
     field("background13", rgb(214, 206, 168)),  // ByoGod Celestial: cloud floor
 }};
 
-constexpr std::array<PictureDef, 11> kPictures{{
+constexpr std::array<PictureDef, 12> kPictures{{
     {.name = "lifeboxspr", .width = 56, .height = 72, .origin_x = 28, .origin_y = 36,
      .mask = Mask::box, .shape = Shape::gate, .fill = rgb(168, 116, 62), .line = rgb(70, 44, 20)},
     button("pausebtnspr", 40, rgb(240, 240, 240), "II"),
@@ -56,6 +56,9 @@ constexpr std::array<PictureDef, 11> kPictures{{
     {.name = "circlespr", .width = 240, .height = 240, .origin_x = 120, .origin_y = 120,
      .mask = Mask::ellipse, .shape = Shape::ring, .fill = colours::white, .line = colours::white},
     // White, tinted by its element.
+    // A bend of the road: nothing to see, only its box touches the clouds.
+    {.name = "pathmarker", .width = 20, .height = 20, .origin_x = 10, .origin_y = 10,
+     .mask = Mask::box, .shape = Shape::blank},
     {.name = "elementstonespr", .width = 30, .height = 36, .origin_x = 15, .origin_y = 18,
      .mask = Mask::box, .shape = Shape::diamond, .fill = colours::white, .line = rgb(40, 40, 40)},
 }};

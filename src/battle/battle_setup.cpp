@@ -1,7 +1,7 @@
 // The battle set-up's tables and its reset of the values kept in memory only.
 #include "battle/battle_setup.hpp"
 
-#include "battle/field_objects.hpp"
+#include "sheep/element_stones.hpp"
 #include "platform/world.hpp"
 
 namespace fg {

@@ -1,10 +1,8 @@
-// The road, the range circles and the element stones.
+// The road, the range circles and the path markers.
 #include "battle/field_objects.hpp"
 
-#include <algorithm>
-#include <stdexcept>
+#include <string>
 
-#include "battle/battle_setup.hpp"
 #include "clouds/cloud_path.hpp"
 #include "battle/stage1_layout.hpp"
 #include "frame/game.hpp"
@@ -20,12 +18,6 @@ constexpr Colour kRoadColour = rgb(222, 200, 150);
 constexpr Colour kVergeColour = rgb(120, 95, 60);
 constexpr double kPadRadius = 24;         // the worn patch a sheep base stands on
 constexpr Colour kPadColour = rgb(90, 70, 45);
-
-const StoneRow& stone_row(std::string_view kind) {
-  const auto it = std::ranges::find(kStoneRows, kind, &StoneRow::kind);
-  if (it == kStoneRows.end()) throw std::logic_error("no stone row for this kind");
-  return *it;
-}
 
 }  // namespace
 
@@ -55,20 +47,10 @@ circleobj::circleobj(World& w, int number)
   image_alpha = 0.6;
 }
 
-ElementStone::ElementStone(World& w, const StoneRow& row) : Object(w, std::string(row.kind)), row_(row) {
-  set_picture("elementstonespr");
-  depth = stage1::depth::kStone;
+pathmarker::pathmarker(World& w, int number)
+    : Object(w, KindName("pathmarker" + std::to_string(number), "pathmarker")) {
+  set_picture("pathmarker");
+  visible = false;
 }
-
-void ElementStone::on_create() {
-  image_blend = row_.tint;
-  image_alpha = game_state(world()).latestlevel > row_.charged_after ? 0.8 : 0.5;
-}
-
-icestoneobj::icestoneobj(World& w) : ElementStone(w, stone_row("icestoneobj")) {}
-darkstoneobj::darkstoneobj(World& w) : ElementStone(w, stone_row("darkstoneobj")) {}
-firestoneobj::firestoneobj(World& w) : ElementStone(w, stone_row("firestoneobj")) {}
-earthstoneobj::earthstoneobj(World& w) : ElementStone(w, stone_row("earthstoneobj")) {}
-legendstoneobj::legendstoneobj(World& w) : ElementStone(w, stone_row("legendstoneobj")) {}
 
 }  // namespace fg

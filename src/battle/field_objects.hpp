@@ -1,15 +1,16 @@
-// Objects of the battle field that only stand there for now: the road the clouds walk, the
-// sheep bases' range circles `circle1obj` .. `circle9obj` and the five element stones. The
-// sheep give the circles and stones their behaviour.
+// Objects of the battle field that only stand there: the road the clouds walk, the sheep
+// bases' range circles `circle1obj` .. `circle9obj` and the path markers that turn a cloud's
+// picture. (The element stones are the sheep's, sheep/element_stones.hpp.)
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "clouds/cloud_path.hpp"
 
 #include "platform/object.hpp"
 
 namespace fg {
-
-struct StoneRow;
 
 // Draws the clouds' road and the worn patches of the nine sheep bases, under everything else.
 class battlefield final : public Object {
@@ -30,36 +31,16 @@ class circleobj final : public Object {
   int number_;
 };
 
-// What the five stones share: their picture, and a tint and opacity set from the latest day
-// when they are created.
-class ElementStone : public Object {
+// A path marker `pathmarker1` .. `pathmarker3` at a bend of the road: it has no picture of its
+// own to show and does nothing itself; a cloud that touches it turns its picture (markers 1
+// and 2 to its own facing, 3 mirrored).
+class pathmarker final : public Object {
  public:
-  ElementStone(World& w, const StoneRow& row);
-  void on_create() override;
-
- private:
-  const StoneRow& row_;
+  pathmarker(World& w, int number);
 };
 
-class icestoneobj final : public ElementStone {
- public:
-  explicit icestoneobj(World& w);
-};
-class darkstoneobj final : public ElementStone {
- public:
-  explicit darkstoneobj(World& w);
-};
-class firestoneobj final : public ElementStone {
- public:
-  explicit firestoneobj(World& w);
-};
-class earthstoneobj final : public ElementStone {
- public:
-  explicit earthstoneobj(World& w);
-};
-class legendstoneobj final : public ElementStone {
- public:
-  explicit legendstoneobj(World& w);
-};
+// Where the markers stand: at the bends where the road turns from one way of walking to the
+// other, a cloud's width past the corner.
+inline constexpr std::array<PathPoint, 3> kPathMarkers{{{730, 90}, {740, 280}, {70, 400}}};
 
 }  // namespace fg

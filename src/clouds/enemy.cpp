@@ -12,6 +12,7 @@
 #include "clouds/cloud_hooks.hpp"
 #include "clouds/cloud_pictures.hpp"
 #include "clouds/cloud_timers.hpp"
+#include "clouds/field_hits.hpp"
 #include "clouds/made_by_name.hpp"
 #include "clouds/sheep_hit.hpp"
 #include "frame/game.hpp"
@@ -29,6 +30,11 @@ enemy::enemy(World& w) : Object(w, "enemy") {
   on_overlap("lifebox", &enemy::touch_gate);
   add_overlap(kSheepShotFamily, [this](Object& shot) { hit_by_sheep_shot(*this, shot); });
   on_overlap("bullet", &enemy::hit_by_cannon);
+  for (const FieldHit& row : field_hits()) {
+    add_overlap(row.kind, [this, hit = row.hit](Object& partner) {
+      if (alive() && partner.alive()) hit(*this, partner);
+    });
+  }
 }
 
 void enemy::on_step() {

@@ -6,6 +6,8 @@
 
 #include "battle/loot.hpp"
 #include "clouds/ability_objects.hpp"
+#include "sheep/element_field.hpp"
+#include "sheep/spell_effects.hpp"
 #include "platform/world.hpp"
 
 namespace fg {
@@ -24,7 +26,7 @@ struct MadeKind {
   Maker make;
 };
 
-constexpr std::array<MadeKind, 24> kMadeKinds{{
+constexpr std::array<MadeKind, 40> kMadeKinds{{
     // The clouds' own objects.
     {"smokescreeneffect", &make<smokescreeneffect>},
     {"tombobj", &make<tombobj>},
@@ -51,6 +53,23 @@ constexpr std::array<MadeKind, 24> kMadeKinds{{
     {"stoneloot1", &make<stoneloot1>},
     {"soullootobj", &make<soullootobj>},
     {"lootlist1oreobj", &make<lootlist1oreobj>},
+    // The field objects of element hits and the spell effects that hits and talents make.
+    {"fireground", &make<fireground>},
+    {"blizzardstart", &make<blizzardstart>},
+    {"poisonstorm", &make<poisonstorm>},
+    {"splashaoe1", &make<splashaoe1>},
+    {"splashaoe2", &make<splashaoe2>},
+    {"splashstun1", &make<splashstun1>},
+    {"splashstomp1", &make<splashstomp1>},
+    {"flyingsheep1", &make<flyingsheep1>},
+    {"firespell2", &make<firespell2>},
+    {"firespell22", &make<firespell22>},
+    {"waterspell2", &make<waterspell2>},
+    {"earthspell2", &make<earthspell2>},
+    {"darkspell2", &make<darkspell2>},
+    {"goldspell2", &make<goldspell2>},
+    {"legendspell2", &make<legendspell2>},
+    {"legendspell22", &make<legendspell22>},
 }};
 
 const MadeKind* find(std::string_view kind) {

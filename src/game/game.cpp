@@ -24,6 +24,7 @@
 #include "screens/room3.hpp"
 #include "screens/wikiroom.hpp"
 #include "sheep/sheep_catalog.hpp"
+#include "sheep/spell_catalog.hpp"
 
 namespace fg {
 
@@ -58,6 +59,7 @@ std::string register_game(World& world, GameState& state) {
   add_cannon_catalog(catalog);
   add_briefing_catalog(catalog);
   add_sheep_catalog(catalog);
+  add_spell_catalog(catalog);
   add_loot_catalog(catalog);
   add_round_catalog(catalog);
   add_wiki_catalog(catalog);

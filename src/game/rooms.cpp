@@ -33,6 +33,8 @@
 #include "sheep/info_panel.hpp"
 #include "sheep/sheep_rules.hpp"
 #include "sheep/sheepbase.hpp"
+#include "sheep/spell_bar.hpp"
+#include "sheep/spell_panel.hpp"
 
 namespace fg {
 
@@ -87,6 +89,10 @@ RoomDef stage1_room() {
     r.place<circleobj>(at.x, at.y, n);
     r.place<sheepbase>(at.x, at.y, n);
   }
+  for (int n = 1; n <= static_cast<int>(kPathMarkers.size()); ++n) {
+    const PathPoint& at = kPathMarkers[static_cast<std::size_t>(n - 1)];
+    r.place<pathmarker>(at.x, at.y, n);
+  }
   r.place<lifebox>(stage1::kGate.x, stage1::kGate.y);
   // The towers' state, loaded over the battle's reset of the element bonuses and before
   // anything that reads it or saves one of its families (rewards, chests, balloons).
@@ -109,6 +115,14 @@ RoomDef stage1_room() {
   // The shop button on the bottom bar, with the face it shows while closed.
   r.place<ingameshop_face>(0, 0);
   r.place<ingameshop_btn>(kShopButtonX, kShopButtonY);
+  r.place<spell_on_face>(0, 0);
+  r.place<spell_on>(kSpellButtonX, kSpellButtonY);
+  // The spell bar, out of view below the field until a round brings it up.
+  for (int e = 1; e <= kElementCount; ++e) {
+    r.place<SpellCastButton>(spell_bar::button_x(e), spell_bar::kButtonY, e);
+    r.place<SpellMarker>(spell_bar::button_x(e), spell_bar::kButtonY, e);
+  }
+  r.place<spellpriceobj>(spell_bar::kAnchorX, spell_bar::kAnchorY);
   // The HUD draws the room's texts, the message channels and the dialog's question among them.
   r.place<cursor>(0, 0);
   r.place<timerobj>(0, 0);  // the free-spin timer counts battle time, at the battle's speed

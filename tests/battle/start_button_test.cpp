@@ -13,6 +13,7 @@
 #include "frame/game_state.hpp"
 #include "frame/yesno_table.hpp"
 #include "round_room.hpp"
+#include "sheep/spell_bar.hpp"
 
 namespace fg {
 namespace {
@@ -201,13 +202,21 @@ TEST_F(RoundRoom, AfterRoundsAndClearsEveryObjectStandsWhereTheSetUpLeftIt) {
   std::map<std::string, std::pair<double, double>> set_up;
   for (const LayoutMove& m : kRoundLayout) set_up[std::string(m.kind)] = {t->first(m.kind)->x, t->first(m.kind)->y};
   const auto at = [&](std::string_view kind) { return std::pair{t->first(kind)->x, t->first(kind)->y}; };
+  // From the first round start of a visit the spell bar keeps to the view's bottom.
+  bool bar_follows = false;
   const auto placed = [&](const LayoutMove& m, double shift) {
     const auto [x, y] = set_up[std::string(m.kind)];
+    if (m.spell_bar && bar_follows) {
+      const double below_top = m.kind == "spellpriceobj" ? spell_bar::kAnchorBelowTop : spell_bar::kButtonsBelowTop;
+      return std::pair{x + shift * m.dx, t->view().top + below_top};
+    }
     return std::pair{x + shift * m.dx, y + shift * m.dy};
   };
 
-  // The first round of a visit leaves the spell bar where the room placed it.
+  // The first round of a visit leaves the spell bar where the room placed it, at the view's
+  // bottom.
   tap_start();
+  bar_follows = true;
   for (const LayoutMove& m : kRoundLayout) EXPECT_EQ(at(m.kind), placed(m, m.spell_bar ? 0 : 1)) << m.kind;
   EXPECT_EQ(t->first("pausebtnobj")->x, 30);  // in view for the round
   clear_now();

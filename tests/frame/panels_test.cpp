@@ -227,8 +227,8 @@ TEST_F(PanelRows, OpeningMakesExactlyWhatClosingRemoves) {
     EXPECT_FALSE(opener->visible);
     EXPECT_EQ(state.unsaved.btnactivate, 0);
   }
-  // Rows whose panels are still to be built can close, not open.
-  EXPECT_EQ(not_built, (std::vector<std::string_view>{"spell panel"}));
+  // Every row's panel is built.
+  EXPECT_TRUE(not_built.empty());
 }
 
 }  // namespace
