@@ -20,6 +20,7 @@
 #include "frame/timed_action.hpp"
 #include "frame/tutorials.hpp"
 #include "game/rooms.hpp"
+#include "grid/grid_catalog.hpp"
 #include "platform/world.hpp"
 #include "screens/room3.hpp"
 #include "screens/wikiroom.hpp"
@@ -64,6 +65,7 @@ std::string register_game(World& world, GameState& state) {
   add_round_catalog(catalog);
   add_wiki_catalog(catalog);
   add_spinroom_catalog(catalog);
+  add_grid_catalog(catalog);
   add_rooms(world);
   // Every folder's pictures are in: number the room backgrounds.
   world.set_backgrounds(backgrounds_by_number(catalog));

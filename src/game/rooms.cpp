@@ -25,6 +25,8 @@
 #include "frame/settings_dialog.hpp"
 #include "frame/soundonoffobj.hpp"
 #include "grid/gridcontrol.hpp"
+#include "grid/grid_layout.hpp"
+#include "grid/gridobj.hpp"
 #include "platform/world.hpp"
 #include "screens/room3.hpp"
 #include "screens/spin_wheels.hpp"
@@ -45,6 +47,14 @@ RoomDef room(std::string_view name, double height = View::kHeight) {
   r.name = std::string(name);
   r.height = height;
   return r;
+}
+
+// The 56 grid cells, after the grid controller whose load they read.
+void place_grid_cells(RoomDef& r) {
+  for (int n = 1; n <= kGridCells; ++n) {
+    const towers::Point at = grid_layout::cell_position(n);
+    r.place<gridobj>(at.x, at.y, n);
+  }
 }
 
 // The first room: the main page with its day calendar.
@@ -97,6 +107,7 @@ RoomDef stage1_room() {
   // The towers' state, loaded over the battle's reset of the element bonuses and before
   // anything that reads it or saves one of its families (rewards, chests, balloons).
   r.place<gridcontrol>(0, 0);
+  place_grid_cells(r);
   r.place<player>(cannon::kPlace.x, cannon::kPlace.y);
   r.place<reloadobj>(cannon::kReloadBar.x, cannon::kReloadBar.y);
   r.place<crosshairobj>(0, 0);
@@ -180,8 +191,9 @@ RoomDef farmroom_room() {
 
 // The tower grid, taller than the view and scrolled.
 RoomDef gridroom_room() {
-  RoomDef r = room("gridroom");
+  RoomDef r = room("gridroom", stage1::kRoomHeight);
   r.place<gridcontrol>(0, 0);
+  place_grid_cells(r);
   return r;
 }
 

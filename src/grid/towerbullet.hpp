@@ -1,0 +1,26 @@
+// The sixty tower shots `ftowerbullet1` .. `ltowerbullet10`: one class with its tower type code.
+// A shot flies straight as its cell aimed it and carries nothing but its kind; it ends in a puff
+// when its lifetime runs out or when it touches a cloud.
+#pragma once
+
+#include "platform/object.hpp"
+
+namespace fg {
+
+class towerbullet final : public Object {
+ public:
+  enum Alarm : int { life = 0, leave = 1 };
+  towerbullet(World& w, int code);  // code 1..60
+  int code() const { return code_; }
+  bool spent() const { return spent_; }
+
+  void on_create() override;
+  void on_alarm(int index) override;
+
+ private:
+  void touch_cloud(Object& cloud);
+  int code_;
+  bool spent_ = false;
+};
+
+}  // namespace fg

@@ -1,0 +1,38 @@
+// The game's real rooms with a saved grid: enter the grid room or the battle room, look at the
+// cells, and put still clouds where a test wants them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "battle/battle_room.hpp"
+#include "clouds/enemy.hpp"
+#include "grid/gridobj.hpp"
+
+namespace fg::testing {
+
+class GridRoom : public BattleRoom {
+ protected:
+  // Enters `room` (again) and runs its first frame.
+  void enter_room(std::string_view room) {
+    if (t->room_name().empty()) {
+      t->start(room);
+    } else {
+      t->goto_room(room);
+      t.steps(1);
+    }
+    ASSERT_EQ(t->room_name(), room);
+  }
+  gridobj& cell(int n) { return *t->first_as<gridobj>("gridobj" + std::to_string(n)); }
+  // A cloud standing still where it is put.
+  enemy& still_cloud(double x, double y) {
+    enemy& c = t->create<enemy>(x, y);
+    c.path_end();
+    c.path_speed = 0;
+    c.hitpoints = c.max_hitpoints = 1e9;
+    return c;
+  }
+  int shots() { return t->count("towerbullet"); }
+};
+
+}  // namespace fg::testing
