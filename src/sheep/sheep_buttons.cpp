@@ -172,8 +172,8 @@ void destroysheepbtn::act() {
   s.sheep(base()) = kNewSheep;
   s.sheepbase(base()) = kBasic;
   if (sheepbase* b = base_object(w, base())) {
-    b->etype = "Basic";
-    b->dmg = "0";
+    b->etype = std::string("Basic");
+    b->dmg = std::string(sheepbase::kNoDamage);
     b->ability.clear();
     b->talent_txt.clear();
     b->image_blend = colours::white;

@@ -73,7 +73,7 @@ void sheepbase::on_create() {
   GameState& s = game_state(w);
   firing = 0;
   etype.clear();
-  dmg = "0";
+  dmg = std::string(kNoDamage);
   ability.clear();
   talent_txt.clear();
   // The element value and the seven record keys, each over its default.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/object.hpp"
 
@@ -39,8 +40,10 @@ class sheepbase final : public Object {
   void rebuild_talent_text();
 
   double firing = 0;  // 1 while the sheep reloads
-  // The sheep info panel's texts; the base rebuilds the element texts on a tap.
-  std::string etype, dmg = "0", ability, talent_txt;
+  // The sheep info panel's texts; the base rebuilds the element texts on a tap. The damage
+  // figure of a sheep without texts is 0.
+  static constexpr std::string_view kNoDamage = "0";
+  std::string etype, dmg{kNoDamage}, ability, talent_txt;
 
  private:
   int element() const;  // the element value, checked: 0 for anything that is not 0..7
