@@ -1,6 +1,8 @@
 // A cloud's hit by a sheep shot: the element effect by the shot's tint and the sheep's level,
 // the talent step, the miss, the damage number and the kill, with a scripted random source.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "cloud_fixture.hpp"
 #include "clouds/sheep_hit.hpp"
@@ -192,6 +194,50 @@ TEST_F(SheepHit, TalentStep) {
     t->each("firebullet6", [](Object& o) { o.destroy(); });
     t->each("bagobj", [](Object& o) { o.destroy(); });
   }
+}
+
+TEST_F(SheepHit, TalentsThatMakeObjectsMakeThemAtTheCloudForNothing) {
+  struct Case { double talent, talentlevel, draw; std::vector<std::string> kinds; };
+  for (const Case& c : {Case{9, 1, 2, {"stoneloot1"}},
+                        Case{10, 1, 1, {"splashstomp1"}},
+                        Case{12, 5, 5, {"firespell2", "firespell22"}},
+                        Case{13, 1, 0, {"waterspell2"}},
+                        Case{14, 1, 0, {"darkspell2"}},
+                        Case{15, 1, 0, {"goldspell2"}},
+                        Case{16, 1, 0, {"legendspell2"}}}) {
+    SCOPED_TRACE(c.kinds.front());
+    state.sheep(3).talent = c.talent;
+    state.sheep(3).talentlevel = c.talentlevel;
+    state.gold = 100;
+    const double price = state.spellcost(1);
+    enemy& e = target();
+    shot(3, colours::white);
+    t.random.push(c.draw);
+    resolve_sheep_shot_hit(e, 3);
+    for (const std::string& kind : c.kinds) {
+      ASSERT_EQ(count(kind), 1) << kind;
+      EXPECT_EQ(t->first(kind)->xstart, 400) << kind;
+      EXPECT_EQ(t->first(kind)->ystart, 200) << kind;
+      t->each(kind, [](Object& o) { o.destroy(); });
+    }
+    EXPECT_EQ(state.gold, 100);
+    EXPECT_EQ(state.spellcost(1), price);
+    e.destroy();
+    t->each("firebullet3", [](Object& o) { o.destroy(); });
+    t.steps(1);
+  }
+}
+
+TEST_F(SheepHit, TheMeteorFallsFromAboveTheField) {
+  state.sheep(4).talent = 4;
+  state.sheep(4).talentlevel = 2;
+  enemy& e = target();
+  shot(4, colours::white);
+  for (double d : {2.0, 799.0, 0.0}) t.random.push(d);  // the roll, then x and y
+  resolve_sheep_shot_hit(e, 4);
+  ASSERT_EQ(count("legendspell22"), 1);
+  EXPECT_NEAR(t->first("legendspell22")->xstart, 999, 1e-9);
+  EXPECT_NEAR(t->first("legendspell22")->ystart, -150, 1e-9);
 }
 
 TEST_F(SheepHit, HealNeverRaisesTheGateAboveItsMaximum) {
