@@ -1,5 +1,6 @@
-// The sheep info panel: the toggles' guard, opening, switching and closing, the text build of
-// the frame after opening, and the tutorial steps of the first toggle.
+// The sheep info panel: its row, the toggles' guard, opening, switching and closing, and the
+// text build of the frame after opening. The first toggle's tap also moves the sheep tutorials
+// on (frame/tutorials).
 #include "sheep/info_panel.hpp"
 
 #include <array>
@@ -7,11 +8,8 @@
 #include "frame/checked_values.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
-#include "frame/key_group.hpp"
-#include "frame/loaders.hpp"
 #include "frame/modal_guard.hpp"
 #include "frame/panels.hpp"
-#include "frame/savers.hpp"
 #include "frame/tutorials.hpp"
 #include "platform/world.hpp"
 #include "sheep/sheep_buttons.hpp"

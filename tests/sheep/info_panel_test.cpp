@@ -62,6 +62,15 @@ TEST_F(InfoPanel, ATogglesOpensSwitchesAndClosesThePanelUnderOneLock) {
   EXPECT_EQ(state.unsaved.selectedbase, 5);  // kept for the HUD and the buttons
 }
 
+TEST_F(InfoPanel, TheRowsOpenersAreTheNineToggles) {
+  ASSERT_EQ(kSheepInfoPanel.openers.size(), 9u);
+  for (int base = 1; base <= 9; ++base) {
+    EXPECT_EQ(kSheepInfoPanel.openers[static_cast<std::size_t>(base - 1)], info_on::kind_name(base));
+    place(base);
+  }
+  EXPECT_EQ(t->count(kInfoToggleFamily), 9);
+}
+
 TEST_F(InfoPanel, TheGuardRefusesSilently) {
   struct Case {
     const char* what;
