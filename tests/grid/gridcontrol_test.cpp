@@ -84,6 +84,23 @@ TEST_F(BattleRoom, ABalloonAddsToTheStoredOres) {
   EXPECT_EQ(stored("oreo2"), state.oreo(2));
 }
 
+// The gate's reset, then the controller's load, then every cell and everything that saves.
+TEST_F(BattleRoom, TheControllerSetsUpAfterTheGateAndBeforeEveryCellAndSaver) {
+  for (std::string_view room : {"stage1", "gridroom", "farmroom"}) {
+    SCOPED_TRACE(room);
+    if (t->room_name().empty()) t->start(room);
+    else {
+      t->goto_room(room);
+      t.steps(1);
+    }
+    const long controller = t->first("gridcontrol")->creation_seq();
+    if (Object* gate = t->first("lifebox")) EXPECT_LT(gate->creation_seq(), controller);
+    for (std::string_view later : {"gridobj", "startbtnobj", "ingameshop_btn"}) {
+      if (Object* o = t->first(later)) EXPECT_GT(o->creation_seq(), controller) << later;
+    }
+  }
+}
+
 TEST_F(BattleRoom, OnlyTheGridRoomsControllerFadesItsRoomIn) {
   t->start("gridroom");
   EXPECT_EQ(t->count("darkoffobj"), 1);
