@@ -1,6 +1,7 @@
 // The grid cell: set-up, support effects, refresh, firing and the battle's tap.
 #include "grid/gridobj.hpp"
 
+#include "battle/stage1_layout.hpp"
 #include "frame/game.hpp"
 #include "grid/grid_areas.hpp"
 #include "grid/grid_catalog.hpp"
@@ -101,10 +102,13 @@ void gridobj::in_speed_area(Object& area) {
 }
 
 // Outside the grid room a tap on a cell that shows a tower shows its range circle; the grid
-// room's own taps (choosing a cell, taking a tower back) come with the tower picker.
+// room's own taps (choosing a cell, taking a tower back) come with the tower picker. The band
+// along the bottom of the view belongs to the battle's bar and its buttons, which cover the
+// front row between rounds and the spells during one.
 void gridobj::on_release() {
   World& w = world();
   if (w.room_name() == "gridroom" || image_index == 0) return;
+  if (w.finger_y() - w.view().top >= stage1::kBottomBar.y) return;
   w.each("circletowerobj", [](Object& o) { o.destroy(); });
   circletowerobj& circle = w.create<circletowerobj>(x, y);
   circle.image_xscale = circle.image_yscale = rangecircle;

@@ -230,6 +230,10 @@ TEST_F(Firing, ABattleTapOnATowerShowsOneRangeCircleThatFadesInThirtyFrames) {
   EXPECT_EQ(t->count("circletowerobj"), 0);
   tap_cell(5);  // an empty cell shows nothing
   EXPECT_EQ(t->count("circletowerobj"), 0);
+  // With the view at the top the front row lies under the bottom bar, whose taps are its own.
+  t->view().top = 0;
+  tap_cell(3);
+  EXPECT_EQ(t->count("circletowerobj"), 0);
 }
 
 TEST_F(Firing, ASplashMetTheCloudsUnderItForOneFrameAndGoes) {
