@@ -164,5 +164,53 @@ TEST_F(SpellBar, EachEffectTakesItsLifeSpeedAndReachFromTheLevelWhenMade) {
   }
 }
 
+// --- the spell panel -------------------------------------------------------------------------
+
+TEST_F(SpellBar, TheSpellButtonOpensThePanelOnlyWhenNothingHoldsIt) {
+  struct Case {
+    const char* what;
+    std::string holder;   // a kind whose presence holds the button ("" for none)
+    double tutorialintro;
+    bool opens;
+  };
+  for (const Case& c : {Case{"free", "", 9, true}, Case{"under the settings dialog", "settingdialogobi", 9, true},
+                        Case{"intro tutorial", "", 8, false}, Case{"element tutorial", "tutorialelementobj", 9, false},
+                        Case{"upgrade tutorial", "tutorialupgradeobj", 9, false}, Case{"yes/no dialog", "dialogobj", 9, false},
+                        Case{"sheep info panel", "infoui", 9, false}}) {
+    SCOPED_TRACE(c.what);
+    state.tutorialintro = c.tutorialintro;
+    Object* holder = c.holder.empty() ? nullptr : &make(c.holder);
+    Object& button = *t->first("spell_on");
+    button.on_release();
+    EXPECT_EQ(t->exists("spellui"), c.opens);
+    EXPECT_EQ(button.visible, c.opens);
+    EXPECT_EQ(state.unsaved.btnactivate, c.opens ? 1 : 0);
+    if (holder != nullptr) holder->destroy();
+    if (c.opens) {
+      button.on_release();  // closes it again
+      EXPECT_FALSE(t->exists("spellui"));
+      EXPECT_FALSE(t->exists("firespellbtn"));
+      EXPECT_EQ(state.unsaved.btnactivate, 0);
+    }
+    t.steps(1);
+  }
+}
+
+TEST_F(SpellBar, AnEntrySelectsItsSpellAndClearsTheOthers) {
+  t->first("spell_on")->on_release();
+  Object& fire = *t->first("firespellbtn");
+  Object& gold = *t->first("goldspellbtn");
+  fire.on_release();
+  EXPECT_TRUE(fire.visible);
+  gold.on_release();
+  EXPECT_FALSE(fire.visible);
+  EXPECT_TRUE(gold.visible);
+  gold.on_release();
+  EXPECT_FALSE(gold.visible);
+  state.unsaved.upgrading = 1;  // a timed action holds the entries
+  fire.on_release();
+  EXPECT_FALSE(fire.visible);
+}
+
 }  // namespace
 }  // namespace fg
