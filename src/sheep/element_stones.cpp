@@ -7,6 +7,7 @@
 
 #include "battle/battle_setup.hpp"
 #include "battle/stage1_layout.hpp"
+#include "frame/checked_values.hpp"
 #include "frame/game.hpp"
 #include "frame/key_group.hpp"
 #include "frame/messages.hpp"
@@ -108,10 +109,8 @@ void ElementStone::ask() {
 void ElementStone::buy() {
   World& w = world();
   GameState& s = game_state(w);
-  double& currency = s.*sale_.currency;
-  if (currency >= sale_.price) {
-    s.*sale_.charges += 1;
-    currency -= sale_.price;
+  if (pay(s.*sale_.currency, sale_.price)) {
+    add_amount(s.*sale_.charges, 1);
   } else {
     show_ginfo_short(w, std::string(sale_.shortfall));
   }

@@ -5,6 +5,7 @@
 
 #include "battle/startbtnobj.hpp"
 #include "clouds/cloud_effects.hpp"
+#include "frame/checked_values.hpp"
 #include "frame/game.hpp"
 #include "frame/key_group.hpp"
 #include "frame/messages.hpp"
@@ -75,9 +76,9 @@ void SpellCastButton::on_step() {
 
 Object* SpellCastButton::own_marker() const { return world().first(row().marker); }
 
-void SpellCastButton::on_release() { pay(); }
+void SpellCastButton::on_release() { pay_for_cast(); }
 
-void SpellCastButton::pay() {
+void SpellCastButton::pay_for_cast() {
   World& w = world();
   GameState& s = game_state(w);
   if (!(s.element_level(element_) >= 1)) {
@@ -88,10 +89,10 @@ void SpellCastButton::pay() {
   double& price = s.spellcost(element_);
   if (start == nullptr || start->*row().once_per_round != 1) {
     show_ginfo_short(w, "Only can use once per round");
-  } else if (s.gold < price) {
+  } else if (!can_pay(s.gold, price)) {
     show_ginfo_short(w, "NOT ENOUGH GOLD.");
   } else if (Object* marker = own_marker(); marker == nullptr || !marker->visible) {
-    s.gold -= price;
+    pay(s.gold, price);
     alarm[SpellCastButton::marker] = kMarkerFrames;
     start->*row().once_per_round = 0;
     price = spell_price_after_cast(price);

@@ -73,7 +73,7 @@ class SpellCastButton final : public Object {
  private:
   const SpellRow& row() const { return kSpells[static_cast<std::size_t>(element_ - 1)]; }
   Object* own_marker() const;
-  void pay();
+  void pay_for_cast();
   void cast_now();
   int element_;
   double cast_x_ = 0, cast_y_ = 0;  // where the target release landed

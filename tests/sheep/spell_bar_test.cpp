@@ -56,6 +56,8 @@ TEST_F(SpellBar, ACastTapSaysWhyItDoesNotPay) {
            Case{"too little gold", 1, 1, 99, 100, false, "NOT ENOUGH GOLD.", 99, 100, 1},
            Case{"exactly the price", 1, 1, 900, 900, false, "", 0, 999, 0},
            Case{"marker already shown", 1, 1, 1000, 100, true, "", 1000, 100, 1},
+           // An edited save's price is never charged: it would pay the player.
+           Case{"a price below 0", 1, 1, 1000, -500, false, "NOT ENOUGH GOLD.", 1000, -500, 1},
        }) {
     SCOPED_TRACE(c.what);
     state.firesheep = c.level;
