@@ -130,6 +130,7 @@ void legendspell22::on_alarm(int index) {
 earthspell2::earthspell2(World& w) : Object(w, "earthspell2") {
   set_picture("earthspell2");
   depth = spell_depths::kGround;
+  image_alpha = 0.5;  // the clouds it stuns stay in sight
 }
 
 void earthspell2::on_create() {
