@@ -25,7 +25,7 @@ const std::array<StoneRow, 5> kStoneRows{{
     {.kind = "icestoneobj",    .unlocked_after = 1,  .place = {70, 90},   .tint = colours::cyan,      .charged_after = 10, .make = &make_stone<icestoneobj>},
     {.kind = "darkstoneobj",   .unlocked_after = 11, .place = {60, 390},  .tint = colours::dark_grey, .charged_after = 20, .make = &make_stone<darkstoneobj>},
     {.kind = "firestoneobj",   .unlocked_after = 21, .place = {400, 300}, .tint = colours::red,       .charged_after = 30, .make = &make_stone<firestoneobj>},
-    {.kind = "earthstoneobj",  .unlocked_after = 31, .place = {740, 390}, .tint = colours::orange,    .charged_after = 40, .make = &make_stone<earthstoneobj>},
+    {.kind = "earthstoneobj",  .unlocked_after = 31, .place = {740, 390}, .tint = colours::maroon,    .charged_after = 40, .make = &make_stone<earthstoneobj>},
     {.kind = "legendstoneobj", .unlocked_after = 41, .place = {730, 90},  .tint = colours::green,     .charged_after = 50, .make = &make_stone<legendstoneobj>},
 }};
 // clang-format on
