@@ -1,7 +1,12 @@
 // The program run for real: its exit codes, its messages, and what a script leaves on disk.
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include <cstdlib>
 #include <filesystem>
@@ -110,6 +115,74 @@ TEST_F(Program, ShotWritesAPngAndTextsWriteTheLog) {
       << errors;
   EXPECT_EQ(read_all(dir / "shots" / "first.png").substr(0, 4), "\x89PNG");
   EXPECT_NE(read_all(dir / "texts.log").find("\"DAY#1\""), std::string::npos);
+}
+
+// Only regular files are read as scripts; a huge one is refused before it fills memory, and a
+// long token is cut in the message.
+TEST_F(Program, ScriptsThatAreNoScriptAreRefusedWithAMessage) {
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+  {
+    std::ofstream huge(dir / "huge.txt", std::ios::binary);
+    const std::string line(1 << 20, ' ');
+    for (int i = 0; i < 17; ++i) huge << line;
+  }
+  struct Case {
+    fs::path script;
+    const char* says;
+  };
+  const Case cases[] = {
+      {dir, "cannot read the script (a folder, not a file)"},
+      {dir / "fifo", "cannot read the script (a FIFO, not a file)"},
+      {"/dev/zero", "cannot read the script (a device, not a file)"},
+      {dir / "huge.txt", "cannot read the script (larger than 16 MB)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script.string());
+    EXPECT_EQ(run("--headless --data-dir '" + (dir / "data").string() + "' --script '" +
+                  c.script.string() + "'"),
+              2);
+    EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
+  }
+  EXPECT_EQ(run_script("wait 1\n" + std::string(5000, 'x') + "\n"), 2);
+  EXPECT_NE(errors.find("unknown command " + std::string(40, 'x') + "...\n"), std::string::npos)
+      << errors;
+  EXPECT_LT(errors.size(), 300u) << errors;
+}
+
+// A save the game cannot read is not a new game: the run goes on without saving over it, says
+// so, and its exit tells that progress was not saved.
+TEST_F(Program, AFifoInPlaceOfTheSaveNeitherHangsNorIsSavedOver) {
+  ASSERT_EQ(::mkfifo((dir / "data" / "datacs.ini").c_str(), 0644), 0);
+  EXPECT_EQ(run("--headless --frames 30 --data-dir '" + (dir / "data").string() + "'"), 1);
+  EXPECT_NE(errors.find("cannot read " + (dir / "data" / "datacs.ini").string() +
+                        " (a FIFO, not a file)"),
+            std::string::npos)
+      << errors;
+  EXPECT_NE(errors.find("was not saved this run"), std::string::npos) << errors;
+  EXPECT_TRUE(fs::is_fifo(dir / "data" / "datacs.ini"));
+}
+
+// Two copies of the game on one save folder would overwrite each other's progress: the second
+// says the folder is in use and stops.
+TEST_F(Program, ASecondCopyOnTheSameFolderRefuses) {
+  const std::string data = (dir / "data").string();
+  const pid_t first = ::fork();
+  ASSERT_NE(first, -1);
+  if (first == 0) {
+    ::execl(FLOCKGATE_BINARY, FLOCKGATE_BINARY, "--headless", "--speed", "realtime", "--frames",
+            "600", "--data-dir", data.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  // The first copy holds the folder once it has made its first save.
+  for (int i = 0; i < 200 && !fs::exists(dir / "data" / "datacs.ini"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_EQ(run("--headless --frames 5 --data-dir '" + data + "'"), 2);
+  EXPECT_NE(errors.find("is in use by another copy of the game"), std::string::npos) << errors;
+  ::kill(first, SIGTERM);
+  int status = 0;
+  ::waitpid(first, &status, 0);
+  EXPECT_EQ(run("--headless --frames 5 --data-dir '" + data + "'"), 0) << errors;  // free again
 }
 
 }  // namespace
