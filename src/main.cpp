@@ -178,7 +178,7 @@ int run(const Options& opt) {
     std::string error;
     backend = fg::make_sdl_backend(
         catalog, fg::WindowOptions{.realtime = opt.realtime.value_or(true)}, error);
-    if (!backend) std::cerr << "flockgate: no display (" << error << "), running headless\n";
+    if (!backend) std::cerr << "flockgate: " << error << ", running headless\n";
   }
   if (!backend) {
     auto made = std::make_unique<fg::HeadlessBackend>(opt.realtime.value_or(false));

@@ -13,36 +13,36 @@ KindName numbered(const char* before, int number, const char* after, const char*
 }
 }  // namespace
 
-FieldPiece::FieldPiece(World& w, KindName kind, std::string_view picture)
+FieldLeaving::FieldLeaving(World& w, KindName kind, std::string_view picture)
     : Object(w, std::move(kind)) {
   set_picture(picture);
   depth = cloud_depths::kFieldObject;
 }
 
-smokescreeneffect::smokescreeneffect(World& w) : FieldPiece(w, "smokescreeneffect", "smokescreeneffect") {}
+smokescreeneffect::smokescreeneffect(World& w) : FieldLeaving(w, "smokescreeneffect", "smokescreeneffect") {}
 
-tombobj::tombobj(World& w) : FieldPiece(w, "tombobj", "tombobj") {}
+tombobj::tombobj(World& w) : FieldLeaving(w, "tombobj", "tombobj") {}
 
-tombbossobj::tombbossobj(World& w) : FieldPiece(w, "tombbossobj", "tombbossobj") {}
+tombbossobj::tombbossobj(World& w) : FieldLeaving(w, "tombbossobj", "tombbossobj") {}
 
-split::split(World& w) : FieldPiece(w, "split", "split") {}
+split::split(World& w) : FieldLeaving(w, "split", "split") {}
 
-hardenskin::hardenskin(World& w) : FieldPiece(w, "hardenskin", "hardenskin") {}
+hardenskin::hardenskin(World& w) : FieldLeaving(w, "hardenskin", "hardenskin") {}
 
-reflectiveskin::reflectiveskin(World& w) : FieldPiece(w, "reflectiveskin", "reflectiveskin") {}
+reflectiveskin::reflectiveskin(World& w) : FieldLeaving(w, "reflectiveskin", "reflectiveskin") {}
 
 ancientpower::ancientpower(World& w, int number)
-    : FieldPiece(w, member("ancientpower", number), "ancientpower" + std::to_string(number)),
+    : FieldLeaving(w, member("ancientpower", number), "ancientpower" + std::to_string(number)),
       number_(number) {}
 
 gunobj::gunobj(World& w, int number)
-    : FieldPiece(w, numbered("gun", number, "obj", "gunobj"), "gunobj"), number_(number) {}
+    : FieldLeaving(w, numbered("gun", number, "obj", "gunobj"), "gunobj"), number_(number) {}
 
-redline2obj::redline2obj(World& w) : FieldPiece(w, "redline2obj", "redline2obj") {}
+redline2obj::redline2obj(World& w) : FieldLeaving(w, "redline2obj", "redline2obj") {}
 
-draculaobj::draculaobj(World& w) : FieldPiece(w, "draculaobj", "draculaobj") {}
+draculaobj::draculaobj(World& w) : FieldLeaving(w, "draculaobj", "draculaobj") {}
 
-luciferobj::luciferobj(World& w) : FieldPiece(w, "luciferobj", "luciferobj") {}
+luciferobj::luciferobj(World& w) : FieldLeaving(w, "luciferobj", "luciferobj") {}
 
 followobj::followobj(World& w, int number)
     : Object(w, numbered("follow", number, "obj", "followobj")), number_(number) {

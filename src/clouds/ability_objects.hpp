@@ -1,6 +1,6 @@
 // The boss companions and the objects that removed clouds leave on the field. Here they exist,
-// stand where they were made and look like what they are; what each one does comes with its
-// own part of the game.
+// stand where they were made and look like what they are; what each one does is built later,
+// with the abilities of the clouds.
 #pragma once
 
 #include <string_view>
@@ -9,50 +9,50 @@
 
 namespace fg {
 
-// What every such piece shares: its picture, and its place among the field objects' depths.
-class FieldPiece : public Object {
+// What every such object shares: its picture, and its place among the field objects' depths.
+class FieldLeaving : public Object {
  protected:
-  FieldPiece(World& w, KindName kind, std::string_view picture);
+  FieldLeaving(World& w, KindName kind, std::string_view picture);
 };
 
 // The Dojo Master's smoke screen.
-class smokescreeneffect final : public FieldPiece {
+class smokescreeneffect final : public FieldLeaving {
  public:
   explicit smokescreeneffect(World& w);
 };
 
 // The tomb a removed Skeleton leaves.
-class tombobj final : public FieldPiece {
+class tombobj final : public FieldLeaving {
  public:
   explicit tombobj(World& w);
 };
 
 // The enchanted tomb a removed Hell Lord leaves.
-class tombbossobj final : public FieldPiece {
+class tombbossobj final : public FieldLeaving {
  public:
   explicit tombbossobj(World& w);
 };
 
 // What a removed Splitter may leave.
-class split final : public FieldPiece {
+class split final : public FieldLeaving {
  public:
   explicit split(World& w);
 };
 
 // The Hellraptor's harden skin.
-class hardenskin final : public FieldPiece {
+class hardenskin final : public FieldLeaving {
  public:
   explicit hardenskin(World& w);
 };
 
 // The Predator's reflective skin.
-class reflectiveskin final : public FieldPiece {
+class reflectiveskin final : public FieldLeaving {
  public:
   explicit reflectiveskin(World& w);
 };
 
 // The ancient totems `ancientpower1` (speed), `ancientpower2` (poison), `ancientpower3` (shield).
-class ancientpower final : public FieldPiece {
+class ancientpower final : public FieldLeaving {
  public:
   ancientpower(World& w, int number);
   int number() const { return number_; }
@@ -62,7 +62,7 @@ class ancientpower final : public FieldPiece {
 };
 
 // The Professor-Y's Destroyer guns `gun1obj` .. `gun4obj`.
-class gunobj final : public FieldPiece {
+class gunobj final : public FieldLeaving {
  public:
   gunobj(World& w, int number);
   int number() const { return number_; }
@@ -72,17 +72,17 @@ class gunobj final : public FieldPiece {
 };
 
 // The two edge lines of the Professor-Y's field.
-class redline2obj final : public FieldPiece {
+class redline2obj final : public FieldLeaving {
  public:
   explicit redline2obj(World& w);
 };
 
 // The Blood Demon's companions.
-class draculaobj final : public FieldPiece {
+class draculaobj final : public FieldLeaving {
  public:
   explicit draculaobj(World& w);
 };
-class luciferobj final : public FieldPiece {
+class luciferobj final : public FieldLeaving {
  public:
   explicit luciferobj(World& w);
 };

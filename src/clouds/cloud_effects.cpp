@@ -78,24 +78,33 @@ void RisingText::on_draw(Canvas& canvas) {
 
 bool RisingText::any_cloud() const { return world().exists("enemy"); }
 
+namespace {
+// "-12", "+5". Built by appending: GCC 12 warns falsely (-Wrestrict) on "-" + std::string.
+std::string signed_text(char sign, double value) {
+  std::string text(1, sign);
+  text += num_text(value);
+  return text;
+}
+}  // namespace
+
 std::string showdamageobj::text() const {
   const GameState& s = game_state(world());
-  return "-" + num_text(round_whole(s.damage * (2 + s.spellcost(6) / 100)));
+  return signed_text('-', round_whole(s.damage * (2 + s.spellcost(6) / 100)));
 }
 
-std::string showcriobj::text() const { return "-" + num_text(game_state(world()).damage * 2); }
+std::string showcriobj::text() const { return signed_text('-', game_state(world()).damage * 2); }
 
 std::string showcriobj2::text() const {
   const GameState& s = game_state(world());
-  return "-" + num_text(round_whole(s.damage * s.legendsheep));
+  return signed_text('-', round_whole(s.damage * s.legendsheep));
 }
 
 std::string showgold1obj::text() const {
   const enemy* first = first_cloud(world());
-  return first ? "+" + num_text(first->goldgain) : std::string();
+  return first ? signed_text('+', first->goldgain) : std::string();
 }
 
-std::string showgold2obj::text() const { return "+" + num_text(goldtowergain); }
+std::string showgold2obj::text() const { return signed_text('+', goldtowergain); }
 
 // --- cast point and sparks -------------------------------------------------------------------
 

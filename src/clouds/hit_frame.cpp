@@ -11,7 +11,7 @@
 namespace fg {
 
 namespace {
-constexpr int kGorePieces = 4;
+constexpr int kGoreBits = 4;
 
 void pay_kill_gold(enemy& cloud) { add_amount(game_state(cloud.world()).gold, cloud.goldgain); }
 }  // namespace
@@ -31,14 +31,14 @@ void show_miss(enemy& cloud) {
 }
 
 void leave_gore(World& world, double x, double y, int pools) {
-  for (int i = 0; i < kGorePieces; ++i) world.create<gore1>(x, y);
+  for (int i = 0; i < kGoreBits; ++i) world.create<gore1>(x, y);
   for (int i = 0; i < pools; ++i) world.create<blood_pool>(x, y);
 }
 
 bool tower_kill_step(enemy& cloud) {
   if (!cloud.alive() || cloud.hitpoints > 0) return false;
   pay_kill_gold(cloud);
-  leave_gore(cloud.world(), cloud.x, cloud.y, kGorePieces);
+  leave_gore(cloud.world(), cloud.x, cloud.y, kGoreBits);
   cloud.destroy();
   return true;
 }

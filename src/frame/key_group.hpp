@@ -1,4 +1,4 @@
-// A group of save keys of one file, read or written in one burst: a short list of pieces of the
+// A group of save keys of one file, read or written in one burst: a short list of ranges of the
 // key table, built at compile time where it can be.
 #pragma once
 
@@ -37,31 +37,31 @@ class KeyGroup {
  public:
   static constexpr std::size_t kCapacity = 24;
 
-  constexpr KeyGroup(std::initializer_list<KeyPiece> pieces) {
-    for (const KeyPiece& piece : pieces) add(piece);
+  constexpr KeyGroup(std::initializer_list<KeyRange> ranges) {
+    for (const KeyRange& range : ranges) add(range);
   }
-  constexpr KeyGroup& add(KeyPiece piece) {
-    if (piece.count == 0 || piece.first + (piece.count - 1) * piece.stride >= kKeyCount) {
-      throw std::out_of_range("key piece outside the key table");
+  constexpr KeyGroup& add(KeyRange range) {
+    if (range.count == 0 || range.first + (range.count - 1) * range.stride >= kKeyCount) {
+      throw std::out_of_range("key range outside the key table");
     }
-    if (pieces_.size() == 0) file_ = key_file(piece.at(0));
-    for (int i = 0; i < piece.count; ++i) {
-      if (key_file(piece.at(i)) != file_) throw std::invalid_argument("a burst opens one file");
+    if (ranges_.size() == 0) file_ = key_file(range.at(0));
+    for (int i = 0; i < range.count; ++i) {
+      if (key_file(range.at(i)) != file_) throw std::invalid_argument("a burst opens one file");
     }
-    pieces_.push_back(piece);
+    ranges_.push_back(range);
     return *this;
   }
 
   constexpr SaveFile file() const { return file_; }
   constexpr int size() const {
     int n = 0;
-    for (const KeyPiece& piece : pieces_) n += piece.count;
+    for (const KeyRange& range : ranges_) n += range.count;
     return n;
   }
   template <class F>
   constexpr void each(F&& fn) const {
-    for (const KeyPiece& piece : pieces_) {
-      for (int i = 0; i < piece.count; ++i) fn(piece.at(i));
+    for (const KeyRange& range : ranges_) {
+      for (int i = 0; i < range.count; ++i) fn(range.at(i));
     }
   }
   constexpr bool contains(KeyId id) const {
@@ -77,7 +77,7 @@ class KeyGroup {
   }
 
  private:
-  FixedList<KeyPiece, kCapacity> pieces_;
+  FixedList<KeyRange, kCapacity> ranges_;
   SaveFile file_ = SaveFile::datacs;
 };
 

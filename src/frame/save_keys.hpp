@@ -294,13 +294,13 @@ consteval KeyId key(std::string_view name, SaveFile file = SaveFile::datacs) {
 }
 
 // Keys first, first + stride, ... (count of them) of kKeys.
-struct KeyPiece {
+struct KeyRange {
   std::uint16_t first = 0;
   std::uint16_t count = 0;
   std::uint16_t stride = 1;
-  constexpr KeyPiece() = default;
-  constexpr KeyPiece(KeyId id) : first(id.index), count(1) {}  // NOLINT: a key is a piece of one
-  constexpr KeyPiece(int first_key, int keys, int step = 1)
+  constexpr KeyRange() = default;
+  constexpr KeyRange(KeyId id) : first(id.index), count(1) {}  // NOLINT: a key is a range of one
+  constexpr KeyRange(int first_key, int keys, int step = 1)
       : first(static_cast<std::uint16_t>(first_key)),
         count(static_cast<std::uint16_t>(keys)),
         stride(static_cast<std::uint16_t>(step)) {}
@@ -316,17 +316,17 @@ constexpr int first_key_of_row(std::size_t row) {
 }  // namespace detail
 
 // Every key of the row with that pattern ("{p}tower{n}lv", "grid{n}").
-consteval KeyPiece keys_of(std::string_view pattern, SaveFile file = SaveFile::datacs) {
+consteval KeyRange keys_of(std::string_view pattern, SaveFile file = SaveFile::datacs) {
   for (std::size_t r = 0; r < kKeyRows.size(); ++r) {
     if (kKeyRows[r].pattern == pattern && kKeyRows[r].file == file) {
-      return KeyPiece(detail::first_key_of_row(r), detail::row_size(kKeyRows[r]));
+      return KeyRange(detail::first_key_of_row(r), detail::row_size(kKeyRows[r]));
     }
   }
   throw std::invalid_argument("no such save key row");
 }
 
 // Every key of a set.
-consteval KeyPiece keys_of(Family f) {
+consteval KeyRange keys_of(Family f) {
   if (f == Family::single) throw std::invalid_argument("single keys form no set");
   int first = -1, count = 0;
   for (std::size_t r = 0; r < kKeyRows.size(); ++r) {
@@ -337,20 +337,20 @@ consteval KeyPiece keys_of(Family f) {
     count += detail::row_size(kKeyRows[r]);
   }
   if (first < 0) throw std::invalid_argument("empty set");
-  return KeyPiece(first, count);
+  return KeyRange(first, count);
 }
 
-// Member `index` (from 0) of a piece.
-constexpr KeyPiece member_of(KeyPiece piece, int index) {
-  if (index < 0 || index >= piece.count) throw std::out_of_range("no such member");
-  return KeyPiece(piece.first + index * piece.stride, 1);
+// Member `index` (from 0) of a range.
+constexpr KeyRange member_of(KeyRange range, int index) {
+  if (index < 0 || index >= range.count) throw std::out_of_range("no such member");
+  return KeyRange(range.first + index * range.stride, 1);
 }
 // Of a row numbered per element letter, the six keys of one member number (from 0): the six
 // spare-copy keys of one tier.
-constexpr KeyPiece element_column(KeyPiece element_row, int index) {
+constexpr KeyRange element_column(KeyRange element_row, int index) {
   const int per_element = element_row.count / kElementCount;
   if (index < 0 || index >= per_element) throw std::out_of_range("no such member");
-  return KeyPiece(element_row.first + index, kElementCount, per_element);
+  return KeyRange(element_row.first + index, kElementCount, per_element);
 }
 
 // Where a key's value lives.

@@ -113,11 +113,11 @@ LoadedFile read_ini_file(const std::filesystem::path& path) {
       return out;
     }
     if (*n == 0) break;
-    const std::string_view piece(chunk, *n);
-    parser.feed(piece);
+    const std::string_view got(chunk, *n);
+    parser.feed(got);
     scanned += *n;
     if (whole && kept.size() + *n <= kIniMaxFileBytes) {
-      kept.append(piece);
+      kept.append(got);
     } else {
       whole = false;
       kept.clear();
@@ -136,7 +136,7 @@ std::optional<std::filesystem::path> keep_aside(const std::filesystem::path& fil
   const std::filesystem::path base = std::filesystem::path(file).concat(".damaged-" + stamp_now());
   for (int n = 1; n < 1000; ++n) {
     std::filesystem::path aside = base;
-    if (n > 1) aside.concat("-" + std::to_string(n));
+    if (n > 1) aside.concat("-").concat(std::to_string(n));
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
     if (::rename(file.c_str(), aside.c_str()) != 0) return std::nullopt;

@@ -60,7 +60,7 @@ class IniDocument {
   std::vector<Section> sections_;
 };
 
-// Reads a file into a document piece by piece, so a file of any length is read in bounded
+// Reads a file into a document chunk by chunk, so a file of any length is read in bounded
 // memory: the good lines are kept, and the parser tells whether the text parsed whole.
 class IniParser {
  public:
@@ -79,11 +79,11 @@ class IniParser {
   enum class Utf16 { none, little, big };
 
   IniDocument& doc_;
-  std::string carry_;  // the unfinished line of the last piece
+  std::string carry_;  // the unfinished line of the last chunk
   bool skipping_ = false;  // inside a line longer than kIniMaxLineBytes
   bool first_ = true;      // nothing read yet: a byte order mark may come
   Utf16 utf16_ = Utf16::none;
-  std::optional<char> half_;  // UTF-16: the first byte of a pair split between pieces
+  std::optional<char> half_;  // UTF-16: the first byte of a pair split between chunks
   bool damaged_ = false, saw_section_ = false, saw_text_ = false;
   std::size_t current_ = static_cast<std::size_t>(-1);  // no section yet
 };

@@ -85,11 +85,11 @@ TEST_F(CannonPanel, TheLeafButtonOpensThePanelWithEveryPartInPlaceAndClosesIt) {
   tap_kind("button_on1");
   EXPECT_EQ(state.unsaved.btnactivate, 1);
   EXPECT_TRUE(t->first("button_on1")->visible);
-  struct Part { const char* kind; double x, y; bool visible; };
-  for (const Part& p : {Part{"upgrade1", 0, 383, true}, Part{"damage1", 6, 385, false},
-                        Part{"bspeed1", 70, 385, false}, Part{"frate1", 134, 385, false},
-                        Part{"crirate1", 198, 385, false}, Part{"jelly1", 615, 385, false},
-                        Part{"upgradebtn", 680, 385, false}}) {
+  struct Placed { const char* kind; double x, y; bool visible; };
+  for (const Placed& p : {Placed{"upgrade1", 0, 383, true}, Placed{"damage1", 6, 385, false},
+                        Placed{"bspeed1", 70, 385, false}, Placed{"frate1", 134, 385, false},
+                        Placed{"crirate1", 198, 385, false}, Placed{"jelly1", 615, 385, false},
+                        Placed{"upgradebtn", 680, 385, false}}) {
     SCOPED_TRACE(p.kind);
     ASSERT_EQ(t->count(p.kind), 1);
     const Object& o = *t->first(p.kind);

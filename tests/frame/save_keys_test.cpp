@@ -168,7 +168,7 @@ TEST(SaveKeys, EveryKeyRoundTripsExactly) {
         kKeys.begin(), std::ranges::find_if(kKeys, [r](const Key& k) { return k.row == r; })));
     int size = 0;
     for (const Key& k : kKeys) size += k.row == r;
-    save(KeyGroup{KeyPiece(first, size)}, t.store(), written);
+    save(KeyGroup{KeyRange(first, size)}, t.store(), written);
   }
   t.store().sync();
   t.store().forget();

@@ -142,7 +142,7 @@ TEST(Savers, KeysAreWrittenFromTheirOwnValues) {
 // A group's keys all belong to one file, since one burst opens one file.
 TEST(Savers, AGroupOpensOneFile) {
   EXPECT_THROW((KeyGroup{key("gold"), key("like", SaveFile::datafb)}), std::invalid_argument);
-  EXPECT_THROW((KeyGroup{KeyPiece(kKeyCount - 1, 2)}), std::out_of_range);
+  EXPECT_THROW((KeyGroup{KeyRange(kKeyCount - 1, 2)}), std::out_of_range);
   EXPECT_THROW(savers::gridobj(57), std::out_of_range);
   EXPECT_THROW(savers::towericonbtnobj(0), std::out_of_range);
 }

@@ -221,7 +221,12 @@ std::string parse_command(std::string_view line, const std::vector<Token>& t, Sc
   return "unknown command " + shown_token(name);
 }
 
-std::string in_quotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "\"" + std::string.
+std::string in_quotes(std::string_view s) {
+  std::string quoted(1, '"');
+  quoted.append(s).append(1, '"');
+  return quoted;
+}
 
 }  // namespace
 
@@ -454,7 +459,7 @@ void ScriptRunner::expect_text(const ScriptCommand& c) {
   for (std::size_t i = 0; i < texts.size() && i < kTextsShown; ++i)
     seen += " " + in_quotes(texts[i].text);
   if (texts.size() > kTextsShown) seen += " ...";
-  fail(c, "expect-text \"" + shown_token(c.text) + "\": " + seen);
+  fail(c, "expect-text " + in_quotes(shown_token(c.text)) + ": " + seen);
 }
 
 void ScriptRunner::expect_key(const ScriptCommand& c) {

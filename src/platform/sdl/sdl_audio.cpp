@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "platform/sdl/sdl_handles.hpp"
+
 namespace fg {
 
 SdlAudio::SdlAudio(const Catalog& catalog) : catalog_(catalog) {
@@ -14,7 +16,10 @@ SdlAudio::SdlAudio(const Catalog& catalog) : catalog_(catalog) {
   want.callback = &SdlAudio::callback;
   want.userdata = this;
   // No changes allowed: SDL converts to whatever the device takes.
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  {
+    const QuietStderr quiet;  // the sound library's own lines; one line below says the outcome
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  }
   if (device_ == 0) {
     std::fprintf(stderr, "flockgate: no sound: %s\n", SDL_GetError());
     return;

@@ -35,7 +35,7 @@ class SdlWebOpener final : public WebOpener {
 // SDL subsystems held for the back end's life; SDL counts each subsystem's users.
 class Subsystems {
  public:
-  explicit Subsystems(Uint32 flags) : flags_(SDL_InitSubSystem(flags) == 0 ? flags : 0) {}
+  explicit Subsystems(Uint32 flags) : flags_(init(flags)) {}
   ~Subsystems() {
     if (flags_ != 0) SDL_QuitSubSystem(flags_);
   }
@@ -44,6 +44,10 @@ class Subsystems {
   bool ok() const { return flags_ != 0; }
 
  private:
+  static Uint32 init(Uint32 flags) {
+    const QuietStderr quiet;  // drivers that find no device say so at length
+    return SDL_InitSubSystem(flags) == 0 ? flags : 0;
+  }
   Uint32 flags_;
 };
 

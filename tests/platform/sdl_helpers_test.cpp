@@ -1,4 +1,4 @@
-// The back end's parts that need no renderer: pictures' shapes, the bounded text cache and the
+// The back end's helpers that need no renderer: pictures' shapes, the bounded text cache and the
 // check on web addresses.
 #include <gtest/gtest.h>
 
