@@ -25,7 +25,7 @@ Object& make_effect(World& w, double x, double y) {
   return w.create<Kind>(x, y);
 }
 
-constexpr KeyPiece kPriceKeys = keys_of(Family::spell_prices);
+constexpr KeyRange kPriceKeys = keys_of(Family::spell_prices);
 constexpr KeyId kGoldKey = key("gold");
 
 bool bar_follows_view(World& w) { return game_state(w).unsaved.spellview == 1; }

@@ -13,9 +13,9 @@ namespace fg::testing {
 
 // An object of a kind the room does not hold yet (a panel's part, a tutorial overlay, a boss's
 // leftover), with no behaviour.
-class RoomPiece final : public Object {
+class RoomStandIn final : public Object {
  public:
-  RoomPiece(World& w, std::string kind) : Object(w, KindName(std::move(kind))) {}
+  RoomStandIn(World& w, std::string kind) : Object(w, KindName(std::move(kind))) {}
 };
 
 class RoundRoom : public BattleRoom {
@@ -35,7 +35,7 @@ class RoundRoom : public BattleRoom {
     enter();
   }
   Object& make(std::string kind, double x = 0, double y = 0) {
-    return t->create<RoomPiece>(x, y, std::move(kind));
+    return t->create<RoomStandIn>(x, y, std::move(kind));
   }
 
   startbtnobj& start_button() { return *t->first_as<startbtnobj>("startbtnobj"); }
