@@ -115,6 +115,8 @@ void clear_day(World& w, enemycreator1& controller) {
   day_clear_tutorials(w);
   for (std::string_view base : loaders::kSheepBaseKinds) w.each(base, [](Object& o) { o.visible = true; });
   w.each("ancientpower2", [](Object& o) { o.destroy(); });
+  // Whatever still flies at the gate goes, so the day cleared is not lost between rounds.
+  for (std::string_view kind : kGateAttackerKinds) w.each(kind, [](Object& o) { o.destroy(); });
 
   // A vortex run's clear removes what its own world left and takes no part in the campaign's
   // stone notices.

@@ -200,16 +200,17 @@ void dangerobj::flash() {
   alarm[hide] = kShownFrames;
 }
 
+// The last showing ends the warning: it is gone 150 frames after it was made.
 void dangerobj::on_alarm(int index) {
   if (index == hide) {
+    if (flashes_ >= kFlashes) {
+      destroy();
+      return;
+    }
     visible = false;
     alarm[show] = kHiddenFrames;
   } else if (index == show) {
-    if (flashes_ >= kFlashes) {
-      destroy();
-    } else {
-      flash();
-    }
+    flash();
   }
 }
 

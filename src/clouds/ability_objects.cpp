@@ -19,12 +19,6 @@ FieldLeaving::FieldLeaving(World& w, KindName kind, std::string_view picture)
   depth = cloud_depths::kFieldObject;
 }
 
-smokescreeneffect::smokescreeneffect(World& w) : FieldLeaving(w, "smokescreeneffect", "smokescreeneffect") {}
-
-tombobj::tombobj(World& w) : FieldLeaving(w, "tombobj", "tombobj") {}
-
-tombbossobj::tombbossobj(World& w) : FieldLeaving(w, "tombbossobj", "tombbossobj") {}
-
 split::split(World& w) : FieldLeaving(w, "split", "split") {}
 
 hardenskin::hardenskin(World& w) : FieldLeaving(w, "hardenskin", "hardenskin") {}

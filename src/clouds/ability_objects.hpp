@@ -15,24 +15,6 @@ class FieldLeaving : public Object {
   FieldLeaving(World& w, KindName kind, std::string_view picture);
 };
 
-// The Dojo Master's smoke screen.
-class smokescreeneffect final : public FieldLeaving {
- public:
-  explicit smokescreeneffect(World& w);
-};
-
-// The tomb a removed Skeleton leaves.
-class tombobj final : public FieldLeaving {
- public:
-  explicit tombobj(World& w);
-};
-
-// The enchanted tomb a removed Hell Lord leaves.
-class tombbossobj final : public FieldLeaving {
- public:
-  explicit tombbossobj(World& w);
-};
-
 // What a removed Splitter may leave.
 class split final : public FieldLeaving {
  public:

@@ -2,6 +2,7 @@
 // into every cloud, their messages, and the start of a defeat when the gate falls.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "clouds/cloud_kinds.hpp"
@@ -31,5 +32,29 @@ enum class Overlay { unless_one_exists, always };
 void start_defeat(World& world, Overlay overlay);
 // Starts the defeat when the gate stands at 0 or below.
 void defeat_if_fallen(World& world);
+
+// What an ability object does to the gate it touches: the gate loses `damage` while it stands
+// at 0 or above; then, at 0 or below, the defeat starts with an overlay of its own.
+void hit_gate(World& world, double damage);
+
+// A random point of the field for the abilities' objects: (50 + a real below 700, 200 + a real
+// below 700), so as far down as the grid's half of the room.
+struct FieldPoint {
+  double x, y;
+};
+FieldPoint random_field_point(Random& random);
+
+// The field border: a band along the battle room's edges. An ability object that moves takes a
+// new direction while it touches the band; the directions that lead further out across the
+// edges it touches are not taken, so nothing bounces out of the field.
+inline constexpr double kFieldBorderPx = 8;
+bool touches_field_border(const Object& object);
+// One of the eight directions at random; at the border, among those that do not lead further out.
+void take_random_direction(Object& object, double speed);
+
+// The objects that fly at the gate or drain it between their making and their end; every clear
+// removes them, so nothing takes the gate between rounds.
+inline constexpr std::array<std::string_view, 6> kGateAttackerKinds{
+    "elfcrescent", "elfcrescent2", "reflectedbullet", "laserbeamobj", "split", "godatk2"};
 
 }  // namespace fg

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
+#include <optional>
 #include <string_view>
 
 #include "frame/checked_values.hpp"
@@ -14,8 +16,13 @@
 #include "clouds/cloud_effects.hpp"
 #include "clouds/cloud_field.hpp"
 #include "clouds/cloud_kinds.hpp"
+#include "clouds/dojo_objects.hpp"
+#include "clouds/elf_objects.hpp"
 #include "clouds/enemy.hpp"
 #include "clouds/hit_objects.hpp"
+#include "clouds/tombs.hpp"
+#include "clouds/typhoons.hpp"
+#include "frame/checked_values.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
 #include "frame/savers.hpp"
@@ -32,7 +39,141 @@ GameState& state_of(enemy& c) { return game_state(c.world()); }
 Random& random_of(enemy& c) { return c.world().random(); }
 void destroy_all(World& w, std::string_view kind) { w.each(kind, [](Object& o) { o.destroy(); }); }
 
+// --- Shared by the kinds' abilities ---------------------------------------------------------
+
+// A cue: a small effect at the cloud now and then that marks its state (raised HP, anger, a
+// boss's presence). Each row draws its own chance.
+struct CloudCue {
+  int kind;
+  double one_in;            // a chance of 1 in this many a frame
+  EffectKind effect;
+  Colour colour;
+  bool above;               // over the objects, else under them
+  double hp_at_least = -std::numeric_limits<double>::infinity();  // only while HP is at least this
+};
+// clang-format off
+constexpr std::array<CloudCue, 10> kCloudCues{{
+    {.kind = 1,  .one_in = 16, .effect = EffectKind::smoke, .colour = colours::yellow,    .above = true, .hp_at_least = 11},
+    {.kind = 2,  .one_in = 16, .effect = EffectKind::smoke, .colour = colours::yellow,    .above = true, .hp_at_least = 21},
+    {.kind = 3,  .one_in = 16, .effect = EffectKind::smoke, .colour = colours::red,       .above = true},
+    {.kind = 3,  .one_in = 16, .effect = EffectKind::smoke, .colour = colours::yellow,    .above = true, .hp_at_least = 21},
+    {.kind = 4,  .one_in = 16, .effect = EffectKind::smoke, .colour = colours::yellow,    .above = true, .hp_at_least = 31},
+    {.kind = 5,  .one_in = 16, .effect = EffectKind::cloud, .colour = colours::white,     .above = true},
+    {.kind = 10, .one_in = 16, .effect = EffectKind::cloud, .colour = colours::grey,      .above = false},
+    {.kind = 15, .one_in = 16, .effect = EffectKind::cloud, .colour = colours::blue,      .above = false},
+    {.kind = 20, .one_in = 16, .effect = EffectKind::cloud, .colour = colours::dark_grey, .above = false},
+    {.kind = 25, .one_in = 16, .effect = EffectKind::cloud, .colour = colours::maroon,    .above = false},
+}};
+// clang-format on
+
+void show_cues(enemy& c) {
+  World& w = c.world();
+  for (const CloudCue& cue : kCloudCues) {
+    if (cue.kind != c.mobtype2 || !(c.hitpoints >= cue.hp_at_least)) continue;
+    if (w.random().chance(cue.one_in)) {
+      w.effects().create(cue.effect, c.x, c.y, EffectSize::small, cue.colour, cue.above, w.random());
+    }
+  }
+}
+
+enemycreator1* wave_controller(World& w) { return w.first_as<enemycreator1>("enemycreator1"); }
+
+// A boss skill starts by trigger A, its HP window (both bounds included), or else by trigger B,
+// a chance each frame; both only while `bossatk` is 0 and no object of `blocked_by` stands.
+// Hits that break its super armour set `bossatk` back to 0 (the armour wear of the kind table,
+// or the skill's own objects).
+enum class Trigger { hp_window, chance };
+using SkillStart = void (*)(enemy& boss, Trigger by);
+struct BossSkill {
+  int kind;
+  double hp_low, hp_high;            // trigger A
+  double one_in;                     // trigger B
+  std::string_view blocked_by = {};  // neither trigger while one of these stands
+  SkillStart start = nullptr;        // after `bossatk` is set to 1
+  CloudHook active = nullptr;        // every frame while `bossatk` is 1, the start's frame too
+};
+
+void summon_start(enemy& c, Trigger);
+void summon_babies(enemy& c);
+void illusion_start(enemy& c, Trigger by);
+void tomb_start(enemy& c, Trigger);
+void tombs_while_active(enemy& c);
+void eclipse_start(enemy& c, Trigger);
+void blades_while_active(enemy& c);
+void typhoon_charge_start(enemy& c, Trigger);
+void typhoon_charging(enemy& c);
+
+// clang-format off
+constexpr std::array<BossSkill, 5> kBossSkills{{
+    {.kind = 5,  .hp_low = 270,  .hp_high = 300,  .one_in = 401,  .start = &summon_start, .active = &summon_babies},
+    {.kind = 10, .hp_low = 500,  .hp_high = 600,  .one_in = 401,  .start = &illusion_start},
+    {.kind = 15, .hp_low = 300,  .hp_high = 450,  .one_in = 2001, .start = &tomb_start, .active = &tombs_while_active},
+    {.kind = 20, .hp_low = 1100, .hp_high = 1200, .one_in = 501,  .blocked_by = "elfcrescent2",
+     .start = &eclipse_start, .active = &blades_while_active},
+    {.kind = 25, .hp_low = 1400, .hp_high = 1600, .one_in = 501,  .blocked_by = "typhoonobj",
+     .start = &typhoon_charge_start, .active = &typhoon_charging},
+}};
+// clang-format on
+
+// The boss's frame: its cues, its triggers, then its active skill.
+void boss_frame(enemy& c) {
+  show_cues(c);
+  const auto skill = std::ranges::find(kBossSkills, static_cast<int>(c.mobtype2), &BossSkill::kind);
+  if (skill == kBossSkills.end()) return;
+  World& w = c.world();
+  if (c.bossatk == 0 && (skill->blocked_by.empty() || !w.exists(skill->blocked_by))) {
+    std::optional<Trigger> by;
+    if (c.hitpoints >= skill->hp_low && c.hitpoints <= skill->hp_high) {
+      by = Trigger::hp_window;
+    } else if (w.random().chance(skill->one_in)) {
+      by = Trigger::chance;
+    }
+    if (by) {
+      c.bossatk = 1;
+      skill->start(c, *by);
+    }
+  }
+  if (c.bossatk == 1 && skill->active) skill->active(c);
+}
+
 // --- World 1, Babies Town -------------------------------------------------------------------
+
+constexpr Colour kLightCyan = 16645564;  // red 188, green 253, blue 253
+constexpr double kSelfHealOneIn = 26;
+constexpr double kSelfHeal = 0.5;
+
+void baby_cues(enemy& c) { show_cues(c); }
+
+void self_healing(enemy& c) {
+  World& w = c.world();
+  Random& r = w.random();
+  if (r.chance(kSelfHealOneIn)) {
+    const double px = c.x + 10 - r.random(20);
+    const double py = c.y - r.random(10);
+    w.effects().create(EffectKind::firework, px, py, EffectSize::small, kLightCyan, true, r);
+    if (c.hitpoints < c.max_hitpoints) c.hitpoints += kSelfHeal;
+  }
+  show_cues(c);
+}
+
+// The counter a summoning Giant Baby keeps at 2, by `bosssummon`: Baby Clouds, Angry, Crying
+// and Naughty Babies.
+constexpr std::array<int, 4> kSummonedKinds{1, 3, 2, 4};
+constexpr double kSummonCount = 2;
+constexpr double kSummonTickFrames = 30;  // the wave controller's next spawn tick
+
+void summon_start(enemy& c, Trigger) {
+  World& w = c.world();
+  if (enemycreator1* controller = wave_controller(w)) controller->alarm[enemycreator1::spawn] = kSummonTickFrames;
+  c.bosssummon = w.random().irandom(3);
+  show_cloud_message(w, "Boss is summoning cloud...");
+}
+
+void summon_babies(enemy& c) {
+  enemycreator1* controller = wave_controller(c.world());
+  const int summon = code_or_none(c.bosssummon + 1, static_cast<int>(kSummonedKinds.size()));
+  if (controller && summon > 0) controller->counter(kSummonedKinds[static_cast<std::size_t>(summon - 1)]) = kSummonCount;
+}
 
 // Every cloud goes with the Giant Baby, each through its own removal.
 void giant_baby_removed(enemy& c) {
@@ -47,10 +188,16 @@ void giant_baby_removed(enemy& c) {
 // --- World 2, DOJO ----------------------------------------------------------------------------
 
 constexpr double kNinjaFade = 0.2;        // each cannon hit takes this off the Ninja's opacity
+constexpr double kNinjaReturn = 0.003;    // and it comes back by this a frame
 constexpr double kAlphaTolerance = 1e-9;  // so 1 - 0.2 x 4 counts as 0.2
+constexpr int kIllusionFakes = 5;
 
 void assassin_dodges(enemy& c) {
   if (random_of(c).irandom(4) == 1) c.miss = 1;
+}
+
+void ninja_evasion(enemy& c) {
+  if (c.image_alpha < 1) c.image_alpha += kNinjaReturn;
 }
 
 // The bound 10 x opacity is rounded, so an opacity of 0.4 reached by steps of 0.2 gives 4.
@@ -59,13 +206,32 @@ void ninja_fades(enemy& c) {
   if (random_of(c).irandom(round_whole(10 * c.image_alpha)) <= 2) c.miss = 1;
 }
 
-void dojo_master_smokes(enemy& c) {
+void smoke_screen(enemy& c) {
   each_cloud(c.world(), [](enemy& e) { e.miss = 1; });
+}
+
+void dojo_master_smokes(enemy& c) {
+  smoke_screen(c);
   c.hitpoints -= state_of(c).damage;
 }
 
 void dojo_master_removed(enemy& c) {
   each_cloud(c.world(), [](enemy& e) { e.miss = 0; });
+}
+
+void illusion_start(enemy& c, Trigger by) {
+  World& w = c.world();
+  if (by == Trigger::chance) {
+    if (enemycreator1* controller = wave_controller(w)) controller->alarm[enemycreator1::spawn] = kSummonTickFrames;
+  }
+  const FieldPoint real = random_field_point(w.random());
+  w.create<senseiillusionobj>(real.x, real.y, c.id());
+  for (int i = 0; i < kIllusionFakes; ++i) {
+    const FieldPoint p = random_field_point(w.random());
+    w.create<senseifakerillusionobj>(p.x, p.y, c.id());
+  }
+  c.miss = 1;
+  show_cloud_message(w, "Boss casting illusion...");
 }
 
 void sensei_illusion(enemy& c) {
@@ -80,6 +246,14 @@ void sensei_illusion(enemy& c) {
 }
 
 // --- World 3, Undead Land ---------------------------------------------------------------------
+
+constexpr double kGhostFade = 0.01;
+constexpr double kGhostFaintest = 0.1;
+constexpr double kTombOneIn = 2001;
+
+void ghost_invisible(enemy& c) {
+  if (c.image_alpha > kGhostFaintest) c.image_alpha -= kGhostFade;
+}
 
 void ghost_shows(enemy& c) { c.image_alpha = 0.2; }
 
@@ -105,25 +279,96 @@ void zombie_removed(enemy& c) {
   save(savers::kGateAndGold, w.store(), state);
 }
 
+template <class Tomb>
+void raise_tomb(World& w) {
+  const FieldPoint p = random_field_point(w.random());
+  w.create<Tomb>(p.x, p.y);
+  show_cloud_message(w, "Boss summoning tomb...");
+}
+
+void tomb_start(enemy& c, Trigger) { raise_tomb<tombobj2>(c.world()); }
+
+void tombs_while_active(enemy& c) {
+  if (random_of(c).chance(kTombOneIn)) raise_tomb<tombobj>(c.world());
+}
+
 // --- World 4, Elf Alfheimr --------------------------------------------------------------------
+
+constexpr double kAreaOneIn = 1501;
+constexpr double kSabreOneIn = 301;
+constexpr double kBladeBase = 30;      // a blade when a whole number 0 .. 30 + HP / 33 is 0
+constexpr double kBladeHpStep = 33;
+constexpr int kBladeDay = 94;          // the raised Moon Rider's day
+constexpr double kBladeDayOneIn = 91;
+
+// Two areas at once, one at a random point and one at the caster.
+template <class Area>
+void cast_areas(enemy& c, std::string_view message) {
+  World& w = c.world();
+  if (!w.random().chance(kAreaOneIn)) return;
+  const FieldPoint p = random_field_point(w.random());
+  w.create<Area>(p.x, p.y);
+  w.create<Area>(c.x, c.y);
+  show_cloud_message(w, message);
+}
+
+void healing_wave(enemy& c) { cast_areas<healingeffect>(c, "Druid form healing wave..."); }
+
+void protector(enemy& c) { cast_areas<defenseeffect>(c, "Treant creates protector..."); }
+
+void night_sabre(enemy& c) {
+  if (random_of(c).chance(kSabreOneIn)) c.world().create<elfcrescent>(c.x, c.y);
+}
+
+// While any moon blade stands, hits on the Moon Rider miss.
+void moon_rider_frame(enemy& c) {
+  if (c.world().exists("elfcrescent2")) c.miss = 1;
+  boss_frame(c);
+}
+
+void eclipse_start(enemy& c, Trigger) {
+  World& w = c.world();
+  w.create<eclipseobj>(w.view().left, w.view().top);
+  show_cloud_message(w, "Boss creating Eclipse...");
+}
+
+void make_blade(World& w) {
+  const FieldPoint p = random_field_point(w.random());
+  w.create<elfcrescent2>(p.x, p.y);
+}
+
+// The lower its HP, the faster the blades come.
+void blades_while_active(enemy& c) {
+  World& w = c.world();
+  if (w.random().irandom(kBladeBase + c.hitpoints / kBladeHpStep) == 0) make_blade(w);
+  if (state_of(c).level == kBladeDay && w.random().chance(kBladeDayOneIn)) make_blade(w);
+}
 
 void eclipse_ends(enemy& c) { destroy_all(c.world(), "eclipseobj"); }
 
 // --- World 5, Orc Burrow ----------------------------------------------------------------------
 
+constexpr double kTyphoonChargePerFrame = 2;
+
+void typhoon_charge_start(enemy& c, Trigger) {
+  c.typhoontime = 0;
+  show_cloud_message(c.world(), "Boss charging typhoon...");
+}
+
+void typhoon_charging(enemy& c) { c.typhoontime += kTyphoonChargePerFrame; }
+
 // The still typhoon at the boss and moving ones at random points, one more for each HP mark
-// the boss has fallen to.
+// the boss has fallen to. They live as long as this boss charged, the moving ones twice that.
 void typhoons_released(enemy& c) {
   World& w = c.world();
-  const enemy* first = first_cloud(w);
-  const double t = std::max(1.0, first ? first->typhoontime : c.typhoontime);
-  make_hit_object(w, "typhoonobj", c.x, c.y, t);
+  w.create<typhoonobj>(c.x, c.y, c.typhoontime);
   int moving = 1;
   for (double mark : {1800.0, 1200.0, 400.0}) {
     if (c.hitpoints <= mark) ++moving;
   }
   for (int i = 0; i < moving; ++i) {
-    make_hit_object(w, "typhoonobj2", 100 + w.random().random(500), 100 + w.random().random(100), 2 * t);
+    const double px = 100 + w.random().random(500);
+    w.create<typhoonobj2>(px, 100 + w.random().random(100), 2 * c.typhoontime);
   }
 }
 
@@ -231,35 +476,35 @@ void demonic_link_formed(enemy& c) {
 // clang-format off
 constexpr std::array<CloudHooks, kCloudKindCount> kCloudHooks{{
     // World 1, Babies Town.
-    {.kind = 1},
-    {.kind = 2},
-    {.kind = 3},
-    {.kind = 4},
-    {.kind = 5, .removed = &giant_baby_removed},
+    {.kind = 1, .every_frame = &baby_cues},
+    {.kind = 2, .every_frame = &self_healing},
+    {.kind = 3, .every_frame = &baby_cues},
+    {.kind = 4, .every_frame = &baby_cues},
+    {.kind = 5, .every_frame = &boss_frame, .removed = &giant_baby_removed},
     // World 2, DOJO.
     {.kind = 6},
     {.kind = 7, .cannon_hit = &assassin_dodges},
-    {.kind = 8, .cannon_hit = &ninja_fades},
-    {.kind = 9, .cannon_hit = &dojo_master_smokes, .removed = &dojo_master_removed},
-    {.kind = 10, .cannon_hit = &sensei_illusion},
+    {.kind = 8, .every_frame = &ninja_evasion, .cannon_hit = &ninja_fades},
+    {.kind = 9, .every_frame = &smoke_screen, .cannon_hit = &dojo_master_smokes, .removed = &dojo_master_removed},
+    {.kind = 10, .every_frame = &boss_frame, .cannon_hit = &sensei_illusion},
     // World 3, Undead Land.
     {.kind = 11},
-    {.kind = 12, .cannon_hit = &ghost_shows},
+    {.kind = 12, .every_frame = &ghost_invisible, .cannon_hit = &ghost_shows},
     {.kind = 13, .removed = &zombie_removed},
     {.kind = 14},
-    {.kind = 15},
+    {.kind = 15, .every_frame = &boss_frame},
     // World 4, Elf Alfheimr.
     {.kind = 16},
-    {.kind = 17},
-    {.kind = 18},
-    {.kind = 19},
-    {.kind = 20, .armour_break = &eclipse_ends},
+    {.kind = 17, .every_frame = &healing_wave},
+    {.kind = 18, .every_frame = &protector},
+    {.kind = 19, .every_frame = &night_sabre},
+    {.kind = 20, .every_frame = &moon_rider_frame, .armour_break = &eclipse_ends},
     // World 5, Orc Burrow.
     {.kind = 21},
     {.kind = 22},
     {.kind = 23},
     {.kind = 24},
-    {.kind = 25, .armour_break = &typhoons_released},
+    {.kind = 25, .every_frame = &boss_frame, .armour_break = &typhoons_released},
     // World 6, Alien Lair.
     {.kind = 26},
     {.kind = 27},

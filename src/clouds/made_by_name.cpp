@@ -6,6 +6,10 @@
 
 #include "battle/loot.hpp"
 #include "clouds/ability_objects.hpp"
+#include "clouds/dojo_objects.hpp"
+#include "clouds/elf_objects.hpp"
+#include "clouds/tombs.hpp"
+#include "clouds/typhoons.hpp"
 #include "sheep/element_field.hpp"
 #include "sheep/spell_effects.hpp"
 #include "platform/world.hpp"
@@ -26,11 +30,21 @@ struct MadeKind {
   Maker make;
 };
 
-constexpr std::array<MadeKind, 40> kMadeKinds{{
-    // The clouds' own objects.
+constexpr std::array<MadeKind, 50> kMadeKinds{{
+    // The clouds' own objects. The illusions and typhoons need their boss and are made by it.
     {"smokescreeneffect", &make<smokescreeneffect>},
     {"tombobj", &make<tombobj>},
+    {"tombobj2", &make<tombobj2>},
     {"tombbossobj", &make<tombbossobj>},
+    {"tombeffect", &make<tombeffect>},
+    {"teleporteffect", &make<teleporteffect>},
+    {"healingeffect", &make<healingeffect>},
+    {"defenseeffect", &make<defenseeffect>},
+    {"elfcrescent", &make<elfcrescent>},
+    {"elfcrescent2", &make<elfcrescent2>},
+    {"eclipseobj", &make<eclipseobj>},
+    {"reflectedbullet", &make<reflectedbullet>},
+    {"reflectedbullet2", &make<reflectedbullet2>},
     {"split", &make<split>},
     {"hardenskin", &make<hardenskin>},
     {"reflectiveskin", &make<reflectiveskin>},
