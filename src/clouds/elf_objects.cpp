@@ -27,11 +27,6 @@ void protect(enemy& c) {
 constexpr AreaRow kHealingWave{.kind = "healingeffect", .colour = colours::green, .on_cloud = &heal};
 constexpr AreaRow kProtector{.kind = "defenseeffect", .colour = colours::orange, .on_cloud = &protect};
 
-void cyan_ring(Object& o) {
-  World& w = o.world();
-  w.effects().create(EffectKind::ring, o.x, o.y, EffectSize::small, colours::cyan, false, w.random());
-}
-
 }  // namespace
 
 // --- The areas ------------------------------------------------------------------------------
@@ -72,44 +67,36 @@ void defenseeffect::on_destroy() {
   each_cloud(world(), [](enemy& e) { e.defense = 0; });
 }
 
-// --- The night sabre --------------------------------------------------------------------------
+// --- The sabre and the blades ---------------------------------------------------------------
 
-elfcrescent::elfcrescent(World& w) : Object(w, "elfcrescent") {
-  set_picture("elfcrescent");
+Crescent::Crescent(World& w, const char* kind) : Object(w, kind) {
+  set_picture(kind);
   depth = cloud_depths::kFieldObject;
-  on_overlap("lifebox", &elfcrescent::at_gate);
-  on_overlap("bullet", &elfcrescent::shot);
+  on_overlap("lifebox", &Crescent::at_gate);
+  on_overlap("bullet", &Crescent::shot);
+}
+
+void Crescent::on_step() {
+  if (touches_field_border(*this)) take_random_direction(*this, kBounceSpeed);
+}
+
+void Crescent::on_destroy() {
+  World& w = world();
+  w.effects().create(EffectKind::ring, x, y, EffectSize::small, colours::cyan, false, w.random());
+}
+
+void Crescent::at_gate(Object&) {
+  hit_gate(world(), gate_damage());
+  destroy();
 }
 
 void elfcrescent::on_create() {
-  move_random_from({5, 6, 7}, kSpeed);  // one of the three downward directions
+  move_random_from({5, 6, 7}, kBounceSpeed);  // one of the three downward directions
   alarm[life] = kLifeFrames;
-}
-
-void elfcrescent::on_step() {
-  if (touches_field_border(*this)) take_random_direction(*this, kSpeed);
 }
 
 void elfcrescent::on_alarm(int index) {
   if (index == life) destroy();
-}
-
-void elfcrescent::on_destroy() { cyan_ring(*this); }
-
-void elfcrescent::at_gate(Object&) {
-  hit_gate(world(), kGateDamage);
-  destroy();
-}
-
-void elfcrescent::shot(Object&) { destroy(); }
-
-// --- The moon blades --------------------------------------------------------------------------
-
-elfcrescent2::elfcrescent2(World& w) : Object(w, "elfcrescent2") {
-  set_picture("elfcrescent2");
-  depth = cloud_depths::kFieldObject;
-  on_overlap("lifebox", &elfcrescent2::at_gate);
-  on_overlap("bullet", &elfcrescent2::shot);
 }
 
 void elfcrescent2::on_create() {
@@ -126,7 +113,7 @@ void elfcrescent2::on_create() {
 void elfcrescent2::on_step() {
   if (!world().exists("eclipseobj")) image_alpha += time1;
   if (image_alpha >= 1) alarm[fly] = 1;
-  if (touches_field_border(*this)) take_random_direction(*this, kBounceSpeed);
+  Crescent::on_step();
 }
 
 // Each frame from the one after it was charged it aims at the gate anew.
@@ -135,17 +122,11 @@ void elfcrescent2::on_alarm(int index) {
   if (const Object* gate = world().first("lifebox")) move_towards_point(gate->x, gate->y, kFlySpeed);
 }
 
-void elfcrescent2::on_destroy() { cyan_ring(*this); }
+double elfcrescent2::gate_damage() const { return 3 + (image_blend == colours::red ? kRedExtra : 0); }
 
-void elfcrescent2::at_gate(Object&) {
-  const double extra = image_blend == colours::red ? kRedExtra : 0;
-  hit_gate(world(), kGateDamage + extra);
-  destroy();
-}
-
-void elfcrescent2::shot(Object&) {
+void elfcrescent2::shot(Object& bullet) {
   if (image_blend == colours::yellow) world().each("elfcrescent2", [](Object& o) { o.destroy(); });
-  destroy();
+  Crescent::shot(bullet);
 }
 
 // --- The eclipse ------------------------------------------------------------------------------

@@ -49,47 +49,56 @@ class defenseeffect final : public HelpingArea {
   void on_destroy() override;
 };
 
-// The night sabre: flies at 8 a frame, bounces off the field border, takes 5 from the gate; a
-// cannon shot breaks it; it goes after 1000 frames.
-class elfcrescent final : public Object {
+// What the sabre and the blades share: they bounce off the field border at 8 a frame, take
+// their damage from the gate they touch, go on a cannon shot, and leave a cyan ring.
+class Crescent : public Object {
  public:
-  enum Alarm : int { life = 0 };
-  static constexpr double kSpeed = 8;
-  static constexpr double kLifeFrames = 1000;
-  static constexpr double kGateDamage = 5;
-  explicit elfcrescent(World& w);
-  void on_create() override;
+  static constexpr double kBounceSpeed = 8;
   void on_step() override;
-  void on_alarm(int index) override;
   void on_destroy() override;
+
+ protected:
+  Crescent(World& w, const char* kind);
+  virtual double gate_damage() const = 0;
+  virtual void shot(Object& bullet) { destroy(); }
 
  private:
   void at_gate(Object& gate);
-  void shot(Object& bullet);
 };
 
-// A moon blade: it charges while no eclipse stands, then flies at the gate at 15 a frame. The
-// tenth on the field is yellow, and shooting it breaks every blade; one in six others is red
-// and takes 20 more from the gate.
-class elfcrescent2 final : public Object {
+// The night sabre: flies at 8 a frame from the Huntress, takes 5 from the gate, and goes after
+// 1000 frames.
+class elfcrescent final : public Crescent {
+ public:
+  enum Alarm : int { life = 0 };
+  static constexpr double kLifeFrames = 1000;
+  explicit elfcrescent(World& w) : Crescent(w, "elfcrescent") {}
+  void on_create() override;
+  void on_alarm(int index) override;
+
+ private:
+  double gate_damage() const override { return 5; }
+};
+
+// A moon blade: it charges while no eclipse stands, then flies at the gate at 15 a frame and
+// takes 3 from it. The tenth on the field is yellow, and shooting it breaks every blade; one in
+// six others is red and takes 20 more.
+class elfcrescent2 final : public Crescent {
  public:
   enum Alarm : int { fly = 0 };
   static constexpr double kFlySpeed = 15;
-  static constexpr double kBounceSpeed = 8;
-  static constexpr double kGateDamage = 3;
   static constexpr double kRedExtra = 20;
   static constexpr int kYellowCount = 10;
-  explicit elfcrescent2(World& w);
+  explicit elfcrescent2(World& w) : Crescent(w, "elfcrescent2") {}
   void on_create() override;
   void on_step() override;
   void on_alarm(int index) override;
-  void on_destroy() override;
 
   double time1 = 0;  // charge a frame, a real below 0.005
 
  private:
-  void at_gate(Object& gate);
-  void shot(Object& bullet);
+  double gate_damage() const override;
+  void shot(Object& bullet) override;
 };
 
 // The eclipse: covers the view, fading in to just above half; while it stands no blade charges.

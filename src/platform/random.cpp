@@ -96,6 +96,7 @@ double ScriptedRandom::irandom(double n) {
   if (queue_.empty()) return fallback_.irandom(n);
   const double value = queue_.front();
   queue_.pop_front();
+  answered_.push_back(n);
   const double bound = whole_bound(n);
   const double whole = std::isnan(value) ? 0 : std::trunc(value);
   return std::fmin(std::fmax(whole, std::fmin(bound, 0.0)), std::fmax(bound, 0.0)) + 0.0;

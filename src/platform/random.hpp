@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 namespace fg {
 
@@ -37,13 +38,20 @@ class ScriptedRandom final : public Random {
  public:
   explicit ScriptedRandom(std::uint64_t seed = 1) : fallback_(seed) {}
   void push(double value) { queue_.push_back(value); }
-  void clear() { queue_.clear(); }
+  void clear() {
+    queue_.clear();
+    answered_.clear();
+  }
+  // The bound n of every whole number answered from the queue, in order, since the last clear:
+  // a test sees which chance its value was drawn for.
+  const std::vector<double>& answered_bounds() const { return answered_; }
   std::size_t pending() const { return queue_.size(); }
   double irandom(double n) override;
   double random(double n) override;
 
  private:
   std::deque<double> queue_;
+  std::vector<double> answered_;
   SeededRandom fallback_;
 };
 

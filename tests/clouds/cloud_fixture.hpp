@@ -18,8 +18,9 @@
 
 namespace fg::testing {
 
-inline constexpr std::array<PictureDef, 1> kGatePicture{{
+inline constexpr std::array<PictureDef, 2> kCloudFieldPictures{{
     {.name = "test_gate", .width = 60, .height = 60, .origin_x = 30, .origin_y = 30, .mask = Mask::box},
+    {.name = "test_shot", .width = 10, .height = 10, .origin_x = 5, .origin_y = 5, .mask = Mask::box},
 }};
 
 // The gate as far as the clouds see it: an object of kind `lifebox` that they can touch.
@@ -28,11 +29,20 @@ class GateStandIn final : public Object {
   explicit GateStandIn(World& w) : Object(w, "lifebox") { set_picture("test_gate"); }
 };
 
+// The cannon's shot as the clouds' objects see it: a small mask of kind `bullet`. Made between
+// frames, it meets the overlaps of the next frame only.
+class ShotStandIn final : public Object {
+ public:
+  explicit ShotStandIn(World& w) : Object(w, "bullet") { set_picture("test_shot"); }
+  void on_create() override { alarm[0] = 2; }
+  void on_alarm(int) override { destroy(); }
+};
+
 class CloudField : public ::testing::Test {
  protected:
   CloudField() {
     add_clouds_catalog(t.catalog);
-    t.catalog.add_pictures(kGatePicture);
+    t.catalog.add_pictures(kCloudFieldPictures);
     t->attach(state);
     // Left from the spawn point, then down: 400 units, then 300.
     t->add_path(kCloudPathName, Path{{{850, 45}, {450, 45}, {450, 345}}});  // from the spawn point
@@ -47,6 +57,11 @@ class CloudField : public ::testing::Test {
     return t->create<enemy>(x, y);
   }
   int count(std::string_view kind) { return t->count(kind); }
+  // A cannon shot at (x, y) and the frame in which it touches what stands there.
+  void shoot_at(double x, double y) {
+    t->create<ShotStandIn>(x, y);
+    t.steps(1);
+  }
 
   TestWorld t;
   GameState state;

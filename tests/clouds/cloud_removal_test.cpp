@@ -237,7 +237,7 @@ TEST_F(CloudRemoval, GateContact) {
     SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " hp " << c.hp << " gate " << c.mainlife);
     testing::TestWorld w;
     add_clouds_catalog(w.catalog);
-    w.catalog.add_pictures(testing::kGatePicture);
+    w.catalog.add_pictures(testing::kCloudFieldPictures);
     GameState s;
     w->attach(s);
     s.mainlife = c.mainlife;
