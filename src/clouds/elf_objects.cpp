@@ -86,6 +86,7 @@ void Crescent::on_destroy() {
 }
 
 void Crescent::at_gate(Object&) {
+  if (!harms_gate()) return;
   hit_gate(world(), gate_damage());
   destroy();
 }

@@ -60,6 +60,7 @@ class Crescent : public Object {
  protected:
   Crescent(World& w, const char* kind);
   virtual double gate_damage() const = 0;
+  virtual bool harms_gate() const { return true; }
   virtual void shot(Object& bullet) { destroy(); }
 
  private:
@@ -98,6 +99,8 @@ class elfcrescent2 final : public Crescent {
 
  private:
   double gate_damage() const override;
+  // Only a charged blade: one made on the gate stands there charging, in sight and in reach.
+  bool harms_gate() const override { return image_alpha >= 1; }
   void shot(Object& bullet) override;
 };
 

@@ -233,6 +233,14 @@ TEST_F(FieldObjects, SabresAndBladesTakeTheirDamageAtTheGate) {
                                                           : static_cast<Object&>(t->create<elfcrescent2>(400, 300));
     o.image_blend = c.tint;
     const ObjectId id = o.id();
+    if (std::string_view(c.what) != "night sabre") {
+      // A blade made on the gate charges there first.
+      static_cast<elfcrescent2&>(o).time1 = 0.3;
+      t.steps(1);
+      EXPECT_EQ(state.mainlife, 50);
+      ASSERT_NE(t->find(id), nullptr);
+      t.steps(2);
+    }
     t.steps(1);
     EXPECT_EQ(t->find(id), nullptr);
     EXPECT_EQ(state.mainlife, 50 - c.lost);
