@@ -1,5 +1,6 @@
 // The reward step: the campaign table with the boss path, the level-up, the seven vortex loot
 // tables draw by draw, the messages, the music cue and the save burst.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,28 @@ TEST_F(LootField, LevelUpOnlyAbovePlayerexpmaxAndTheSurplusIsDropped) {
     EXPECT_EQ(s.playerenergy, c.levels ? 8 : 2);
     EXPECT_EQ(s.spacemax, c.levels ? 13 : 12);
     EXPECT_EQ(s.whiteclover, c.levels ? 11 : 1);
+  }
+}
+
+// Edited numbers in the level-up's keys: one level-up at most, and every value it writes is a
+// real, non-negative number; the energy is full at the new maximum.
+TEST_F(LootField, HostileLevelUpNumbersGiveOneLevelUpOfRealNumbers) {
+  struct Case { double level, exp, expmax, energymax; };
+  for (const Case& c : {Case{3, 6, -1e308, 7}, Case{-1e308, 6, 5, -1e308}, Case{1e308, 1e308, 5, 1e308}}) {
+    SCOPED_TRACE(::testing::Message() << c.level << " " << c.exp << " " << c.expmax << " " << c.energymax);
+    GameState s;
+    s.playerlevel = c.level;
+    s.playerexp = c.exp;
+    s.playerexpmax = c.expmax;
+    s.playerenergymax = c.energymax;
+    s.whiteclover = -1e308;
+    EXPECT_TRUE(level_up(s));
+    for (const double v : {s.playerlevel, s.playerexpmax, s.playerenergymax, s.playerenergy, s.whiteclover}) {
+      EXPECT_TRUE(std::isfinite(v) && v >= 0) << v;
+    }
+    EXPECT_EQ(s.playerenergy, s.playerenergymax);
+    EXPECT_EQ(s.whiteclover, 10);
+    EXPECT_FALSE(level_up(s)) << "a second level-up from the same exp";
   }
 }
 
