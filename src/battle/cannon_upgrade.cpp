@@ -11,6 +11,7 @@
 #include "frame/messages.hpp"
 #include "frame/panels.hpp"
 #include "frame/savers.hpp"
+#include "frame/tutorials.hpp"
 #include "platform/random.hpp"
 #include "platform/world.hpp"
 
@@ -40,10 +41,6 @@ constexpr std::array<Face, 8> kFaces{{
 }};
 // clang-format on
 
-// The upgrade tutorial moves on three frames after the panel opens at its first step.
-constexpr double kTutorialStepFrames = 3;
-constexpr int kTutorialAlarm = 0;
-
 void hide_all(World& world, std::string_view kind) {
   world.each(kind, [](Object& o) { o.visible = false; });
 }
@@ -58,14 +55,11 @@ void set_up_part(Object& part, std::string_view picture) {
   part.visible = false;
 }
 
-// The upgrade tutorial opens the panel at its step 1 and keeps it open until its step 5.
-bool upgrade_tutorial_over(const GameState& s) { return s.tutorialupgrade >= 5; }
+// The upgrade tutorial opens the panel at its LEAF step and keeps it open until its end.
+bool upgrade_tutorial_over(const GameState& s) { return s.tutorialupgrade >= tutorial_step::kUpgradeDone; }
 bool steps_let_open(const GameState& s) {
-  return (s.tutorialupgrade == 1 || upgrade_tutorial_over(s)) && s.tutorialintro >= 9;
-}
-void move_tutorial_on(World& w) {
-  if (game_state(w).tutorialupgrade != 1) return;
-  w.each("tutorialupgradeobj", [](Object& o) { o.alarm[kTutorialAlarm] = kTutorialStepFrames; });
+  return (s.tutorialupgrade == tutorial_step::kUpgradeLeaf || upgrade_tutorial_over(s)) &&
+         s.tutorialintro >= tutorial_step::kIntroDone;
 }
 
 constexpr std::array<std::string_view, 1> kOpeners{"button_on1"};
@@ -90,7 +84,7 @@ constinit const PanelRow kCannonPanel{
     .parts = kParts,
     .waits_for = kWaitsFor,
     .steps_let_open = steps_let_open,
-    .on_open = move_tutorial_on,
+    .on_open = cannon_panel_opened,
     .in_closing_region = [](double, double y) { return y < 350; },
     .tap_may_close = upgrade_tutorial_over,
     .back_may_close = upgrade_tutorial_over,

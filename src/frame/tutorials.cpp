@@ -320,6 +320,11 @@ void day_clear_tutorials(World& w) {
   if (s.sheep(1).level == kSheepInfoLevel && s.tutorialsheep2 == 0) make_overlay<tutorialsheep2obj>(w);
 }
 
+void cannon_panel_opened(World& w) {
+  if (game_state(w).tutorialupgrade != step::kUpgradeLeaf) return;
+  w.each("tutorialupgradeobj", [](Object& o) { o.alarm[TutorialOverlay::zero] = kUpgradeLeafFrames; });
+}
+
 void element_build_tapped(World& w) {
   GameState& s = game_state(w);
   if (s.tutorialelement != step::kElementBuild) return;

@@ -187,6 +187,9 @@ void show_aiming_pointer(World& world);
 // the sheep-info tutorial starts once base 1's sheep stands at level 5.
 void day_clear_tutorials(World& world);
 
+// The cannon upgrade panel opened: at the upgrade tutorial's LEAF step, its next step comes three
+// frames later.
+void cannon_panel_opened(World& world);
 // The build button's tap at the element tutorial's build step ends that tutorial.
 void element_build_tapped(World& world);
 // The CLOVER panel closed by its button or by a tap outside: the sheep tutorial starts once the

@@ -27,9 +27,10 @@ constexpr const char* kSpicyRefusal = "Insufficient Gold or Spicy Clover.";
 constexpr const char* kGoldRefusal = "Insufficient Gold or Gold Clover.";
 constexpr const char* kLegendRefusal = "Insufficient Gold or Legend Clover.";
 
-constexpr int kTutorialAlarm = 1;  // the element tutorial overlay's step timer
 // Steps of the element tutorial that the panel takes part in.
-constexpr double kOpenStep = 0, kFireStep = 1, kJellyStep = 4, kBuildStep = 5, kTutorialDone = 6;
+constexpr double kOpenStep = tutorial_step::kElementOpen, kFireStep = tutorial_step::kElementFire,
+                 kJellyStep = tutorial_step::kElementJelly, kBuildStep = tutorial_step::kElementBuild,
+                 kTutorialDone = tutorial_step::kElementDone;
 constexpr int kFire = 1;
 
 // The faces the backdrop draws where its buttons stand, and the button each belongs to.
@@ -48,9 +49,7 @@ constexpr std::array<Face, 10> kFaces{{
 }};
 // clang-format on
 
-void advance_element_tutorial(World& w) {
-  w.each("tutorialelementobj", [](Object& o) { o.alarm[kTutorialAlarm] = 1; });
-}
+void advance_element_tutorial(World& w) { advance_tutorial(w, "tutorialelementobj"); }
 void hide_all(World& w, std::string_view kind) {
   w.each(kind, [](Object& o) { o.visible = false; });
 }

@@ -13,6 +13,7 @@
 #include "frame/messages.hpp"
 #include "frame/panels.hpp"
 #include "frame/savers.hpp"
+#include "frame/tutorials.hpp"
 #include "frame/yesno_table.hpp"
 #include "platform/numbers.hpp"
 #include "platform/world.hpp"
@@ -28,16 +29,14 @@ namespace fg {
 namespace {
 
 constexpr const char* kNotEnoughGold = "Not enough gold";
-constexpr int kTutorialAlarm = 1;  // the sheep tutorial overlay's step timer
 // Steps of the sheep tutorial that base 1's tap takes part in.
-constexpr double kTapBaseStep = 0, kTapAgainStep = 2, kTutorialDone = 4;
+constexpr double kTapBaseStep = tutorial_step::kSheepHire, kTapAgainStep = tutorial_step::kSheepElement,
+                 kTutorialDone = tutorial_step::kSheepDone;
 
 bool round_running(const World& w) { return w.exists("enemycreator1"); }
 
 // Moves the sheep tutorial on one step in the next frame.
-void advance_sheep_tutorial(World& w) {
-  w.each("tutorialsheepobj", [](Object& o) { o.alarm[kTutorialAlarm] = 1; });
-}
+void advance_sheep_tutorial(World& w) { advance_tutorial(w, "tutorialsheepobj"); }
 
 // Element cycling waits while a bottom panel other than the sheep's own info panel is open.
 bool bottom_panel_open(const World& w) { return other_panel_open(w, kSheepInfoPanel); }
@@ -185,21 +184,9 @@ void sheepbase::rebuild_talent_text() {
   talent_txt = talent_text(sheep.talent, sheep.talentlevel);
 }
 
-void sheepbase::on_step() {
-  keep_tutorial_going();
-  gain_and_attack();
-}
-
-// The tutorial saves its step only at its end, so an overlay may come back at its first step
-// with base 1 already hired; it then goes on from the step after the hire, since no tap could
-// move it on and the round cannot start while it stands.
-void sheepbase::keep_tutorial_going() {
-  World& w = world();
-  GameState& s = game_state(w);
-  if (row_.tutorial && s.tutorialsheep == kTapBaseStep && element() != 0 && w.exists("tutorialsheepobj")) {
-    s.tutorialsheep = kTapAgainStep;
-  }
-}
+// The sheep tutorial's overlay, made again after the player left half way, moves itself on past
+// a hire already made (frame/tutorials).
+void sheepbase::on_step() { gain_and_attack(); }
 
 void sheepbase::gain_and_attack() {
   World& w = world();

@@ -53,7 +53,6 @@ class sheepbase final : public Object {
   void put_marker();
   void run_hire();
   void cycle_element();
-  void keep_tutorial_going();
   void gain_and_attack();
   void fire(const Object& target, double reload_frames);
 

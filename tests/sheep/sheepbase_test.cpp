@@ -374,17 +374,5 @@ TEST_F(SheepTutorial, BaseOneCyclesOnlyAtStepTwoAndAfterTheTutorial) {
   }
 }
 
-TEST_F(SheepTutorial, AnOverlayBackAtStepZeroWithBaseOneHiredGoesOnAfterTheHire) {
-  // The player hired base 1 and left before the tutorial's end; it starts again at step 0.
-  t.put("sheepbase1", 7);
-  base1->on_create();
-  state.tutorialsheep = 0;
-  t.steps(1);
-  EXPECT_EQ(state.tutorialsheep, 2);
-  release_over(*base1);  // the step of tapping the sheep again
-  EXPECT_TRUE(step_requested());
-  EXPECT_EQ(state.sheepbase(1), 1);
-}
-
 }  // namespace
 }  // namespace fg
