@@ -7,7 +7,6 @@
 #include "clouds/cloud_hooks.hpp"
 #include "clouds/enemy.hpp"
 #include "clouds/hit_frame.hpp"
-#include "clouds/made_by_name.hpp"
 #include "frame/chance.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
@@ -27,9 +26,9 @@ void roll_drop(enemy& cloud, const GameState& state) {
   const double g = cloud.gspellstatus == 1 ? 1 : 0;
   const double price = state.spellcost(kGoldElement);
   if (percent_roll(w.random(), 10 + g * (20 + price / 25))) {
-    make_by_name(w, "bagobj", cloud.x, cloud.y);
+    w.make_by_name("bagobj", cloud.x, cloud.y);
   } else if (percent_roll(w.random(), 2 + g * price / 50)) {
-    make_by_name(w, "stoneloot1", cloud.x, cloud.y);
+    w.make_by_name("stoneloot1", cloud.x, cloud.y);
   }
 }
 
@@ -39,7 +38,7 @@ void roll_soul(enemy& cloud, GameState& state, int kind) {
   const int boss_world = kind / 5;
   if (w.random().irandom(boss_world) != 0) return;
   state.unsaved.soulloottype = boss_world - 1;
-  make_by_name(w, "soullootobj", cloud.x, cloud.y);
+  w.make_by_name("soullootobj", cloud.x, cloud.y);
 }
 
 }  // namespace
@@ -64,7 +63,7 @@ void enemy::on_death_effects(const CloudKind& k, GameState& state) {
   run_cloud_hook(*this, &CloudHooks::removed);
 
   if (!k.leaves.empty() && (k.leaves_one_in == 1 || w.random().irandom(k.leaves_one_in - 1) == 0)) {
-    make_by_name(w, k.leaves, x, y);
+    w.make_by_name(k.leaves, x, y);
     if (!k.leaves_message.empty()) show_cloud_message(w, k.leaves_message);
   }
   // The sensei's fake illusions stay when the real one is already gone.

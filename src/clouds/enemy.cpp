@@ -13,7 +13,6 @@
 #include "clouds/cloud_pictures.hpp"
 #include "clouds/cloud_timers.hpp"
 #include "clouds/field_hits.hpp"
-#include "clouds/made_by_name.hpp"
 #include "clouds/sheep_hit.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
@@ -107,13 +106,13 @@ void enemy::apply_row(const CloudKind& k, GameState& state) {
   }
   if (k.miss_all) {
     each_cloud(world(), [](enemy& e) { e.miss = 1; });
-    make_by_name(world(), "smokescreeneffect", x, y);
+    world().make_by_name("smokescreeneffect", x, y);
   }
 
   if (k.place_x) x = *k.place_x;
   if (k.place_y) y = *k.place_y;
   for (const Companion& c : kCompanions) {
-    if (c.kind == k.kind) make_by_name(world(), c.object, c.x, c.y);
+    if (c.kind == k.kind) world().make_by_name(c.object, c.x, c.y);
   }
   if (k.cast_point != CastPoint::none) {
     world().create<effectspawn>(x, y);

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "clouds/made_by_name.hpp"
 #include "platform/world.hpp"
 
 namespace fg {
@@ -21,7 +20,7 @@ void TimedStandIn::on_alarm(int index) {
 }
 
 Object& make_hit_object(World& world, std::string_view kind, double x, double y, double life_frames) {
-  if (Object* made = make_by_name(world, kind, x, y)) return *made;
+  if (Object* made = world.make_by_name(kind, x, y)) return *made;
   return world.create<TimedStandIn>(x, y, kind, life_frames);
 }
 

@@ -5,7 +5,6 @@
 
 #include "battle/lifebox.hpp"
 #include "clouds/hit_frame.hpp"
-#include "clouds/made_by_name.hpp"
 #include "frame/checked_values.hpp"
 #include "frame/chance.hpp"
 #include "frame/game.hpp"
@@ -43,7 +42,7 @@ void ice_hit(enemy& cloud, double level) {
   cloud.alarm[enemy::slowed] = kSlowFrames;
 }
 
-void earth_hit(enemy& cloud, double) { make_by_name(cloud.world(), "splashaoe2", cloud.x, cloud.y); }
+void earth_hit(enemy& cloud, double) { cloud.world().make_by_name("splashaoe2", cloud.x, cloud.y); }
 
 void dark_hit(enemy& cloud, double) {
   cloud.poison2 = 1;
@@ -77,7 +76,7 @@ void meteor(enemy& cloud, int, double) {
   World& w = cloud.world();
   const double x = 200 + w.random().random(800);
   const double y = -150 + w.random().random(100);
-  make_by_name(w, "legendspell22", x, y);
+  w.make_by_name("legendspell22", x, y);
 }
 
 void stun(enemy& cloud, int, double) {
@@ -128,7 +127,7 @@ void talent_step(enemy& cloud, int base) {
   if (row.effect != nullptr) row.effect(cloud, base, talent_level);
   for (std::string_view kind : row.makes) {
     // Objects whose kinds are not in the game yet are left out.
-    if (!kind.empty()) make_by_name(w, kind, cloud.x, cloud.y);
+    if (!kind.empty()) w.make_by_name(kind, cloud.x, cloud.y);
   }
 }
 

@@ -1,17 +1,20 @@
-// The game's registration: the catalogue rows of the frame and the rooms table.
+// The game's registration: every folder's kinds and catalogue rows, and the rooms table.
 #include "game/game.hpp"
 
 #include <array>
 
 #include "battle/battle_catalog.hpp"
+#include "battle/battle_kinds.hpp"
 #include "battle/cannon_catalog.hpp"
 #include "battle/cannon_upgrade_catalog.hpp"
 #include "battle/enemytext.hpp"
 #include "battle/loot_catalog.hpp"
 #include "battle/round_catalog.hpp"
 #include "clouds/cloud_pictures.hpp"
+#include "clouds/clouds_kinds.hpp"
 #include "frame/dialog.hpp"
 #include "frame/failpage.hpp"
+#include "frame/frame_kinds.hpp"
 #include "frame/game_state.hpp"
 #include "frame/mainpage_catalog.hpp"
 #include "frame/mainpage_scenery.hpp"
@@ -21,10 +24,13 @@
 #include "frame/tutorials.hpp"
 #include "game/rooms.hpp"
 #include "grid/grid_catalog.hpp"
+#include "grid/grid_kinds.hpp"
 #include "platform/world.hpp"
 #include "screens/room3.hpp"
+#include "screens/screens_kinds.hpp"
 #include "screens/wikiroom.hpp"
 #include "sheep/sheep_catalog.hpp"
+#include "sheep/sheep_kinds.hpp"
 #include "sheep/spell_catalog.hpp"
 
 namespace fg {
@@ -42,8 +48,18 @@ constexpr std::array<FontDef, 3> kFonts{{
 }  // namespace
 
 
+void register_kinds(KindRegistry& kinds) {
+  add_frame_kinds(kinds);
+  add_clouds_kinds(kinds);
+  add_battle_kinds(kinds);
+  add_sheep_kinds(kinds);
+  add_screens_kinds(kinds);
+  add_grid_kinds(kinds);
+}
+
 std::string register_game(World& world, GameState& state) {
   world.attach(state);
+  register_kinds(world.kinds());
   Catalog& catalog = world.catalog();
   catalog.add_fonts(kFonts);
   add_mainpage_catalog(catalog);

@@ -21,7 +21,13 @@ Object::~Object() = default;
 
 void Object::destroy() { world_.destroy(*this); }
 
+bool Object::is(std::string_view name) const {
+  world_.kinds().check(name);
+  return kind_.name == name || (!kind_.family.empty() && kind_.family == name);
+}
+
 void Object::add_overlap(std::string_view partner, std::function<void(Object&)> handler) {
+  world_.kinds().check(partner);
   overlaps_.push_back({world_.intern(partner), std::move(handler)});
 }
 

@@ -82,7 +82,7 @@ class Object {
   ObjectId id() const { return id_; }
   bool alive() const { return alive_; }
   long creation_seq() const { return seq_; }  // creation order across the run
-  bool is(std::string_view name) const { return kind_.name == name || (!kind_.family.empty() && kind_.family == name); }
+  bool is(std::string_view name) const;  // this kind or its family
   void destroy();  // its destroy handler runs at once; it leaves every query at once
 
   // Handlers, empty unless a kind overrides them.

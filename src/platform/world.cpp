@@ -176,6 +176,10 @@ double World::path_nearest_position(PathId id, double px, double py) const {
 
 void World::adopt(std::unique_ptr<Object> object, double px, double py) {
   Object& o = *object;
+  if (kinds_.checking()) {
+    kinds_.check(o.kind_.name);
+    if (!o.kind_.family.empty()) kinds_.check(o.kind_.family);
+  }
   o.id_ = next_id_++;
   o.seq_ = next_seq_++;
   o.kind_id_ = intern(o.kind_.name);
@@ -219,15 +223,23 @@ void World::destroy(Object& object) {
   object.on_destroy();
 }
 
+void World::destroy_all(std::string_view kind) {
+  each(kind, [](Object& o) { o.destroy(); });
+}
+
+void World::hide_all(std::string_view kind) {
+  each(kind, [](Object& o) { o.visible = false; });
+}
+
 bool World::exists(std::string_view kind) const { return count(kind) > 0; }
 
 int World::count(std::string_view kind) const {
-  const KindId k = kind_id(kind);
+  const KindId k = query_id(kind);
   return k == kNone ? 0 : alive_count_[static_cast<std::size_t>(k)];
 }
 
 Object* World::first(std::string_view kind) const {
-  const KindId k = kind_id(kind);
+  const KindId k = query_id(kind);
   if (k == kNone) return nullptr;
   for (Object* o : by_kind_[static_cast<std::size_t>(k)]) {
     if (o->alive_) return o;
@@ -242,7 +254,7 @@ Object* World::find(ObjectId id) const {
 
 std::vector<Object*> World::all(std::string_view kind) const {
   std::vector<Object*> out;
-  const KindId k = kind_id(kind);
+  const KindId k = query_id(kind);
   if (k == kNone) return out;
   for (Object* o : by_kind_[static_cast<std::size_t>(k)]) {
     if (o->alive_) out.push_back(o);
@@ -251,7 +263,7 @@ std::vector<Object*> World::all(std::string_view kind) const {
 }
 
 Object* World::nearest(std::string_view kind, double px, double py) const {
-  const KindId k = kind_id(kind);
+  const KindId k = query_id(kind);
   if (k == kNone) return nullptr;
   Object* best = nullptr;
   double best_d = std::numeric_limits<double>::infinity();
@@ -273,7 +285,7 @@ double World::gap(const Object& a, const Object& b) {
 
 double World::gap_to_nearest(const Object& from, std::string_view kind) const {
   constexpr double kFar = 1e6;
-  const KindId k = kind_id(kind);
+  const KindId k = query_id(kind);
   if (k == kNone) return kFar;
   double best = kFar;
   for (Object* o : by_kind_[static_cast<std::size_t>(k)]) {
@@ -288,7 +300,7 @@ bool World::overlaps(const Object& a, const Object& b) {
 
 Object* World::overlapping_at(const Object& self, double px, double py,
                               std::string_view kind) const {
-  const KindId k = kind_id(kind);
+  const KindId k = query_id(kind);
   if (k == kNone) return nullptr;
   const MaskShape mine = mask_of(self, px, py);
   if (mine.box.empty()) return nullptr;

@@ -18,6 +18,7 @@
 #include "platform/effects.hpp"
 #include "platform/ini_store.hpp"
 #include "platform/input.hpp"
+#include "platform/kinds.hpp"
 #include "platform/masks.hpp"
 #include "platform/object.hpp"
 #include "platform/random.hpp"
@@ -84,6 +85,9 @@ class World {
   AdsService& ads() { return p_.ads; }
   Settings& settings() { return p_.settings; }
   Effects& effects() { return effects_; }
+  // The kinds every folder registers (see platform/kinds.hpp).
+  KindRegistry& kinds() { return kinds_; }
+  const KindRegistry& kinds() const { return kinds_; }
 
   // State the game keeps beside the world, found by its type (the game's shared values).
   template <class T> void attach(T& value) { attached_[std::type_index(typeid(T))] = &value; }
@@ -128,7 +132,13 @@ class World {
     return ref;
   }
   Object& create_from(const RoomDef::Placement& placement);
+  // Makes an object of a registered kind by its name: null for a kind left for later or one
+  // not made by name.
+  Object* make_by_name(std::string_view kind, double px, double py) { return kinds_.make(*this, kind, px, py); }
   void destroy(Object& object);
+  // Destroys, or hides, every living object of a kind or family, in creation order.
+  void destroy_all(std::string_view kind);
+  void hide_all(std::string_view kind);
   bool exists(std::string_view kind) const;
   int count(std::string_view kind) const;
   Object* first(std::string_view kind) const;  // the oldest living one
@@ -137,7 +147,7 @@ class World {
   // Runs `fn` as every living object of a kind, in creation order. Objects destroyed during
   // the walk are skipped; objects created during it are not visited.
   template <class F> void each(std::string_view kind, F&& fn) {
-    const KindId k = kind_id(kind);
+    const KindId k = query_id(kind);
     if (k == kNone) return;
     const auto kk = static_cast<std::size_t>(k);
     ++walking_;
@@ -192,10 +202,16 @@ class World {
   long frame() const { return frame_; }
   const long* frame_counter() const { return &frame_; }
 
-  KindId kind_id(std::string_view name) const;  // kNone when nothing ever registered it
+  KindId kind_id(std::string_view name) const;  // kNone when no object of it was ever made
   KindId intern(std::string_view name);
 
  private:
+  // kind_id() for a query: a name none was made of is checked against the registry.
+  KindId query_id(std::string_view name) const {
+    const KindId k = kind_id(name);
+    if (k == kNone) kinds_.check(name);
+    return k;
+  }
   void adopt(std::unique_ptr<Object> object, double px, double py);
   void run_timers();
   void run_input();
@@ -216,6 +232,7 @@ class World {
 
   Platform p_;
   Effects effects_;
+  KindRegistry kinds_;
   std::unordered_map<std::type_index, void*> attached_;
 
   std::vector<RoomDef> rooms_;
@@ -261,5 +278,12 @@ class World {
   std::string save_notice_;
   int save_notice_frames_ = 0;
 };
+
+// Makers for kind tables: made<T> makes T at a place, made_member<T> the member of a numbered
+// family T by its number.
+template <class T>
+Object& made(World& w, double x, double y) { return w.create<T>(x, y); }
+template <class T>
+Object& made_member(World& w, int number, double x, double y) { return w.create<T>(x, y, number); }
 
 }  // namespace fg

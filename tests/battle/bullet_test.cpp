@@ -125,6 +125,7 @@ TEST_F(Shot, TouchTableEndsWithOrWithoutSmokeOrLetsItPass) {
     target.destroy();
     return std::pair{particles, alive};
   };
+  t->kinds().add(KindDef{"untouchedobj"});
   const auto [untouched, untouched_alive] = shoot_at("untouchedobj");
   EXPECT_TRUE(untouched_alive);
   for (const ShotTouch& row : kShotTouches) {

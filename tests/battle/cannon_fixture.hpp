@@ -8,7 +8,7 @@
 #include "battle/field_objects.hpp"
 #include "battle/player.hpp"
 #include "battle/view_scroll.hpp"
-#include "clouds/made_by_name.hpp"
+#include "platform/kinds.hpp"
 
 namespace fg::testing {
 

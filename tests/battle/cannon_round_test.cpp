@@ -3,7 +3,7 @@
 #include "battle/player.hpp"
 #include "battle_room.hpp"
 #include "clouds/enemy.hpp"
-#include "clouds/made_by_name.hpp"
+#include "platform/kinds.hpp"
 #include "platform/headless/recording_canvas.hpp"
 
 namespace fg {

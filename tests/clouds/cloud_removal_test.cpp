@@ -5,7 +5,7 @@
 
 #include "cloud_fixture.hpp"
 #include "clouds/hit_frame.hpp"
-#include "clouds/made_by_name.hpp"
+#include "platform/kinds.hpp"
 #include "frame/messages.hpp"
 #include "frame/save_keys.hpp"
 
@@ -180,6 +180,7 @@ TEST_F(CloudRemoval, KindsLeaveWhatTheirRemovalLeaves) {
 
 TEST_F(CloudRemoval, BossesClearTheirFieldObjects) {
   auto stand = [&](const char* kind) { t->create<StandIn>(10, 10, kind); };
+  t->kinds().add(KindDef{"unrelated"});
   struct Case { int kind; std::vector<const char*> cleared; };
   for (const Case& c : {Case{20, {"eclipseobj", "elfcrescent2"}},
                         Case{25, {"typhoonobj", "typhoonobj2"}},
@@ -305,18 +306,6 @@ TEST_F(CloudRemoval, AFallenGateWithNoCloudLeftStartsTheDefeat) {
   b.destroy();
   EXPECT_EQ(gate.alarm[0], 1);
   EXPECT_EQ(count("darkscreenobj"), 1);
-}
-
-TEST(CloudMakers, EveryObjectTheKindTableNamesCanBeMade) {
-  for (const CloudKind& k : kCloudKinds) {
-    if (!k.leaves.empty()) {
-      EXPECT_TRUE(made_by_name(k.leaves)) << k.leaves;
-    }
-  }
-  for (const Companion& c : kCompanions) EXPECT_TRUE(made_by_name(c.object)) << c.object;
-  for (const char* kind : {"smokescreeneffect", "bagobj", "stoneloot1", "soullootobj"}) {
-    EXPECT_TRUE(made_by_name(kind)) << kind;
-  }
 }
 
 }  // namespace

@@ -164,6 +164,9 @@ constexpr PanelRow kViewPanel{.name = "picker",
                               .holds = &Unsaved::menuopen};
 
 TEST_F(PanelClosing, APanelWithoutMarkOpensFromTheViewAndHoldsItsOwnFlag) {
+  constexpr std::array<KindDef, 3> kTestKinds{{{"backobj"}, {"tabobj1", nullptr, KindState::built, "tabobj"},
+                                              {"tabobj2", nullptr, KindState::built, "tabobj"}}};
+  t->kinds().add(kTestKinds);
   t->view().left = 30;
   t->view().top = 200;
   open_panel(t.world(), kViewPanel);

@@ -40,6 +40,7 @@ class SettingsDialog : public ::testing::Test {
   SettingsDialog() {
     g_room_starts = 0;
     t->attach(state);
+    t->kinds().add(KindDef{"room_start_probe"});
     add_dialog_catalog(t.catalog);
     add_settings_catalog(t.catalog);
     add_music_catalog(t.catalog);

@@ -36,6 +36,7 @@ class TimedAction : public ::testing::Test {
  protected:
   TimedAction() {
     t->attach(state);
+    t->kinds().add(KindDef{"actionbtn"});
     RoomDef room;
     room.name = "stage1";
     t->add_room(room);

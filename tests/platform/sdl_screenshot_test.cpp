@@ -135,7 +135,7 @@ class SdlScreenshot : public ::testing::Test {
     return picture;
   }
 
-  testing::TestWorld tw;
+  testing::TestWorld tw{testing::TestWorld::Kinds::any};
   testing::TempDir dir;
   std::unique_ptr<Screenshooter> shooter;
 };

@@ -75,7 +75,7 @@ class WorldTest : public ::testing::Test {
     t->add_room(b);
     t->start("a");
   }
-  testing::TestWorld t;
+  testing::TestWorld t{testing::TestWorld::Kinds::any};
 };
 
 TEST_F(WorldTest, TimersFollowTheFrameRules) {

@@ -16,7 +16,7 @@ class walker final : public Object {
 };
 
 TEST(WorldWalk, MakingObjectsOfNewKindsDuringAWalkIsSafe) {
-  testing::TestWorld t;
+  testing::TestWorld t{testing::TestWorld::Kinds::any};
   for (int i = 0; i < 3; ++i) t->create<walker>(0, 0, std::string("walked"));
   int visited = 0;
   int made = 0;

@@ -1,13 +1,25 @@
 // The test world's set-up.
 #include "support/test_world.hpp"
 
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/game.hpp"
+
 namespace fg::testing {
 
-TestWorld::TestWorld(std::unique_ptr<FileSink> sink)
+TestWorld::TestWorld(std::unique_ptr<FileSink> sink, Kinds kinds)
     : clock(datetime_from_civil(2026, 1, 1, 12, 0, 0)) {
   store_ = std::make_unique<IniStore>(dir_.path(), std::move(sink));
   world_ = std::make_unique<World>(Platform{catalog, random, clock, *store_, audio, web, log,
                                             social, ads, settings});
+  if (kinds == Kinds::game) {
+    register_kinds(world_->kinds());
+    world_->kinds().check_names([](std::string_view name) {
+      ADD_FAILURE() << "the kind \"" << name << "\" is not registered";
+    });
+  }
 }
 
 TestWorld::~TestWorld() {

@@ -21,9 +21,14 @@ namespace fg::testing {
 
 class TestWorld {
  public:
+  // Which kind names the world accepts: the game's registered kinds, where any other name
+  // used by a query, an overlap, a maker by name or a new object fails the test; or any name,
+  // for tests of the engine's own workings.
+  enum class Kinds { game, any };
   // The clock stands at 2026-01-01 12:00 unless set otherwise. `sink`, when given, takes the
   // store's writes in place of the disk (to make saves fail).
-  explicit TestWorld(std::unique_ptr<FileSink> sink = nullptr);
+  explicit TestWorld(Kinds kinds = Kinds::game) : TestWorld(nullptr, kinds) {}
+  explicit TestWorld(std::unique_ptr<FileSink> sink, Kinds kinds = Kinds::game);
   ~TestWorld();
 
   World& world() { return *world_; }

@@ -1,0 +1,58 @@
+// The clouds' kinds. What the cloud kinds make when they are made or removed is made by name;
+// the objects of abilities still to come are registered as left for later.
+#include "clouds/clouds_kinds.hpp"
+
+#include <array>
+
+#include "clouds/ability_objects.hpp"
+#include "clouds/dojo_objects.hpp"
+#include "clouds/elf_objects.hpp"
+#include "clouds/tombs.hpp"
+#include "clouds/typhoons.hpp"
+#include "platform/world.hpp"
+
+namespace fg {
+
+namespace {
+
+constexpr KindState kLater = KindState::later;
+
+// clang-format off
+constexpr auto kCloudsKinds = std::to_array<KindDef>({
+    {"enemy"},
+    // Hit and timer effects, the gore.
+    {"showdmgobj"}, {"showdamageobj"}, {"showcriobj"}, {"showcriobj2"}, {"showmissobj"},
+    {"showgold1obj"}, {"showgold2obj"}, {"effectspawn"}, {"specialfx"}, {"giddystarobj"},
+    {"shakingscreenobj"}, {"gore1"}, {"blood_pool"},
+    // The objects the cloud kinds make and leave, and their abilities' objects.
+    {"smokescreeneffect", &made<smokescreeneffect>}, {"tombobj", &made<tombobj>},
+    {"tombobj2", &made<tombobj2>}, {"tombbossobj", &made<tombbossobj>}, {"tombeffect", &made<tombeffect>},
+    {"teleporteffect", &made<teleporteffect>}, {"healingeffect", &made<healingeffect>},
+    {"defenseeffect", &made<defenseeffect>}, {"elfcrescent", &made<elfcrescent>},
+    {"elfcrescent2", &made<elfcrescent2>}, {"eclipseobj", &made<eclipseobj>},
+    {"reflectedbullet", &made<reflectedbullet>}, {"reflectedbullet2", &made<reflectedbullet2>},
+    {"split", &made<split>}, {"hardenskin", &made<hardenskin>}, {"reflectiveskin", &made<reflectiveskin>},
+    {"redline2obj", &made<redline2obj>}, {"draculaobj", &made<draculaobj>},
+    {"luciferobj", &made<luciferobj>},
+    {"senseiillusionobj"}, {"senseifakerillusionobj"}, {"typhoonobj"}, {"typhoonobj2"},
+    // The objects of cloud abilities still to come; the hits and timers that make them stand
+    // in for them with timed objects of their name.
+    {"laserbeamobj", nullptr, kLater}, {"demonatkobj", nullptr, kLater},
+    {"aliencoreobj", nullptr, kLater}, {"godatk1", nullptr, kLater}, {"godatk2", nullptr, kLater},
+});
+
+constexpr auto kCloudsFamilies = std::to_array<FamilyDef>({
+    {.family = "ancientpower", .before = "ancientpower", .after = "", .first = 1, .last = 3, .make = &made_member<ancientpower>},
+    {.family = "gunobj", .before = "gun", .after = "obj", .first = 1, .last = 4, .make = &made_member<gunobj>},
+    {.family = "followobj", .before = "follow", .after = "obj", .first = 1, .last = 4, .make = &made_member<followobj>},
+});
+// clang-format on
+
+}  // namespace
+
+void add_clouds_kinds(KindRegistry& kinds) {
+  kinds.add(kCloudsKinds);
+  kinds.add(kCloudsFamilies);
+}
+
+}  // namespace fg
