@@ -162,8 +162,11 @@ std::vector<std::pair<std::string, std::string>> literal_kind_names(const std::f
     for (std::string_view call : kCalls) {
       for (std::size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
         if (at > 0 && ident(text[at - 1])) continue;  // part of a longer name
-        const std::size_t close = text.find_first_of("()", at + call.size());
-        if (close == std::string::npos) continue;
+        // The arguments, up to the call's own closing parenthesis.
+        std::size_t close = at + call.size();
+        for (int depth = 1; close < text.size() && depth > 0; ++close) {
+          depth += text[close] == '(' ? 1 : text[close] == ')' ? -1 : 0;
+        }
         literals(std::string_view(text).substr(at + call.size(), close - at - call.size()), found);
       }
     }

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../battle/round_room.hpp"
-#include "clouds/made_by_name.hpp"
+#include "platform/kinds.hpp"
 #include "sheep/element_field.hpp"
 #include "sheep/spell_bar.hpp"
 #include "sheep/spell_effects.hpp"
@@ -39,7 +39,7 @@ class SpellBar : public RoundRoom {
   }
   Object& marker(int element) { return *t->first(kSpells[static_cast<std::size_t>(element - 1)].marker); }
   // An effect as a cast, a hit or a talent makes it.
-  Object& made(std::string_view kind) { return *make_by_name(t.world(), kind, 400, 200); }
+  Object& made(std::string_view kind) { return *t->make_by_name(kind, 400, 200); }
 };
 
 TEST_F(SpellBar, ACastTapSaysWhyItDoesNotPay) {
