@@ -1,24 +1,27 @@
 // The grid's kinds. The cells are placed by their rooms, the shots and areas made by the cells;
-// none is made by name.
+// the splashes are made by name, by the clouds that the ice and earth shots touch.
 #include "grid/grid_kinds.hpp"
 
 #include <array>
 #include <string>
 
 #include "frame/game_state.hpp"
+#include "grid/grid_areas.hpp"
 #include "grid/tower_tables.hpp"
+#include "platform/world.hpp"
 
 namespace fg {
 
 namespace {
 
 constexpr auto kGridKinds = std::to_array<KindDef>({
-    {"gridcontrol"}, {"circletowerobj"}, {"coldsplashobj"}, {"gridglowobj"},
+    {"gridcontrol"}, {"circletowerobj"}, {"coldsplashobj", &made<coldsplashobj>}, {"gridglowobj"},
 });
 
 constexpr auto kGridFamilies = std::to_array<FamilyDef>({
     {.family = "gridobj", .before = "gridobj", .after = "", .first = 1, .last = kGridCells},
-    {.family = "earthsplashobj", .before = "earthsplash", .after = "obj", .first = 1, .last = 3},
+    {.family = "earthsplashobj", .before = "earthsplash", .after = "obj", .first = 1, .last = 3,
+     .make = &made_member<earthsplashobj>},
 });
 
 }  // namespace

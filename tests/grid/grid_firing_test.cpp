@@ -246,9 +246,11 @@ TEST_F(Firing, ASplashMetTheCloudsUnderItForOneFrameAndGoes) {
   EXPECT_EQ(t->count("coldsplashobj"), 1);  // still there for that frame's overlaps
   t.steps(1);
   EXPECT_EQ(t->count("coldsplashobj"), 0);
-  t->create<earthsplashobj>(300, 200, 3);
-  EXPECT_TRUE(t->exists("earthsplash3obj"));
+  // The clouds make them by name.
+  ASSERT_NE(t->make_by_name("earthsplash3obj", 300, 200), nullptr);
+  EXPECT_EQ(t->count("earthsplash3obj"), 1);
   EXPECT_TRUE(t->exists("earthsplashobj"));
+  ASSERT_NE(t->make_by_name("coldsplashobj", 300, 200), nullptr);
   enter_room("gridroom");
   EXPECT_FALSE(t->create<earthsplashobj>(300, 200, 1).visible);
 }
