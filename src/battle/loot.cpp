@@ -5,6 +5,7 @@
 #include "frame/game.hpp"
 #include "frame/messages.hpp"
 #include "frame/savers.hpp"
+#include "platform/canvas.hpp"
 #include "platform/effects.hpp"
 #include "platform/numbers.hpp"
 #include "platform/random.hpp"
@@ -107,6 +108,19 @@ void stoneloot1::on_create() {
   image_blend = roll_chest_grade(game_state(w).goldsheep, w.random()).tint;
   w.effects().create(EffectKind::firework, x, y, EffectSize::small, colours::white, true, w.random());
   alarm[self_collect] = kLieFrames;
+}
+
+// The grade's tint darkens the whole picture, so the word goes on top untinted: white on the
+// bronze chest's maroon, dark on the light silver and gold.
+void stoneloot1::on_draw(Canvas& canvas) {
+  draw_self(canvas);
+  const bool dark_tint = image_blend == kBronzeGrade.tint;
+  canvas.text(x, y, "CHEST",
+              TextStyle{.font = world().catalog().font("font"),
+                        .colour = dark_tint ? colours::white : rgb(40, 30, 20),
+                        .alpha = image_alpha,
+                        .halign = HAlign::center,
+                        .valign = VAlign::middle});
 }
 
 void stoneloot1::on_step() {

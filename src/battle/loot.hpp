@@ -125,6 +125,7 @@ class stoneloot1 final : public Object {
   void on_alarm(int index) override;
   void on_hold() override;
   void on_outside_room() override;
+  void on_draw(Canvas& canvas) override;
 
  private:
   void collect();

@@ -25,9 +25,10 @@ constexpr PictureDef chest_row(std::string_view name, Colour fill, Colour line, 
 
 // clang-format off
 constexpr auto kPictures = std::to_array<PictureDef>({
-    // The dropped chest, white and tinted by its grade.
+    // The dropped chest, white and tinted by its grade; its word is drawn by the chest itself, in a
+    // colour that reads on the grade's tint.
     {.name = "stoneloot1", .width = 34, .height = 26, .origin_x = 17, .origin_y = 13, .mask = Mask::box,
-     .shape = Shape::box, .fill = colours::white, .line = kLine, .label = "CHEST"},
+     .shape = Shape::box, .fill = colours::white, .line = kLine},
     // The balloon, white and tinted at random.
     {.name = "bagobj", .width = 28, .height = 36, .origin_x = 14, .origin_y = 18, .mask = Mask::ellipse,
      .shape = Shape::ellipse, .fill = colours::white, .line = rgb(90, 90, 90)},

@@ -92,12 +92,16 @@ TEST(KindNames, EveryKindTheGamesTablesNameIsRegistered) {
 TEST(KindNames, WhatTheCloudsLeaveAndBringAndTheTalentsMakeIsMadeByName) {
   const KindRegistry kinds = game_kinds();
   for (const CloudKind& k : kCloudKinds) {
-    if (!k.leaves.empty()) EXPECT_TRUE(kinds.makes(k.leaves)) << k.leaves;
+    if (!k.leaves.empty()) {
+      EXPECT_TRUE(kinds.makes(k.leaves)) << k.leaves;
+    }
   }
   for (const Companion& c : kCompanions) EXPECT_TRUE(kinds.makes(c.object)) << c.object;
   for (const TalentEffect& t : talent_effects()) {
     for (std::string_view n : t.makes) {
-      if (!n.empty()) EXPECT_TRUE(kinds.makes(n)) << n;
+      if (!n.empty()) {
+        EXPECT_TRUE(kinds.makes(n)) << n;
+      }
     }
   }
   for (const char* kind : {"smokescreeneffect", "bagobj", "stoneloot1", "soullootobj", "lootlist1oreobj",

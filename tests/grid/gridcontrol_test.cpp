@@ -94,9 +94,13 @@ TEST_F(BattleRoom, TheControllerSetsUpAfterTheGateAndBeforeEveryCellAndSaver) {
       t.steps(1);
     }
     const long controller = t->first("gridcontrol")->creation_seq();
-    if (Object* gate = t->first("lifebox")) EXPECT_LT(gate->creation_seq(), controller);
+    if (Object* gate = t->first("lifebox")) {
+      EXPECT_LT(gate->creation_seq(), controller);
+    }
     for (std::string_view later : {"gridobj", "startbtnobj", "ingameshop_btn"}) {
-      if (Object* o = t->first(later)) EXPECT_GT(o->creation_seq(), controller) << later;
+      if (Object* o = t->first(later)) {
+        EXPECT_GT(o->creation_seq(), controller) << later;
+      }
     }
   }
 }
