@@ -6,7 +6,6 @@
 
 #include "clouds/cloud_effects.hpp"
 #include "clouds/hit_frame.hpp"
-#include "clouds/hit_objects.hpp"
 #include "frame/checked_values.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
@@ -28,7 +27,6 @@ constexpr double kQuakeFrames = 60;        // + `espellcost` / 3.3
 constexpr double kStarAbove = 30;
 constexpr double kDamageTextAbove = 20;
 constexpr double kBlizzardSlow = 0.2;
-constexpr double kTeleportTrailFrames = 30;  // until the trail's own kind lands: how long it shows
 
 GameState& state_of(enemy& c) { return game_state(c.world()); }
 double level(double value) { return element_level_row(value); }
@@ -151,7 +149,7 @@ struct StoneSpend {
 };
 
 void legend_stone(enemy& c) {
-  make_hit_object(c.world(), "teleporteffect", c.x, c.y, kTeleportTrailFrames);
+  c.world().make_by_name("teleporteffect", c.x, c.y);
   c.path_position = 0;  // back to the start of its path
 }
 void earth_stone(enemy& c) {
