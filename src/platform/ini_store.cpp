@@ -91,8 +91,11 @@ struct IniStore::Impl {
     const bool lost_sections = backup_clean && !main.doc.shares_a_section_with(backup.doc);
     if (main.state == LoadedFile::State::read && main.clean && !lost_sections) {
       f.doc = std::move(main.doc);
-      // After a failed load the file on disk is this run's own: never a backup.
-      if (!fell_back.contains(f.path)) refresh_backup(f, bak, backup, std::move(main.bytes));
+      // A file this run wrote (after a failed load, or reloaded after a save) is this run's
+      // own: never a backup. The backup keeps what the last run left.
+      if (!fell_back.contains(f.path) && !saved_this_run.contains(f.path)) {
+        refresh_backup(f, bak, backup, std::move(main.bytes));
+      }
       return;
     }
     fell_back.insert(f.path);
@@ -139,6 +142,7 @@ struct IniStore::Impl {
   std::vector<File*> written;  // files written since the last end_frame, each once
   File* current = nullptr;     // the file of the open burst
   std::set<std::filesystem::path> fell_back;  // files whose load failed this run
+  std::set<std::filesystem::path> saved_this_run;  // files handed to the writer this run
   bool off = false;            // some file is frozen
   unsigned off_changes = 0;
 };
@@ -179,6 +183,7 @@ void IniStore::end_frame() {
       f->unsaved = true;
       continue;
     }
+    impl_->saved_this_run.insert(f->path);
     impl_->writer.submit(f->path, f->doc.text());
   }
   impl_->written.clear();
