@@ -1,6 +1,7 @@
 // The cloud's HP cap, damage over time and status timers; the charge timer runs the kind's cast.
 #include "clouds/cloud_timers.hpp"
 
+#include <algorithm>
 
 #include "clouds/cloud_hooks.hpp"
 #include "clouds/enemy.hpp"
@@ -77,7 +78,8 @@ void cloud_timer_ran_out(enemy& c, int index) {
     case enemy::tower_poisoned:
       c.elpoison1 = 0;
       if (c.dtower8 == 1) {
-        c.enemyelementdef -= s.tower(tower_code(kDark, kDarkTowerTier)).lv * 0.01;
+        // Never below 0: a factor below 0 would turn every tower hit into a heal.
+        c.enemyelementdef = std::max(0.0, c.enemyelementdef - s.tower(tower_code(kDark, kDarkTowerTier)).lv * 0.01);
         c.dtower8 = 0;
       }
       break;

@@ -14,6 +14,8 @@
 #include "clouds/cloud_timers.hpp"
 #include "clouds/field_hits.hpp"
 #include "clouds/sheep_hit.hpp"
+#include "clouds/tower_hit.hpp"
+#include "grid/tower_tables.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
 #include "platform/world.hpp"
@@ -29,6 +31,14 @@ enemy::enemy(World& w) : Object(w, "enemy") {
   on_overlap("lifebox", &enemy::touch_gate);
   add_overlap(kSheepShotFamily, [this](Object& shot) { hit_by_sheep_shot(*this, shot); });
   on_overlap("bullet", &enemy::hit_by_cannon);
+  // The tower shots, auras and earth splashes by family: one handler each, the member's number
+  // read from the partner.
+  add_overlap(towers::kShotFamily, [this](Object& shot) { hit_by_tower_shot(*this, shot); });
+  add_overlap(towers::kAuraFamily, [this](Object& aura) { in_aura(*this, aura); });
+  add_overlap(towers::kEarthSplashFamily, [this](Object& splash) { hit_by_earth_splash(*this, splash); });
+  add_overlap("coldsplashobj", [this](Object& splash) {
+    if (splash.alive()) feel_cold_splash(*this);
+  });
   for (const FieldHit& row : field_hits()) {
     add_overlap(row.kind, [this, hit = row.hit](Object& partner) {
       if (alive() && partner.alive()) hit(*this, partner);

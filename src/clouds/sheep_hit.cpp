@@ -65,11 +65,7 @@ const std::array<SheepShotElement, kElementCount> kElements{{
 
 void heal(enemy& cloud, int, double) {
   World& w = cloud.world();
-  if (!heal_gate(w, 1)) return;
-  if (const Object* gate = w.first("lifebox")) {
-    w.effects().create(EffectKind::smokeup, gate->x, gate->y + kHealSmokeBelow, EffectSize::medium,
-                       colours::green, true, w.random());
-  }
+  if (heal_gate(w, 1)) show_gate_heal(w);
 }
 
 void meteor(enemy& cloud, int, double) {
@@ -135,6 +131,13 @@ void talent_step(enemy& cloud, int base) {
 
 std::span<const SheepShotElement> sheep_shot_elements() { return kElements; }
 std::span<const TalentEffect> talent_effects() { return kTalentEffects; }
+
+void show_gate_heal(World& w) {
+  if (const Object* gate = w.first("lifebox")) {
+    w.effects().create(EffectKind::smokeup, gate->x, gate->y + kHealSmokeBelow, EffectSize::medium,
+                       colours::green, true, w.random());
+  }
+}
 
 bool heal_gate(World& world, double amount) {
   GameState& s = game_state(world);

@@ -39,5 +39,7 @@ void hit_by_sheep_shot(enemy& cloud, Object& shot);
 
 // Heals the gate by `amount`, never above its maximum; false when it was already full.
 bool heal_gate(World& world, double amount);
+// The green smoke rising at the gate when a hit heals it.
+void show_gate_heal(World& world);
 
 }  // namespace fg

@@ -26,8 +26,6 @@ constexpr double kAuraAlpha = 0.3;  // a faint ring in its element's colour
 
 std::size_t element_index(int element) { return static_cast<std::size_t>(element - 1); }
 
-constexpr std::array<std::string_view, 3> kEarthSplashKinds{"earthsplash1obj", "earthsplash2obj",
-                                                            "earthsplash3obj"};
 constexpr std::array<std::string_view, 3> kEarthSplashPictures{"earthsplash1spr", "earthsplash2spr",
                                                                "earthsplash3spr"};
 
@@ -87,8 +85,8 @@ coldsplashobj::coldsplashobj(World& w) : OneFrameSplash(w, "coldsplashobj", colo
 }
 
 earthsplashobj::earthsplashobj(World& w, int tier)
-    : OneFrameSplash(w, KindName(std::string(kEarthSplashKinds.at(static_cast<std::size_t>(tier - 1))),
-                                 "earthsplashobj"),
+    : OneFrameSplash(w, KindName(std::string(towers::kEarthSplashKinds.at(static_cast<std::size_t>(tier - 1))),
+                                 std::string(towers::kEarthSplashFamily)),
                      colours::orange),
       tier_(tier) {
   set_picture(kEarthSplashPictures.at(static_cast<std::size_t>(tier - 1)));

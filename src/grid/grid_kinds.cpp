@@ -20,7 +20,7 @@ constexpr auto kGridKinds = std::to_array<KindDef>({
 
 constexpr auto kGridFamilies = std::to_array<FamilyDef>({
     {.family = "gridobj", .before = "gridobj", .after = "", .first = 1, .last = kGridCells},
-    {.family = "earthsplashobj", .before = "earthsplash", .after = "obj", .first = 1, .last = 3,
+    {.family = towers::kEarthSplashFamily, .before = "earthsplash", .after = "obj", .first = 1, .last = 3,
      .make = &made_member<earthsplashobj>},
 });
 

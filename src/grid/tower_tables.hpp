@@ -114,6 +114,10 @@ inline constexpr std::array<std::string_view, kElementCount> kAuraKinds{
     "circledauraobj", "circlegauraobj", "circlelauraobj"};
 inline constexpr std::string_view kSpeedAreaFamily = "circlespeedupobj";
 inline constexpr std::string_view kAuraFamily = "circleauraobj";
+inline constexpr std::string_view kEarthSplashFamily = "earthsplashobj";
+// The splashes of the earth tiers 1 to 3, by tier.
+inline constexpr std::array<std::string_view, 3> kEarthSplashKinds{"earthsplash1obj", "earthsplash2obj",
+                                                                   "earthsplash3obj"};
 // A speed area's tint outside the grid room; dark's is black, not the dark cells' grey.
 inline constexpr std::array<Colour, kElementCount> kSpeedAreaTints{
     colours::red, colours::cyan, colours::orange, colours::black, colours::yellow, colours::green};
@@ -183,5 +187,116 @@ inline std::string shot_kind(int code) {
   name += std::to_string(tower_tier(code));
   return name;
 }
+
+
+// --- the sixty tower kinds' damage ---------------------------------------------------------
+
+// One tower kind's shown name and the damage of its hit, base + step x level.
+struct TowerKindRow {
+  std::string_view name;
+  double base;
+  double step;
+};
+// By tower type code - 1. The earth tiers 1 to 3 deal theirs through their splashes.
+// clang-format off
+inline constexpr std::array<TowerKindRow, kTowerKinds> kTowerKindRows{{
+    {.name = "Fire Shooter", .base = 0.4, .step = 0.1},  // 1
+    {.name = "Flame Shooter", .base = 0.9, .step = 0.1},  // 2
+    {.name = "Hot Shooter", .base = 1.4, .step = 0.1},  // 3
+    {.name = "Burner",    .base = 1.9, .step = 0.1},  // 4
+    {.name = "Heat Booster", .base = 2.4, .step = 0.1},  // 5
+    {.name = "Blaze Stacker", .base = 2.9, .step = 0.1},  // 6
+    {.name = "Scorching Flare", .base = 3.4, .step = 0.1},  // 7
+    {.name = "Volcano",   .base = 3.9, .step = 0.1},  // 8
+    {.name = "Inferno",   .base = 4.8, .step = 0.2},  // 9
+    {.name = "God of Flame", .base = 0.8, .step = 0.2},  // 10
+    {.name = "Ice Shooter", .base = 0, .step = 0.1},  // 11
+    {.name = "Cold Tower", .base = 0.3, .step = 0.1},  // 12
+    {.name = "Frosty Bite", .base = 0.6, .step = 0.1},  // 13
+    {.name = "Cure Tower", .base = 0.9, .step = 0.1},  // 14
+    {.name = "Glaciator", .base = 2.4, .step = 0.1},  // 15
+    {.name = "Freezer",   .base = 2.9, .step = 0.1},  // 16
+    {.name = "Snowy Storm", .base = 3.4, .step = 0.1},  // 17
+    {.name = "Chilly Wave", .base = 3.9, .step = 0.1},  // 18
+    {.name = "Winter Striker", .base = 4.8, .step = 0.2},  // 19
+    {.name = "Ice Goddess", .base = 0.8, .step = 0.2},  // 20
+    {.name = "Earth Shooter", .base = 0, .step = 0.1},  // 21
+    {.name = "Nature Tower", .base = 0.3, .step = 0.1},  // 22
+    {.name = "Earth Shake", .base = 0.6, .step = 0.1},  // 23
+    {.name = "Stunner",   .base = 0.9, .step = 0.1},  // 24
+    {.name = "Trembler",  .base = 2.4, .step = 0.1},  // 25
+    {.name = "Havoc Heave", .base = 2.9, .step = 0.1},  // 26
+    {.name = "Sand Storm", .base = 3.4, .step = 0.1},  // 27
+    {.name = "Earth Quake", .base = 3.9, .step = 0.1},  // 28
+    {.name = "Upheaval",  .base = 4.8, .step = 0.2},  // 29
+    {.name = "God of Earth", .base = 0.8, .step = 0.2},  // 30
+    {.name = "Dark Shooter", .base = 0.4, .step = 0.1},  // 31
+    {.name = "Posion Tower", .base = 0.9, .step = 0.1},  // 32
+    {.name = "Venom Injector", .base = 1.4, .step = 0.1},  // 33
+    {.name = "Corrosive Smite", .base = 1.9, .step = 0.1},  // 34
+    {.name = "Toxin Mist", .base = 2.4, .step = 0.1},  // 35
+    {.name = "Gloomy",    .base = 2.9, .step = 0.1},  // 36
+    {.name = "Black Star", .base = 3.4, .step = 0.1},  // 37
+    {.name = "Black Hole", .base = 3.9, .step = 0.1},  // 38
+    {.name = "Deadly Smash", .base = 5.7, .step = 0.3},  // 39
+    {.name = "God of Darkness", .base = 0.7, .step = 0.3},  // 40
+    {.name = "Gold Shooter", .base = 0.4, .step = 0.1},  // 41
+    {.name = "Rich Tower", .base = 0.9, .step = 0.1},  // 42
+    {.name = "Wealthy Party", .base = 1.4, .step = 0.1},  // 43
+    {.name = "Windfall",  .base = 1.9, .step = 0.1},  // 44
+    {.name = "Prosperous Shine", .base = 2.4, .step = 0.1},  // 45
+    {.name = "Luxurious Lust", .base = 2.9, .step = 0.1},  // 46
+    {.name = "Economy Riser", .base = 3.4, .step = 0.1},  // 47
+    {.name = "Greedy Trap", .base = 3.9, .step = 0.1},  // 48
+    {.name = "Generous Boss", .base = 5.7, .step = 0.3},  // 49
+    {.name = "God of Gold", .base = 0.7, .step = 0.3},  // 50
+    {.name = "Legend Shooter", .base = 0.8, .step = 0.2},  // 51
+    {.name = "Fable Weapon", .base = 1.8, .step = 0.2},  // 52
+    {.name = "Epic Judge", .base = 2.8, .step = 0.2},  // 53
+    {.name = "Mythical Tower", .base = 3.8, .step = 0.2},  // 54
+    {.name = "Legendary Force", .base = 4.8, .step = 0.2},  // 55
+    {.name = "Miracle Booster", .base = 5.8, .step = 0.2},  // 56
+    {.name = "Immortality Agent", .base = 6.8, .step = 0.2},  // 57
+    {.name = "Celestial Relic", .base = 7.8, .step = 0.2},  // 58
+    {.name = "Divine Rapier", .base = 9.5, .step = 0.5},  // 59
+    {.name = "Be YOnd God", .base = 1.5, .step = 0.5},  // 60
+}};
+// clang-format on
+constexpr const TowerKindRow& tower_kind_row(int code) {
+  return kTowerKindRows.at(static_cast<std::size_t>(code - 1));
+}
+
+// The bands the damage numbers follow, to keep the table honest: fire, dark and gold tiers 1 to
+// 8 and ice and earth tiers 5 to 8 have 0.5 x tier - 0.1; ice and earth tiers 1 to 4 have
+// 0.3 x (tier - 1); legend tiers 1 to 8 have tier - 0.2; tiers 9 and 10 pairs of their own.
+namespace detail {
+struct Band {
+  double base, step;
+};
+constexpr Band damage_band(int code) {
+  const int e = tower_element(code), tier = tower_tier(code);
+  const bool ice_or_earth = e == 2 || e == 3;
+  const bool dark_or_gold = e == 4 || e == 5;
+  if (e == 6) {
+    if (tier == 9) return {9.5, 0.5};
+    if (tier == 10) return {1.5, 0.5};
+    return {tier - 0.2, 0.2};
+  }
+  const double step9 = dark_or_gold ? 0.3 : 0.2;
+  if (tier == 9) return {dark_or_gold ? 5.7 : 4.8, step9};
+  if (tier == 10) return {dark_or_gold ? 0.7 : 0.8, step9};
+  if (ice_or_earth && tier <= 4) return {0.3 * (tier - 1), 0.1};
+  return {0.5 * tier - 0.1, 0.1};
+}
+constexpr bool near(double a, double b) { return a - b < 1e-9 && b - a < 1e-9; }
+constexpr bool rows_follow_bands() {
+  for (int code = 1; code <= kTowerKinds; ++code) {
+    const Band b = damage_band(code);
+    if (!near(b.base, tower_kind_row(code).base) || !near(b.step, tower_kind_row(code).step)) return false;
+  }
+  return true;
+}
+}  // namespace detail
+static_assert(detail::rows_follow_bands());
 
 }  // namespace fg::towers

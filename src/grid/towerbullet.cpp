@@ -40,8 +40,8 @@ void towerbullet::on_alarm(int index) {
 }
 
 // The touch ends the shot but leaves it standing, unseen and still, until the next frame's
-// timers: every cloud it touched in this overlap phase still finds it, whichever of the two
-// handlers ran first, and no later frame sees it again.
+// timers: the cloud that claims its hit in this overlap phase still finds it, whichever of the
+// two handlers ran first, and no later frame sees it again.
 void towerbullet::touch_cloud(Object&) {
   if (spent_) return;
   spent_ = true;

@@ -3,6 +3,8 @@
 // when its lifetime runs out or when it touches a cloud.
 #pragma once
 
+#include <utility>
+
 #include "platform/object.hpp"
 
 namespace fg {
@@ -13,6 +15,9 @@ class towerbullet final : public Object {
   towerbullet(World& w, int code);  // code 1..60
   int code() const { return code_; }
   bool spent() const { return spent_; }
+  // True for the first cloud that asks, false ever after: a shot that touches several clouds
+  // in one frame hits only one of them.
+  bool claim_hit() { return !std::exchange(claimed_, true); }
 
   void on_create() override;
   void on_alarm(int index) override;
@@ -21,6 +26,7 @@ class towerbullet final : public Object {
   void touch_cloud(Object& cloud);
   int code_;
   bool spent_ = false;
+  bool claimed_ = false;
 };
 
 }  // namespace fg
