@@ -33,7 +33,11 @@ constexpr double kWorldPoisonType = 4;
 constexpr double kPoisonFramesPerLevel = 30;
 constexpr double kBurnFrames = 30;    // the aura burn's damage a second, spread over a second
 constexpr double kAuraRollOf = 3000;  // the earth and gold auras: level in 3000 each frame
-constexpr double kAuraSlowFrames = 1; // renewed in every frame of overlap
+// The auras' one-frame slow and raise: timers run before the motion and the overlaps, so a
+// timer of 1 set in one frame's overlaps would end them before the next frame's motion and hits.
+// Two frames, renewed in every frame of overlap, keep them for as long as the cloud stays inside
+// and end them one frame after it leaves.
+constexpr double kAuraFrames = 2;
 constexpr double kColdSplashFrames = 90;
 constexpr Colour kQuakeRing = 4235519;
 
@@ -254,6 +258,16 @@ void burn(enemy& cloud, int element) {
   tower_kill_step(cloud);
 }
 
+// The non-stacking slow, or the renewal of an aura's own short slow already on the cloud; a
+// tower's longer slow is left to run out.
+void aura_slow(enemy& cloud, double share) {
+  if (cloud.mcolor == 1 && cloud.alarm[enemy::slowed] > 0 && cloud.alarm[enemy::slowed] <= kAuraFrames) {
+    cloud.alarm[enemy::slowed] = kAuraFrames;
+    return;
+  }
+  slow_unless_slower(cloud, share, kAuraFrames);
+}
+
 bool aura_roll(World& w, double level) { return 1 + w.random().irandom(kAuraRollOf - 1) <= level; }
 
 }  // namespace
@@ -297,7 +311,7 @@ void feel_aura(enemy& cloud, int element) {
       burn(cloud, el::fire);
       break;
     case el::ice:
-      slow_unless_slower(cloud, 0.01 * level, kAuraSlowFrames);
+      aura_slow(cloud, 0.01 * level);
       break;
     case el::earth:
       if (aura_roll(w, level) && cloud.path_speed != 0) {
@@ -310,14 +324,16 @@ void feel_aura(enemy& cloud, int element) {
       if (cloud.dtower8 == 0) {
         cloud.enemyelementdef += 0.01 * level;
         cloud.dtower8 = 1;
-        cloud.alarm[enemy::tower_poisoned] = 1;
+        cloud.alarm[enemy::tower_poisoned] = kAuraFrames;
+      } else if (cloud.alarm[enemy::tower_poisoned] <= kAuraFrames) {
+        cloud.alarm[enemy::tower_poisoned] = kAuraFrames;  // a dark tower's longer poison stays
       }
       break;
     case el::gold:
       if (aura_roll(w, level)) pay_tower_gold(w, cloud, 1);
       break;
     case el::legend:
-      slow_unless_slower(cloud, 0.01 * level, kAuraSlowFrames);
+      aura_slow(cloud, 0.01 * level);
       burn(cloud, el::legend);
       break;
     default:

@@ -396,5 +396,28 @@ TEST_F(TowerHit, TheColdSplashSlowsAtNinePercentPlusTheLevel) {
   EXPECT_EQ(e.alarm[enemy::slowed], 90);
 }
 
+
+TEST_F(TowerHit, AuraSlowsAndRaisesHoldWhileTheCloudStaysInside) {
+  tower(tower_code(kDark, 8), 10);
+  tower(tower_code(kIce, 8), 20);
+  tower(tower_code(kFire, 1), 1);
+  enemy& e = target();
+  e.path_speed = e.e1speed;
+  t->create<circleauraobj>(400, 200, kDark);
+  t->create<circleauraobj>(400, 200, kIce);
+  t.steps(3);
+  // The timers at the start of each frame do not undo the raise before this frame's hits.
+  t->create<towerbullet>(400, 200, tower_code(kFire, 1));
+  t.steps(1);
+  EXPECT_NEAR(lost(e), 0.5 * 1.1, 1e-9);
+  EXPECT_EQ(e.mcolor, 1);
+  EXPECT_NEAR(e.path_speed, e.e1speed * 0.8, 1e-12);
+  t->each("circleauraobj", [](Object& o) { o.destroy(); });
+  t.steps(3);
+  EXPECT_NEAR(e.enemyelementdef, 1.0, 1e-12);
+  EXPECT_EQ(e.mcolor, 0);
+  EXPECT_EQ(e.path_speed, e.e1speed);
+}
+
 }  // namespace
 }  // namespace fg
