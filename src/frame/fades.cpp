@@ -35,7 +35,10 @@ darkonobj::darkonobj(World& w) : Object(w, "darkonobj") {
   image_alpha = 0;
 }
 
-void darkonobj::on_create() { alarm[end] = kFadeOutLife; }
+void darkonobj::on_create() {
+  alarm[end] = kFadeOutLife;
+  world().ads().load_interstitial();  // the next advert, whether it is ever shown or not
+}
 
 void darkonobj::on_step() {
   if (image_alpha < 1.1) image_alpha += kFadeStep;

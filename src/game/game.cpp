@@ -28,6 +28,7 @@
 #include "platform/world.hpp"
 #include "screens/room3.hpp"
 #include "screens/screens_kinds.hpp"
+#include "screens/social.hpp"
 #include "screens/wikiroom.hpp"
 #include "sheep/sheep_catalog.hpp"
 #include "sheep/sheep_kinds.hpp"
@@ -82,6 +83,7 @@ std::string register_game(World& world, GameState& state) {
   add_wiki_catalog(catalog);
   add_spinroom_catalog(catalog);
   add_grid_catalog(catalog);
+  add_social_catalog(catalog);
   add_rooms(world);
   // Every folder's pictures are in: number the room backgrounds.
   world.set_backgrounds(backgrounds_by_number(catalog));

@@ -29,6 +29,7 @@
 #include "grid/gridobj.hpp"
 #include "platform/world.hpp"
 #include "screens/room3.hpp"
+#include "screens/social.hpp"
 #include "screens/spin_wheels.hpp"
 #include "screens/wikiroom.hpp"
 #include "sheep/clover_panel.hpp"
@@ -75,6 +76,11 @@ RoomDef mainpage_room() {
   r.place<soundonoffobj>(44, 28);
   r.place<maintopdrawtext>(0, 0);
   r.place<timerobj>(0, 0);  // the free-spin timer counts the time spent here
+  // The outside services, after the set-up: the rewards load their mark after it.
+  r.place<oControl>(0, 0);
+  r.place<obj_Social_Init>(0, 0);
+  r.place<obj_WallPost>(600, 20);
+  r.place<obj_WallPost_new>(728, 20);
   return r;
 }
 
@@ -206,6 +212,9 @@ RoomDef failpageroom_room() {
   r.clear = rgb(60, 24, 28);
   r.background = kNone;  // no picture: the dark clear colour alone
   r.place<failpagecontrol>(0, 0);
+  // The one-time promotion asks here, where a player pauses between battles; on the main page
+  // its question would stand in the way of every first tap.
+  r.place<object_promo>(0, 0);
   return r;
 }
 

@@ -48,6 +48,7 @@ std::string SocialService::status_text() const {
     case Status::processing: return "PROCESSING";
     case Status::logged_in: return "AUTHORISED";
     case Status::failed: return "FAILED";
+    case Status::denied: return "DENIED";
   }
   return "NOT STARTED";
 }
@@ -56,9 +57,10 @@ void SocialService::login(const std::vector<std::string>& permissions) {
   // A service that was never started answers nothing, as a real one would.
   if (status_ == Status::not_started) return;
   permissions_ = permissions;
+  ++logins_;
   // There is no network to wait for, so the request is answered at once and PROCESSING is
   // never seen from outside.
-  status_ = accept_ ? Status::logged_in : Status::failed;
+  status_ = answer_;
 }
 
 void AdsService::start(const std::string& unit_id) {

@@ -42,19 +42,24 @@ class DebugLog {
 // The social network as the game sees it.
 class SocialService {
  public:
-  enum class Status { not_started, idle, processing, logged_in, failed };
+  enum class Status { not_started, idle, processing, logged_in, failed, denied };
   void start();
   Status status() const { return status_; }
-  std::string status_text() const;  // "IDLE", "PROCESSING", "AUTHORISED", "FAILED", "NOT STARTED"
-  // Asks for a sign-in with the given permissions. With no real network here the request fails
-  // unless a test has told the service to accept (accept_logins).
+  // "IDLE", "PROCESSING", "AUTHORISED", "FAILED", "DENIED", "NOT STARTED"
+  std::string status_text() const;
+  // Asks for a sign-in with the given permissions. With no account to sign in with here the
+  // request is refused (DENIED), so a game asks once and stops; tests choose the answer.
   void login(const std::vector<std::string>& permissions);
-  void accept_logins(bool accept) { accept_ = accept; }
+  void accept_logins(bool accept) { answer_ = accept ? Status::logged_in : Status::denied; }
+  void answer_logins(Status answer) { answer_ = answer; }
+  void set_status(Status status) { status_ = status; }  // tests: what the next poll sees
+  int logins() const { return logins_; }
   const std::vector<std::string>& permissions() const { return permissions_; }
 
  private:
   Status status_ = Status::not_started;
-  bool accept_ = false;
+  Status answer_ = Status::denied;
+  int logins_ = 0;
   std::vector<std::string> permissions_;
 };
 

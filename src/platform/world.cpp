@@ -618,6 +618,37 @@ void World::draw(Canvas& canvas) {
   canvas.end_frame();
 }
 
+namespace {
+// A long message is broken at blanks into lines that fit the overlay's panel; the text's own
+// "#" breaks stay.
+std::string wrap_for_panel(const std::string& text) {
+  constexpr std::size_t kLineChars = 60;
+  std::string out;
+  std::size_t line = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t blank = text.find_first_of(" #", i);
+    const std::size_t end = blank == std::string::npos ? text.size() : blank;
+    const std::size_t word = end - i;
+    if (line > 0 && line + 1 + word > kLineChars) {
+      out += '#';
+      line = 0;
+    } else if (line > 0) {
+      out += ' ';
+      ++line;
+    }
+    out.append(text, i, word);
+    line += word;
+    if (end < text.size() && text[end] == '#') {
+      out += '#';
+      line = 0;
+    }
+    i = end + 1;
+  }
+  return out;
+}
+}  // namespace
+
 void World::draw_overlays(Canvas& canvas) {
   if (!message_pending() && !question_pending()) return;
   const double ox = view_.left, oy = view_.top;
@@ -631,7 +662,7 @@ void World::draw_overlays(Canvas& canvas) {
   box(Box{0, 0, View::kWidth, View::kHeight}, colours::black, 0.5, false);
   box(kOverlayPanel, colours::dark_grey, 0.95, false);
   box(kOverlayPanel, colours::white, 1, true);
-  const std::string& text = message_pending() ? message_ : question_;
+  const std::string text = wrap_for_panel(message_pending() ? message_ : question_);
   canvas.text(ox + 400, oy + 205, text, style);
   auto button = [&](const Box& b, std::string_view label) {
     box(b, colours::grey, 1, false);

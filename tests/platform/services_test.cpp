@@ -53,13 +53,16 @@ TEST(DebugLog, WritesAndRemembersEachLine) {
   EXPECT_EQ(log.lines, (std::vector<std::string>{"FAILED", "AUTHORISED"}));
 }
 
-TEST(SocialService, SignInFailsUnlessAccepted) {
+TEST(SocialService, SignInIsRefusedUnlessAccepted) {
   SocialService social;
   EXPECT_EQ(social.status_text(), "NOT STARTED");
   social.login({"public_profile"});
   EXPECT_EQ(social.status(), SocialService::Status::not_started) << "answered before a start";
   social.start();
   EXPECT_EQ(social.status_text(), "IDLE");
+  social.login({"public_profile"});
+  EXPECT_EQ(social.status_text(), "DENIED");
+  social.answer_logins(SocialService::Status::failed);
   social.login({"public_profile"});
   EXPECT_EQ(social.status_text(), "FAILED");
   EXPECT_EQ(social.permissions(), (std::vector<std::string>{"public_profile"}));
