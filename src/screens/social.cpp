@@ -207,21 +207,37 @@ oControl::oControl(World& w) : Object(w, "oControl") {}
 
 void oControl::on_create() { world().ads().start(world().settings().ad_unit_id); }
 
-oAddBanner::oAddBanner(World& w) : Object(w, "oAddBanner") { set_picture("oAddBanner"); }
+namespace {
+struct AdvertButtonRow {
+  AdvertAsk ask;
+  const char* kind;  // its kind and its picture
+};
+constexpr std::array<AdvertButtonRow, 3> kAdvertButtons{{
+    {AdvertAsk::banner, "oAddBanner"},
+    {AdvertAsk::load, "oLoadInterstitial"},
+    {AdvertAsk::show, "oShowInterstitial"},
+}};
+const char* advert_kind(AdvertAsk ask) { return kAdvertButtons[static_cast<std::size_t>(ask)].kind; }
+static_assert([] {
+  for (std::size_t i = 0; i < kAdvertButtons.size(); ++i) {
+    if (static_cast<std::size_t>(kAdvertButtons[i].ask) != i) return false;
+  }
+  return true;
+}());
+}  // namespace
 
-void oAddBanner::on_release() { world().ads().add_banner(world().settings().ad_unit_id, 0); }
-
-oLoadInterstitial::oLoadInterstitial(World& w) : Object(w, "oLoadInterstitial") {
-  set_picture("oLoadInterstitial");
+advertbtn::advertbtn(World& w, AdvertAsk ask) : Object(w, advert_kind(ask)), ask_(ask) {
+  set_picture(advert_kind(ask));
 }
 
-void oLoadInterstitial::on_release() { world().ads().load_interstitial(); }
-
-oShowInterstitial::oShowInterstitial(World& w) : Object(w, "oShowInterstitial") {
-  set_picture("oShowInterstitial");
+void advertbtn::on_release() {
+  AdsService& ads = world().ads();
+  switch (ask_) {
+    case AdvertAsk::banner: ads.add_banner(world().settings().ad_unit_id, 0); break;
+    case AdvertAsk::load: ads.load_interstitial(); break;
+    case AdvertAsk::show: ads.show_interstitial(); break;
+  }
 }
-
-void oShowInterstitial::on_release() { world().ads().show_interstitial(); }
 
 // --- the promotion prompt --------------------------------------------------------------------
 

@@ -73,20 +73,16 @@ class oControl final : public Object {
   explicit oControl(World& w);
   void on_create() override;
 };
-class oAddBanner final : public Object {
+// The three advert buttons, `oAddBanner`, `oLoadInterstitial` and `oShowInterstitial`: each
+// asks the ads service for one thing on a tap released over it.
+enum class AdvertAsk { banner, load, show };
+class advertbtn final : public Object {
  public:
-  explicit oAddBanner(World& w);
+  advertbtn(World& w, AdvertAsk ask);
   void on_release() override;
-};
-class oLoadInterstitial final : public Object {
- public:
-  explicit oLoadInterstitial(World& w);
-  void on_release() override;
-};
-class oShowInterstitial final : public Object {
- public:
-  explicit oShowInterstitial(World& w);
-  void on_release() override;
+
+ private:
+  AdvertAsk ask_;
 };
 
 // Asks once in the life of a save, on one creation in six, whether to look at another app.

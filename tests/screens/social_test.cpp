@@ -233,9 +233,10 @@ TEST_F(Social, TheAdvertHooksReachTheAdsService) {
   t->create<oControl>(0, 0);
   EXPECT_TRUE(t.ads.started());
   EXPECT_EQ(t.ads.unit_id(), t.settings.ad_unit_id);
-  auto& banner = t->create<oAddBanner>(100, 100);
-  auto& load = t->create<oLoadInterstitial>(300, 100);
-  auto& show = t->create<oShowInterstitial>(500, 100);
+  auto& banner = t->create<advertbtn>(100, 100, AdvertAsk::banner);
+  auto& load = t->create<advertbtn>(300, 100, AdvertAsk::load);
+  auto& show = t->create<advertbtn>(500, 100, AdvertAsk::show);
+  EXPECT_EQ(show.kind(), "oShowInterstitial");
   t.tap(banner.x, banner.y);
   EXPECT_EQ(t.ads.banners(), 1);
   t.tap(show.x, show.y);
