@@ -1,5 +1,5 @@
-// The side screens' kinds: the wiki's and the spin room's. Their rooms place them; none is made
-// by name.
+// The side screens' kinds: the wiki's, the spin room's and the outside services'. Their rooms
+// place them; none is made by name.
 #include "screens/screens_kinds.hpp"
 
 #include <array>
@@ -17,6 +17,9 @@ constexpr auto kScreensKinds = std::to_array<KindDef>({
     // The spin room.
     {"mainspintextobj"}, {"drawbgspin"}, {"drawtextbelow"}, {"spinroomfaces"}, {"wheelpointerobj"},
     {"cloveraddspinobj"}, {"backbtn"}, {"timerobj"}, {"spinbtnobj"}, {"tutorialspinobj"},
+    // The social network, the adverts and the promotion prompt.
+    {"obj_Social_Init"}, {"obj_Social_Init_bu"}, {"obj_WallPost"}, {"obj_WallPost_new"},
+    {"oControl"}, {"oAddBanner"}, {"oLoadInterstitial"}, {"oShowInterstitial"}, {"object_promo"},
 });
 
 // The wiki's world tabs, its topic tabs and the locks over the worlds not open yet.
