@@ -107,6 +107,12 @@ struct Unsaved {
   double currenttoweroption = 0;
   double gridno = 0;     // the cell chosen for placement
   double menuopen = 0;
+  // The farm's panel state beside `towertype` and `currenttoweroption`: the tower panel's
+  // crystal tab open, the crystal kind chosen, the element tab chosen, a summon rolling.
+  double crytalbtnon = 0;
+  double crystaltype = 0;
+  double elementselect = 1;
+  double running = 0;
   double screenmovegrid = 0;  // 1 while the tower picker stops the grid room's scrolling
   double esstype = 0;         // the essence kind chosen on the Essence Vault screen, 0 none
   double spin = 0;
@@ -126,6 +132,11 @@ struct Unsaved {
   double diffsaveevent = 0;  // days since the first run
 
   std::string finfotext, ginfotext, infotext, dinfotext;
+  // The farm's panel texts, built on the farm controller's refresh requests and drawn by it.
+  std::string towername, towerinfo;
+  std::string crystalname, crystalinfo, crystaldetail, crystalneed, crystalown;
+  std::string essname, essdescription, essitemupgradecost;
+  std::string upgradematerial, useupgradematerial, ownupgradematerial, costupgradematerial;
 };
 
 // Values of the small files of the social rewards and the promotion prompt.

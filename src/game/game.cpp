@@ -12,6 +12,7 @@
 #include "battle/round_catalog.hpp"
 #include "clouds/cloud_pictures.hpp"
 #include "clouds/clouds_kinds.hpp"
+#include "farm/farm_catalog.hpp"
 #include "frame/dialog.hpp"
 #include "frame/failpage.hpp"
 #include "frame/frame_kinds.hpp"
@@ -84,6 +85,7 @@ std::string register_game(World& world, GameState& state) {
   add_spinroom_catalog(catalog);
   add_grid_catalog(catalog);
   add_social_catalog(catalog);
+  add_farm_catalog(catalog);
   add_rooms(world);
   // Every folder's pictures are in: number the room backgrounds.
   world.set_backgrounds(backgrounds_by_number(catalog));

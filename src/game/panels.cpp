@@ -5,6 +5,7 @@
 
 #include "battle/cannon_upgrade.hpp"
 #include "battle/shop.hpp"
+#include "farm/farm_buttons.hpp"
 #include "sheep/clover_panel.hpp"
 #include "sheep/info_panel.hpp"
 #include "sheep/spell_panel.hpp"
@@ -14,8 +15,9 @@ namespace fg {
 namespace {
 
 // The order the closings test them in.
-constexpr std::array<const PanelRow*, 5> kPanels{&kCannonPanel, &kCloverPanel, &kSheepInfoPanel, &kShopPanel,
-                                                 &kSpellPanel};
+constexpr std::array<const PanelRow*, 7> kPanels{&kCannonPanel,      &kCloverPanel,        &kSheepInfoPanel,
+                                                 &kShopPanel,        &kSpellPanel,         &kElementChartPanel,
+                                                 &kFusionFacilityPanel};
 
 }  // namespace
 

@@ -15,12 +15,16 @@
 #include "battle/startbtnobj.hpp"
 #include "battle/view_scroll.hpp"
 #include "battle/winroom.hpp"
+#include "farm/farm_buttons.hpp"
+#include "farm/farm_catalog.hpp"
+#include "farm/farm_layout.hpp"
+#include "farm/farmcontrol.hpp"
+#include "farm/vortexroom.hpp"
 #include "frame/failpage.hpp"
 #include "frame/mainpage.hpp"
 #include "frame/mainpage_buttons.hpp"
 #include "frame/mainpage_calendar.hpp"
 #include "frame/mainpage_scenery.hpp"
-#include "frame/mainpage_stubs.hpp"
 #include "frame/messages.hpp"
 #include "frame/settings_dialog.hpp"
 #include "frame/soundonoffobj.hpp"
@@ -186,12 +190,20 @@ RoomDef wikiroom_room() {
   return r;
 }
 
-// The farm hub.
+// The farm hub: the two controllers first (the farm controller makes the status bar), then the
+// farm's buildings and its way back.
 RoomDef farmroom_room() {
   RoomDef r = room("farmroom");
+  r.background = farm_layout::kFarmBackground;
   r.place<gridcontrol>(0, 0);
-  r.place<emptyroom_stub>(0, 0, std::string_view("The farm"),  // TEMPORARY until the room is built
-                         emptyroom_stub::Guidance::farm);
+  r.place<farmcontrol>(0, 0);
+  namespace at = farm_layout;
+  r.place<gridenterbtn>(at::kGridButton.x, at::kGridButton.y);
+  r.place<vortexenterbtn>(at::kVortexButton.x, at::kVortexButton.y);
+  r.place<wikifarmbtnobj>(at::kWikiButton.x, at::kWikiButton.y);
+  r.place<elementcorrelationbtnobj>(at::kChartButton.x, at::kChartButton.y);
+  r.place<crystalbtnobj>(at::kFusionButton.x, at::kFusionButton.y);
+  r.place<farmbackobj>(at::kFarmBack.x, at::kFarmBack.y);
   return r;
 }
 
@@ -199,12 +211,19 @@ RoomDef farmroom_room() {
 RoomDef gridroom_room() {
   RoomDef r = room("gridroom", stage1::kRoomHeight);
   r.place<gridcontrol>(0, 0);
+  r.place<farmcontrol>(0, 0);
   place_grid_cells(r);
+  r.place<gridback_obj>(farm_layout::kGridBack.x, farm_layout::kGridBack.y);
   return r;
 }
 
 // The vortex dungeon selector.
-RoomDef vortexroom_room() { return room("vortexroom"); }
+RoomDef vortexroom_room() {
+  RoomDef r = room("vortexroom");
+  r.background = kNone;  // the selector draws the vortex over the whole view
+  r.place<object_vortexcontrol>(0, 0);
+  return r;
+}
 
 // After a defeat.
 RoomDef failpageroom_room() {

@@ -345,19 +345,5 @@ TEST_F(MainPage, BackKeyAsksToLeaveUnlessADialogIsOpen) {
   EXPECT_LE(t->count("dialogobj"), 1) << "a second press asks nothing more";
 }
 
-// Until each room is built, it can be entered and left by the back key.
-TEST_F(MainPage, EmptyRoomsReturnOnTheBackKey) {
-  for (const char* room : {"stage1", "room3", "wikiroom", "farmroom"}) {
-    SCOPED_TRACE(room);
-    t->start(room);
-    t.steps(1);
-    if (!t->exists("emptyroom_stub")) continue;  // built: its own tests take over
-    EXPECT_EQ(t->count("darkoffobj"), 1);
-    t->push_event({InputEvent::Type::back, 0, 0, 0});
-    t.steps(1);
-    EXPECT_EQ(t->room_name(), "mainpage");
-  }
-}
-
 }  // namespace
 }  // namespace fg

@@ -1,0 +1,35 @@
+// Where the farm hub's objects stand, how deep they draw and the fonts of its texts.
+#pragma once
+
+#include <string_view>
+
+namespace fg::farm_layout {
+
+// The room's buttons: the farm's buildings, the way back and the side buttons.
+struct Place {
+  double x, y;
+};
+inline constexpr Place kGridButton{308, 264};      // under the first-run pointer of "Plan your Towers."
+inline constexpr Place kVortexButton{660, 150};
+inline constexpr Place kWikiButton{740, 40};
+inline constexpr Place kChartButton{610, 40};
+inline constexpr Place kFusionButton{520, 300};
+inline constexpr Place kFarmBack{75, 380};         // 70 lower while a panel is open
+inline constexpr Place kGridBack{75, 400};         // the grid's: 400 below the view's top
+
+inline constexpr int kFarmBackground = 40;  // the meadow, "background40"
+
+// Texts over the panels; the status bar under them; the buttons under the bar.
+inline constexpr double kTextDepth = -300;
+inline constexpr double kBarDepth = -200;
+inline constexpr double kChartDepth = -150;
+inline constexpr double kButtonDepth = 100;
+
+// The panels' three text sizes and the status bar's two fonts.
+inline constexpr std::string_view kLargeFont = "farmlarge";
+inline constexpr std::string_view kMediumFont = "farmmedium";
+inline constexpr std::string_view kSmallFont = "farmsmall";
+inline constexpr std::string_view kBarLevelFont = "medtext";
+inline constexpr std::string_view kBarFont = "med2text";
+
+}  // namespace fg::farm_layout
