@@ -1,0 +1,207 @@
+// The farm controller: its defaults and load, the rooms' first-run hints, the refresh requests
+// and the status bar.
+#include <gtest/gtest.h>
+
+#include "farm/farmcontrol.hpp"
+#include "farm/farminfoobj.hpp"
+#include "farm_fixture.hpp"
+
+namespace fg {
+namespace {
+
+using testing::FarmRooms;
+
+TEST_F(FarmRooms, AFirstVisitStartsFromTheDefaults) {
+  enter("farmroom");
+  EXPECT_EQ(state.gold, 100);
+  EXPECT_EQ(state.firestone, 3);
+  EXPECT_EQ(state.yellowstone, 0);
+  EXPECT_EQ(state.greenstone, 0);
+  EXPECT_EQ(state.whiteclover, 10);
+  EXPECT_EQ(state.oreo(1), 30);
+  EXPECT_EQ(state.oreo(2), 0);
+  EXPECT_EQ(state.crystaltownlv, 1);
+  for (int k = 1; k <= kCrystalKinds; ++k) EXPECT_EQ(state.crystal(k), 0);
+  for (int code = 1; code <= kTowerKinds; ++code) {
+    SCOPED_TRACE(code);
+    EXPECT_EQ(state.tower(code).obtained, 0);
+    EXPECT_EQ(state.tower(code).p, 0);
+    EXPECT_EQ(state.tower(code).lvlimit, 1);
+  }
+  EXPECT_EQ(t->count("farminfoobj"), 1);
+  EXPECT_EQ(t->count("darkoffobj"), 1);
+}
+
+TEST_F(FarmRooms, ASaveWithSomeKeysReplacesOnlyThoseDefaults) {
+  put("gold", 5000);
+  put("ltower10", 3);
+  put("dtower4p", 2);
+  put("gtower7lvlimit", 4);
+  put("crystal15", 6);
+  put("crystaltownlv", 9);
+  put("greenstone", 8);
+  enter("farmroom");
+  EXPECT_EQ(state.gold, 5000);
+  EXPECT_EQ(state.oreo(1), 30);
+  EXPECT_EQ(state.tower(60).obtained, 3);
+  EXPECT_EQ(state.tower(34).p, 2);
+  EXPECT_EQ(state.tower(47).lvlimit, 4);
+  EXPECT_EQ(state.crystal(15), 6);
+  EXPECT_EQ(state.crystaltownlv, 9);
+  EXPECT_EQ(state.greenstone, 8);
+}
+
+TEST_F(FarmRooms, ThePanelStateOfAnEarlierVisitIsReset) {
+  u().menuopen = 1;
+  u().towertype = 12;
+  u().currenttoweroption = 3;
+  u().crytalbtnon = 1;
+  u().crystaltype = 4;
+  u().elementselect = 5;
+  u().running = 1;
+  u().towername = "old";
+  u().crystalname = "old";
+  u().essname = "old";
+  u().upgradematerial = "old";
+  for (const char* room : {"farmroom", "gridroom"}) {
+    SCOPED_TRACE(room);
+    enter(room);
+    EXPECT_EQ(u().menuopen, 0);
+    EXPECT_EQ(u().towertype, 0);
+    EXPECT_EQ(u().currenttoweroption, 0);
+    EXPECT_EQ(u().crytalbtnon, 0);
+    EXPECT_EQ(u().crystaltype, 0);
+    EXPECT_EQ(u().elementselect, 1);
+    EXPECT_EQ(u().running, 0);
+    EXPECT_EQ(u().towername, "");
+    EXPECT_EQ(u().crystalname, "");
+    EXPECT_EQ(u().essname, "");
+    EXPECT_EQ(u().upgradematerial, "");
+  }
+}
+
+TEST(FarmHints, OneRowPerStepAndRoom) {
+  struct Case {
+    double step;
+    const char* room;
+    const char* message;  // null: none
+    double x, y;
+  };
+  const Case cases[] = {
+      {0, "farmroom", "Summon Some Towers.", 289, 304},
+      {0, "gridroom", "Tap on the grid.", 396, 377},
+      {1, "farmroom", "Back to Menu once ready.", 75, 396},
+      {1, "gridroom", "Back to Menu once ready.", 75, 396},
+      {2, "farmroom", nullptr, 0, 0},
+      {3, "gridroom", nullptr, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room);
+    const FarmHintRow* row = farm_hint(c.step, c.room);
+    if (c.message == nullptr) {
+      EXPECT_EQ(row, nullptr);
+      continue;
+    }
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->message, c.message);
+    EXPECT_EQ(row->x, c.x);
+    EXPECT_EQ(row->y, c.y);
+  }
+}
+
+TEST_F(FarmRooms, TheRoomShowsItsHintWithPointerAndMessageBox) {
+  put("newtutorial", 1);
+  state.newtutorial = 1;  // the main page has loaded it
+  enter("gridroom");
+  EXPECT_EQ(u().finfotext, "Back to Menu once ready.");
+  ASSERT_EQ(t->count("object_finger"), 1);
+  EXPECT_EQ(t->first("object_finger")->x, 75);
+  EXPECT_EQ(t->count("ftextbox"), 1);
+  EXPECT_EQ(drawn_at(400, 195), "Back to Menu once ready.");
+  state.newtutorial = 2;
+  enter("farmroom");
+  EXPECT_EQ(u().finfotext, "");
+  EXPECT_EQ(t->count("object_finger"), 0);
+}
+
+TEST_F(FarmRooms, RefreshRequestsActNextFrameOnTheValuesThen) {
+  enter("farmroom");
+  t.steps(1);  // the controller's own request: nothing selected, empty texts
+  EXPECT_EQ(u().towername, "");
+  // Two requests, then the values change in the same handler.
+  request_farm_refresh(t.world(), farmcontrol::tower_texts);
+  request_farm_refresh(t.world(), farmcontrol::tower_texts);
+  u().towertype = 5;
+  u().crystalname = "stale";
+  EXPECT_EQ(u().towername, "") << "not before the next frame";
+  t.steps(1);
+  EXPECT_EQ(u().towername, "Heat Booster Lv.1 / 10#Rarity: Grade 3");
+  EXPECT_EQ(u().crystalname, "") << "the crystal half is emptied first";
+  // Without a request the texts stay as they are.
+  u().towertype = 0;
+  t.steps(1);
+  EXPECT_EQ(u().towername, "Heat Booster Lv.1 / 10#Rarity: Grade 3");
+}
+
+TEST_F(FarmRooms, TheMaterialTextsEmptyWhileNoOptionTabIsChosen) {
+  enter("gridroom");
+  u().upgradematerial = "Iron Ore";
+  u().costupgradematerial = "50";
+  t.steps(1);
+  RecordingCanvas canvas;
+  t->draw(canvas);
+  EXPECT_EQ(u().upgradematerial, "");
+  EXPECT_EQ(u().costupgradematerial, "");
+}
+
+TEST(FarmStatusBar, CountdownKeepsTwoDigitsOfSeconds) {
+  EXPECT_EQ(energy_countdown_text(9, 5), "9 : 05");
+  EXPECT_EQ(energy_countdown_text(9, 10), "9 : 10");
+  EXPECT_EQ(energy_countdown_text(0, 0), "0 : 00");
+  EXPECT_EQ(energy_countdown_text(10, 59), "10 : 59");
+}
+
+TEST_F(FarmRooms, StatusBarShowsTheSevenValuesAtHalfOpacityWhileAPanelIsOpen) {
+  put("gold", 1234);
+  put("whiteclover", 56);
+  put("spacemax", 12);
+  enter("farmroom");
+  state.playerlevel = 3;
+  state.playerexp = 4;
+  state.playerexpmax = 15;
+  state.playerenergy = 2;
+  state.playerenergymax = 7;
+  u().drawmin = 9;
+  u().drawsec = 5;
+  t.steps(1);
+  EXPECT_EQ(drawn_at(50, 445), "3");
+  EXPECT_EQ(drawn_at(325, 423), "4 / 15");
+  EXPECT_EQ(drawn_at(325, 453), "0 / 12");
+  EXPECT_EQ(drawn_at(554, 423), "2 / 7");
+  EXPECT_EQ(drawn_at(554, 453), "9 : 05");
+  EXPECT_EQ(drawn_at(786, 423), "1234");
+  EXPECT_EQ(drawn_at(786, 453), "56");
+  EXPECT_EQ(alpha_at(786, 423), 1);
+  const double back_y = t->first("farmbackobj")->y;
+  release_on("elementcorrelationbtnobj");
+  t.steps(1);
+  EXPECT_EQ(alpha_at(786, 423), 0.5);
+  EXPECT_EQ(t->first("farminfoobj")->image_alpha, 0.5);
+  EXPECT_EQ(t->first("farmbackobj")->y, back_y + 70);
+  release_on("farmbackobj");
+  t.steps(1);
+  EXPECT_EQ(alpha_at(786, 423), 1);
+  EXPECT_EQ(t->first("farmbackobj")->y, back_y);
+}
+
+TEST_F(FarmRooms, InTheGridRoomTheBarAndTheBackButtonFollowTheView) {
+  enter("gridroom");
+  t->view().top = 300;
+  t.steps(1);
+  EXPECT_EQ(t->first("farminfoobj")->y, 300);
+  EXPECT_EQ(t->first("gridback_obj")->y, 700);
+  EXPECT_EQ(drawn_at(786, 723), "100");
+}
+
+}  // namespace
+}  // namespace fg
