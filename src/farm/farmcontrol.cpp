@@ -52,7 +52,8 @@ void set_up_farm_state(World& world, GameState& state) {
 void farmcontrol::on_create() {
   World& w = world();
   GameState& s = game_state(w);
-  w.create<darkoffobj>(kFadeX, kFadeY);
+  // One fade-in: in the grid room the grid controller may have made it already.
+  if (!w.exists("darkoffobj")) w.create<darkoffobj>(kFadeX, kFadeY);
   w.create<farminfoobj>(0, 0);
   set_up_farm_state(w, s);
   // The hint goes after the set-up, which empties the message line.

@@ -20,6 +20,16 @@
 namespace fg {
 namespace {
 
+// The battle room's panels: the rows that hold its screen. The farm's rows hold `menuopen` and
+// have tests of their own.
+std::vector<const PanelRow*> battle_rows() {
+  std::vector<const PanelRow*> out;
+  for (const PanelRow* row : panel_rows()) {
+    if (row->holds == &Unsaved::btnactivate) out.push_back(row);
+  }
+  return out;
+}
+
 class standin final : public Object {
  public:
   standin(World& w, std::string kind) : Object(w, KindName(std::move(kind))) {}
@@ -44,11 +54,11 @@ class PanelClosing : public ::testing::Test {
     state.unsaved.btnactivate = 1;
   }
   void open_all() {
-    for (const PanelRow* panel : panel_rows()) open(*panel);
+    for (const PanelRow* panel : battle_rows()) open(*panel);
   }
   std::vector<std::string> open_panels() {
     std::vector<std::string> out;
-    for (const PanelRow* panel : panel_rows()) {
+    for (const PanelRow* panel : battle_rows()) {
       if (panel_open(t.world(), *panel)) out.emplace_back(panel->backdrop.kind);
     }
     return out;
@@ -80,7 +90,7 @@ TEST_F(PanelClosing, EachReleaseClosesThePanelsWhoseRegionHoldsIt) {
     close_panels_by_release(t.world(), c.x, c.y);
     t.steps(1);
     EXPECT_EQ(open_panels(), c.left_open);
-    for (const PanelRow* panel : panel_rows()) close_panel(t.world(), *panel);
+    for (const PanelRow* panel : battle_rows()) close_panel(t.world(), *panel);
     t.steps(1);
   }
 }
@@ -110,7 +120,7 @@ TEST_F(PanelClosing, NothingClosesWhileATimedActionRuns) {
 }
 
 TEST_F(PanelClosing, AClosingHidesTheOpenersRemovesThePartsAndLetsGoOfTheScreen) {
-  for (const PanelRow* row : panel_rows()) {
+  for (const PanelRow* row : battle_rows()) {
     const PanelRow& panel = *row;
     SCOPED_TRACE(panel.name);
     open(panel);
@@ -193,7 +203,7 @@ class PanelRows : public testing::BattleRoom {
 
 TEST_F(PanelRows, OpeningMakesExactlyWhatClosingRemoves) {
   std::vector<std::string_view> not_built;
-  for (const PanelRow* row : panel_rows()) {
+  for (const PanelRow* row : battle_rows()) {
     const PanelRow& panel = *row;
     SCOPED_TRACE(panel.name);
     if (!panel_built(panel)) {
