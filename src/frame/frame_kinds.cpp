@@ -18,7 +18,6 @@ constexpr auto kFrameKinds = std::to_array<KindDef>({
     {"mainbigselectbtn"}, {"mainspinbtnobj"}, {"mainwikibtnobj"}, {"mainfarmbtnobj"},
     {"mainleftbtnobj"}, {"mainrightbtnobj"},
     {"mainsheep"}, {"maincloud"}, {"mainflysheep"}, {"mainfirebullet"},
-    {"emptyroom_stub"},
     // Dialogs, messages and fades.
     {"dialogobj"}, {"yesobj"}, {"noobj"},
     {"ftextbox"}, {"textbox1"}, {"textbox2"},

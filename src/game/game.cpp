@@ -13,6 +13,7 @@
 #include "clouds/cloud_pictures.hpp"
 #include "clouds/clouds_kinds.hpp"
 #include "farm/farm_catalog.hpp"
+#include "farm/farm_kinds.hpp"
 #include "frame/dialog.hpp"
 #include "frame/failpage.hpp"
 #include "frame/frame_kinds.hpp"
@@ -57,6 +58,7 @@ void register_kinds(KindRegistry& kinds) {
   add_sheep_kinds(kinds);
   add_screens_kinds(kinds);
   add_grid_kinds(kinds);
+  add_farm_kinds(kinds);
 }
 
 std::string register_game(World& world, GameState& state) {
