@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
@@ -200,6 +201,12 @@ int run(const Options& opt) {
   fg::World world(fg::Platform{catalog, random, clock, store, backend->audio(), backend->web(),
                                log, social, ads, settings});
   const std::string first_room = fg::register_game(world, state);
+  // A script naming a kind the game does not have would pass or wait for nothing.
+  if (script) {
+    const std::vector<fg::ScriptError> unknown = fg::unknown_kinds(*script, world.kinds());
+    for (const fg::ScriptError& e : unknown) std::cerr << script->file << ':' << e.line << ": " << e.message << '\n';
+    if (!unknown.empty()) return kExitUsage;
+  }
   world.start(first_room);
 
   std::unique_ptr<fg::Screenshooter> shooter;

@@ -68,6 +68,8 @@ TEST_F(Program, ExitCodesFollowTheCommandLineAndTheScript) {
   const Case cases[] = {
       {"wait 2\nexpect-room mainpage\nexpect-text DAY#1\n", "", 0, ""},
       {"wait 1\nexpect-room battleroom\n", "", 1, "script.txt:2: failed: expect-room battleroom"},
+      // Kinds left for later and families are kinds the game knows.
+      {"wait 1\nexpect-count demonatkobj 0\nexpect-count sheepbases 0 9\n", "", 0, ""},
       {"wait 1\nfly away\nwait x\n", "", 2, "script.txt:2: unknown command fly"},
       {"wait 1\nshot first\n", "", 2, "give --screenshot-dir"},
       {"wait 1\ntexts\n", "", 2, "give --text-log"},
@@ -83,6 +85,17 @@ TEST_F(Program, ExitCodesFollowTheCommandLineAndTheScript) {
     EXPECT_EQ(run_script(c.script, c.extra), c.exit) << errors;
     EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
   }
+}
+
+TEST_F(Program, AScriptNamingAKindTheGameDoesNotHaveIsRefusedBeforeItRuns) {
+  EXPECT_EQ(run_script("wait 1\nexpect-count lifebox 0 1\nexpect-count lifeboxx 0\ntap-kind mainbigselectbtn\n"
+                       "tap-kind mainbigselectbtm\n"),
+            2);
+  EXPECT_NE(errors.find("script.txt:3: no kind is named lifeboxx"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("script.txt:5: no kind is named mainbigselectbtm"), std::string::npos) << errors;
+  EXPECT_EQ(errors.find("script.txt:2:"), std::string::npos) << errors;
+  // Nothing ran: a first start would have written the first-run gift.
+  EXPECT_FALSE(fs::exists(dir / "data" / "datacs.ini"));
 }
 
 TEST_F(Program, MissingScriptOrUnusableDataFolderIsABadCommandLine) {

@@ -14,6 +14,7 @@
 #include "platform/files.hpp"
 #include "platform/headless/recording_canvas.hpp"
 #include "platform/input.hpp"
+#include "platform/kinds.hpp"
 #include "platform/world.hpp"
 
 namespace fg {
@@ -298,6 +299,16 @@ std::optional<Script> load_script(const std::filesystem::path& path, std::ostrea
   }
   if (!parsed.errors.empty()) return std::nullopt;
   return std::move(parsed.script);
+}
+
+std::vector<ScriptError> unknown_kinds(const Script& script, const KindRegistry& kinds) {
+  std::vector<ScriptError> out;
+  for (const ScriptCommand& c : script.commands) {
+    if ((c.op == ScriptCommand::Op::tap_kind || c.op == ScriptCommand::Op::expect_count) && !kinds.known(c.text)) {
+      out.push_back({c.line, "no kind is named " + c.text});
+    }
+  }
+  return out;
 }
 
 // --- the runner --------------------------------------------------------------------------------

@@ -26,6 +26,7 @@ class World;
 class RecordingCanvas;
 class ManualClock;
 class Screenshooter;
+class KindRegistry;
 
 struct ScriptCommand {
   enum class Op {
@@ -64,6 +65,9 @@ struct ParsedScript {
 ParsedScript parse_script(std::string_view text, std::string file_name);
 // Reads and parses a file; on any error writes "file:line: message" lines to `err`.
 std::optional<Script> load_script(const std::filesystem::path& path, std::ostream& err);
+
+// The lines whose tap-kind or expect-count names a kind `kinds` does not know.
+std::vector<ScriptError> unknown_kinds(const Script& script, const KindRegistry& kinds);
 
 // Key codes by name: a letter or digit is its upper-case character code ("m" is 77).
 std::optional<int> key_code(std::string_view name);
