@@ -63,6 +63,12 @@ bool World::has_room(std::string_view name) const {
   return std::any_of(rooms_.begin(), rooms_.end(), [&](const RoomDef& r) { return r.name == name; });
 }
 
+std::vector<std::string> World::room_names() const {
+  std::vector<std::string> out;
+  for (const RoomDef& r : rooms_) out.push_back(r.name);
+  return out;
+}
+
 void World::start(std::string_view first_room) {
   pending_room_ = std::string(first_room);
   room_change_ = true;

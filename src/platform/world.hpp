@@ -97,6 +97,7 @@ class World {
   // Rooms.
   void add_room(RoomDef room);
   bool has_room(std::string_view name) const;
+  std::vector<std::string> room_names() const;  // every room added, in order
   // Enters the first room; its objects' game-start handlers run before their room-start ones.
   void start(std::string_view first_room);
   void goto_room(std::string_view name);  // at the end of the frame
