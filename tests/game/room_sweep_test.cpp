@@ -50,7 +50,9 @@ TEST_P(RoomSweep, TheRoomRunsThreeHundredFrames) {
   RecordingCanvas canvas;
   for (int frame = 0; frame < 300 && !t->quit_requested(); ++frame) {
     t->step();
-    if (frame == 0) EXPECT_EQ(t->room_name(), GetParam().room);
+    if (frame == 0) {
+      EXPECT_EQ(t->room_name(), GetParam().room);
+    }
     t->draw(canvas);
   }
 }
@@ -68,8 +70,9 @@ std::vector<Sweep> sweeps() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoom, RoomSweep, ::testing::ValuesIn(sweeps()),
-                         [](const ::testing::TestParamInfo<Sweep>& info) {
-                           return info.param.room + (info.param.damaged ? "_DamagedSave" : "_FreshSave");
+                         [](const ::testing::TestParamInfo<Sweep>& sweep) {
+                           return sweep.param.room +
+                                  (sweep.param.damaged ? "_DamagedSave" : "_FreshSave");
                          });
 
 }  // namespace
