@@ -42,15 +42,7 @@ class BattleRoom : public ::testing::Test {
     t.store().forget();
   }
   // Enters the battle room (or enters it again) and runs its first frame.
-  void enter() {
-    if (t->room_name().empty()) {
-      t->start("stage1");
-    } else {
-      t->goto_room("stage1");
-      t.steps(1);
-    }
-    ASSERT_EQ(t->room_name(), "stage1");
-  }
+  void enter() { t.enter("stage1"); }
   lifebox& gate() { return *t->first_as<lifebox>("lifebox"); }
   void key_back() {
     t->push_event({InputEvent::Type::back, 0, 0, 0});

@@ -20,15 +20,7 @@ class FarmRooms : public ::testing::Test {
   FarmRooms() { register_game(t.world(), state); }
 
   // Enters `room` (again) and runs its first frame.
-  void enter(std::string_view room) {
-    if (t->room_name().empty()) {
-      t->start(room);
-    } else {
-      t->goto_room(room);
-      t.steps(1);
-    }
-    ASSERT_EQ(t->room_name(), room);
-  }
+  void enter(std::string_view room) { t.enter(room); }
   void put(std::string_view key, double value) { t.put(key, value); }
   std::optional<double> stored(std::string_view key) { return t.stored(key); }
   void release_on(std::string_view kind) { t->first(kind)->on_release(); }
@@ -37,14 +29,7 @@ class FarmRooms : public ::testing::Test {
     t.steps(1);
   }
   // The text drawn at (x, y) this frame, or "(none)".
-  std::string drawn_at(double x, double y) {
-    RecordingCanvas canvas;
-    t->draw(canvas);
-    for (const DrawnText& d : canvas.texts()) {
-      if (d.x == x && d.y == y) return d.text;
-    }
-    return "(none)";
-  }
+  std::string drawn_at(double x, double y) { return t.text_at(x, y); }
   double alpha_at(double x, double y) {
     RecordingCanvas canvas;
     t->draw(canvas);

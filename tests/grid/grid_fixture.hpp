@@ -14,15 +14,7 @@ namespace fg::testing {
 class GridRoom : public BattleRoom {
  protected:
   // Enters `room` (again) and runs its first frame.
-  void enter_room(std::string_view room) {
-    if (t->room_name().empty()) {
-      t->start(room);
-    } else {
-      t->goto_room(room);
-      t.steps(1);
-    }
-    ASSERT_EQ(t->room_name(), room);
-  }
+  void enter_room(std::string_view room) { t.enter(room); }
   gridobj& cell(int n) { return *t->first_as<gridobj>("gridobj" + std::to_string(n)); }
   // A cloud standing still where it is put.
   enemy& still_cloud(double x, double y) {

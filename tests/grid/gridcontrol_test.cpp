@@ -43,12 +43,7 @@ TEST_F(BattleRoom, EveryRoomWithTheControllerLoadsTheStoredValuesOverTheirDefaul
     u.gridno = 9;
     u.esstype = 3;
     u.screenmovegrid = 1;
-    if (t->room_name().empty()) t->start(room);
-    else {
-      t->goto_room(room);
-      t.steps(1);
-    }
-    ASSERT_EQ(t->room_name(), room);
+    t.enter(room);
     EXPECT_EQ(state.oreo(1), 100);
     EXPECT_EQ(state.esslist(5), 4);
     EXPECT_EQ(state.spacemax, 15);
@@ -88,11 +83,7 @@ TEST_F(BattleRoom, ABalloonAddsToTheStoredOres) {
 TEST_F(BattleRoom, TheControllerSetsUpAfterTheGateAndBeforeEveryCellAndSaver) {
   for (std::string_view room : {"stage1", "gridroom", "farmroom"}) {
     SCOPED_TRACE(room);
-    if (t->room_name().empty()) t->start(room);
-    else {
-      t->goto_room(room);
-      t.steps(1);
-    }
+    t.enter(room);
     const long controller = t->first("gridcontrol")->creation_seq();
     if (Object* gate = t->first("lifebox")) {
       EXPECT_LT(gate->creation_seq(), controller);

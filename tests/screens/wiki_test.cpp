@@ -73,14 +73,7 @@ class Wiki : public ::testing::Test {
     }
     return s;
   }
-  std::string drawn_at(double x, double y) {
-    RecordingCanvas canvas;
-    t->draw(canvas);
-    for (const DrawnText& d : canvas.texts()) {
-      if (d.x == x && d.y == y) return d.text;
-    }
-    return "(none)";
-  }
+  std::string drawn_at(double x, double y) { return t.text_at(x, y); }
   std::string body() { return drawn_at(wiki::kBodyX, wiki::kBodyY); }
   std::string title() { return drawn_at(wiki::kTitleX, wiki::kTitleY); }
   Unsaved& u() { return state.unsaved; }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/game.hpp"
+#include "platform/headless/recording_canvas.hpp"
 
 namespace fg::testing {
 
@@ -42,6 +43,25 @@ void TestWorld::put(std::string_view key, double value) {
 
 std::optional<double> TestWorld::stored(std::string_view key) {
   return store_->peek("datacs.ini", "Section", key);
+}
+
+void TestWorld::enter(std::string_view room) {
+  if (world_->room_name().empty()) {
+    world_->start(room);
+  } else {
+    world_->goto_room(room);
+    steps(1);
+  }
+  ASSERT_EQ(world_->room_name(), room);
+}
+
+std::string TestWorld::text_at(double x, double y) {
+  RecordingCanvas canvas;
+  world_->draw(canvas);
+  for (const DrawnText& d : canvas.texts()) {
+    if (d.x == x && d.y == y) return d.text;
+  }
+  return "(none)";
 }
 
 }  // namespace fg::testing

@@ -50,6 +50,10 @@ class TestWorld {
   }
   // A press at a view position in one frame and its release in the next.
   void tap(double vx, double vy);
+  // Starts in `room`, or goes there (again) and runs its first frame; fails unless it is there.
+  void enter(std::string_view room);
+  // The text drawn at exactly (x, y) in a frame drawn now, or "(none)".
+  std::string text_at(double x, double y);
 
   // Save keys of "datacs.ini" ("Section"), written and read as the game would.
   void put(std::string_view key, double value);
