@@ -114,7 +114,7 @@ void clear_day(World& w, enemycreator1& controller) {
 
   day_clear_tutorials(w);
   for (std::string_view base : loaders::kSheepBaseKinds) w.each(base, [](Object& o) { o.visible = true; });
-  w.each("ancientpower2", [](Object& o) { o.destroy(); });
+  w.destroy_all("ancientpower2");
   // Whatever still flies at the gate goes, so the day cleared is not lost between rounds.
   for (std::string_view kind : kGateAttackerKinds) w.each(kind, [](Object& o) { o.destroy(); });
 

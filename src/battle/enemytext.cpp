@@ -459,8 +459,8 @@ void closeenemybtnobj::on_step() {
 void closeenemybtnobj::on_alarm(int index) {
   // With the briefing already gone the fade stays as it is until the briefing is shown again.
   if (index != faded || !world().exists("Enemytext")) return;
-  world().each("mobtextobj", [](Object& o) { o.visible = false; });
-  world().each("Enemytext", [](Object& o) { o.destroy(); });
+  world().hide_all("mobtextobj");
+  world().destroy_all("Enemytext");
   visible = false;
   fade = 0;
 }

@@ -85,7 +85,7 @@ void lifebox::set_up() {
   // 8. The next battle tutorial, after the load: the overlays read the loaded steps.
   start_battle_tutorial(w);
   // 9. The range circles are shown only for a tapped sheep.
-  w.each("circleobj", [](Object& o) { o.visible = false; });
+  w.hide_all("circleobj");
 }
 
 void lifebox::on_alarm(int index) {

@@ -37,7 +37,6 @@ constexpr double kForever = 0;  // a stand-in kept until something removes it
 
 GameState& state_of(enemy& c) { return game_state(c.world()); }
 Random& random_of(enemy& c) { return c.world().random(); }
-void destroy_all(World& w, std::string_view kind) { w.each(kind, [](Object& o) { o.destroy(); }); }
 
 // --- Shared by the kinds' abilities ---------------------------------------------------------
 
@@ -344,7 +343,7 @@ void blades_while_active(enemy& c) {
   if (state_of(c).level == kBladeDay && w.random().chance(kBladeDayOneIn)) make_blade(w);
 }
 
-void eclipse_ends(enemy& c) { destroy_all(c.world(), "eclipseobj"); }
+void eclipse_ends(enemy& c) { c.world().destroy_all("eclipseobj"); }
 
 // --- World 5, Orc Burrow ----------------------------------------------------------------------
 
@@ -453,7 +452,7 @@ void demonic_link_hit(enemy& c) {
       c.bossatk = 0;
       c.superarmor = 9;
       show_armour_break(c, "You break Demonic link.");
-      destroy_all(c.world(), "demonatkobj");
+      c.world().destroy_all("demonatkobj");
     }
   } else if (c.superarmor < c.maxsuperarmor) {
     c.superarmor += 1;
@@ -467,7 +466,7 @@ void demonic_link_formed(enemy& c) {
   make_hit_object(w, "laserbeamobj", spark ? spark->x : c.x, spark ? spark->y : c.y, kForever);
   c.bossatk = 0;
   c.superarmor = 9;
-  destroy_all(w, "demonatkobj");
+  w.destroy_all("demonatkobj");
   show_cloud_message(w, "Demonic Link is formed!");
 }
 

@@ -47,7 +47,7 @@ void enemy::on_destroy() {
   World& w = world();
   GameState& state = game_state(w);
   w.create<showgold1obj>(x, y);
-  if (espellstatus == 1) w.each("giddystarobj", [](Object& o) { o.destroy(); });
+  if (espellstatus == 1) w.destroy_all("giddystarobj");
   roll_drop(*this, state);
   if (const CloudKind* k = row()) on_death_effects(*k, state);
   // A gate left at 0 or below with no cloud to reach it would hold the round for ever.
@@ -69,7 +69,7 @@ void enemy::on_death_effects(const CloudKind& k, GameState& state) {
   // The sensei's fake illusions stay when the real one is already gone.
   if (!k.clears_while_first || w.exists(k.clears[0])) {
     for (std::string_view kind : k.clears) {
-      if (!kind.empty()) w.each(kind, [](Object& o) { o.destroy(); });
+      if (!kind.empty()) w.destroy_all(kind);
     }
   }
 }

@@ -62,7 +62,7 @@ void cloud_timer_ran_out(enemy& c, int index) {
     case enemy::quaked:
       c.path_speed = c.e1speed;
       // Every stun spark goes, those over other stunned clouds too.
-      if (c.espellstatus == 1) w.each("giddystarobj", [](Object& o) { o.destroy(); });
+      if (c.espellstatus == 1) w.destroy_all("giddystarobj");
       c.espellstatus = 0;
       break;
     case enemy::charging:
@@ -73,7 +73,7 @@ void cloud_timer_ran_out(enemy& c, int index) {
       make_hit_object(w, "demonatkobj", c.x, c.y, kForever).image_blend = colours::red;
       break;
     case enemy::cast_point:
-      w.each("effectspawn", [](Object& o) { o.destroy(); });
+      w.destroy_all("effectspawn");
       break;
     case enemy::tower_poisoned:
       c.elpoison1 = 0;

@@ -57,7 +57,7 @@ void senseiillusionobj::shot(Object&) {
   World& w = world();
   destroy();
   each_cloud(w, [](enemy& e) { e.miss = 0; });
-  w.each("senseifakerillusionobj", [](Object& o) { o.destroy(); });
+  w.destroy_all("senseifakerillusionobj");
   show_cloud_message(w, "You broke boss SuperArmor#& stop boss illusion.");
   w.effects().create(EffectKind::ring, sensei->x, sensei->y, EffectSize::medium, colours::white, true, w.random());
 }

@@ -126,7 +126,7 @@ void elfcrescent2::on_alarm(int index) {
 double elfcrescent2::gate_damage() const { return 3 + (image_blend == colours::red ? kRedExtra : 0); }
 
 void elfcrescent2::shot(Object& bullet) {
-  if (image_blend == colours::yellow) world().each("elfcrescent2", [](Object& o) { o.destroy(); });
+  if (image_blend == colours::yellow) world().destroy_all("elfcrescent2");
   Crescent::shot(bullet);
 }
 

@@ -126,7 +126,7 @@ void enemy::apply_row(const CloudKind& k, GameState& state) {
   }
   if (k.cast_point != CastPoint::none) {
     world().create<effectspawn>(x, y);
-    if (k.cast_point == CastPoint::cleared) world().each("effectspawn", [](Object& o) { o.destroy(); });
+    if (k.cast_point == CastPoint::cleared) world().destroy_all("effectspawn");
   }
   if (k.shake) world().create<shakingscreenobj>(x, y);
 

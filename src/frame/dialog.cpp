@@ -32,9 +32,6 @@ constexpr std::array<std::string_view, 6> kSettingsDialogKinds{
     "settingdialogobi", "settingyesobj",   "settingretrybtn",
     "settinghomebtn",   "settingsoundbtn", "settingexitbtn"};
 
-void destroy_all(World& world, std::string_view kind) {
-  world.each(kind, [](Object& o) { o.destroy(); });
-}
 
 void scale_as_dialog_button(Object& button) {
   button.image_xscale = kDialogButtonXscale;
@@ -47,7 +44,7 @@ void scale_as_dialog_button(Object& button) {
 void add_dialog_catalog(Catalog& catalog) { catalog.add_pictures(kDialogPictures); }
 
 void close_yesno_dialog(World& world) {
-  for (std::string_view kind : {"dialogobj", "yesobj", "noobj"}) destroy_all(world, kind);
+  for (std::string_view kind : {"dialogobj", "yesobj", "noobj"}) world.destroy_all(kind);
   remove_darkscreens(world);
 }
 
@@ -102,14 +99,14 @@ void noobj::on_release() {
   if (w.exists("tutorialsheepobj")) return;
   game_state(w).unsaved.dinfotext.clear();
   if (w.exists("yesobj")) {
-    destroy_all(w, "yesobj");
-    destroy_all(w, "dialogobj");
+    w.destroy_all("yesobj");
+    w.destroy_all("dialogobj");
   }
   if (w.exists("settingyesobj")) {
-    for (std::string_view kind : kSettingsDialogKinds) destroy_all(w, kind);
+    for (std::string_view kind : kSettingsDialogKinds) w.destroy_all(kind);
   }
   remove_darkscreens(w);
-  destroy_all(w, "noobj");
+  w.destroy_all("noobj");
 }
 
 }  // namespace fg

@@ -99,7 +99,7 @@ void put_darkscreen(World& world, double x, double y) {
 }
 
 void remove_darkscreens(World& world) {
-  world.each("darkscreenobj", [](Object& o) { o.destroy(); });
+  world.destroy_all("darkscreenobj");
 }
 
 void draw_channel_text(World& world, Canvas& canvas, double x, double y, const std::string& text,

@@ -23,7 +23,7 @@ void object_finger::on_alarm(int index) {
 }
 
 void move_pointer(World& world, double x, double y) {
-  world.each("object_finger", [](Object& o) { o.destroy(); });
+  world.destroy_all("object_finger");
   world.create<object_finger>(x, y);
 }
 

@@ -69,8 +69,8 @@ void open_panel(World& world, const PanelRow& panel, Object& opener) { open_mark
 void open_panel(World& world, const PanelRow& panel) { open_marked_by(world, panel, nullptr); }
 
 void close_panel(World& world, const PanelRow& panel) {
-  const auto hide = [&](std::string_view kind) { world.each(kind, [](Object& o) { o.visible = false; }); };
-  const auto remove = [&](std::string_view kind) { world.each(kind, [](Object& o) { o.destroy(); }); };
+  const auto hide = [&](std::string_view kind) { world.hide_all(kind); };
+  const auto remove = [&](std::string_view kind) { world.destroy_all(kind); };
   std::ranges::for_each(panel.openers, hide);
   std::ranges::for_each(panel.also_hidden, hide);
   remove(panel.backdrop.kind);

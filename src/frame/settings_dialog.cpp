@@ -59,10 +59,6 @@ constexpr auto kPictures = std::to_array<PictureDef>({
 // The questions start with three line breaks, so they read under the row of options.
 constexpr double kOptionY = 155;
 
-void destroy_kind(World& world, std::string_view kind) {
-  world.each(kind, [](Object& o) { o.destroy(); });
-}
-
 }  // namespace
 
 // clang-format off
@@ -88,10 +84,10 @@ bool open_settings_dialog(World& world) {
 }
 
 void close_settings_dialog(World& world) {
-  destroy_kind(world, "settingdialogobi");
-  destroy_kind(world, "settingyesobj");
-  for (const SettingOptionRow& row : kSettingOptions) destroy_kind(world, row.kind);
-  destroy_kind(world, "noobj");
+  world.destroy_all("settingdialogobi");
+  world.destroy_all("settingyesobj");
+  for (const SettingOptionRow& row : kSettingOptions) world.destroy_all(row.kind);
+  world.destroy_all("noobj");
   remove_darkscreens(world);
 }
 

@@ -62,8 +62,8 @@ void TimedActionButton::on_alarm(int index) {
     before_end();
     game_state(w).unsaved.upgrading = 0;
     visible = false;
-    w.each(frame_ == ProgressFrame::upgrade ? "upgradebar1" : "upgradebar2", [](Object& o) { o.destroy(); });
-    w.each("upgradebarblue1", [](Object& o) { o.destroy(); });
+    w.destroy_all(frame_ == ProgressFrame::upgrade ? "upgradebar1" : "upgradebar2");
+    w.destroy_all("upgradebarblue1");
   }
 }
 

@@ -63,10 +63,6 @@ const std::array<TutorialRow, 6> kRows{{
 // The panel the upgrade tutorial teaches, known by its backdrop.
 constexpr std::string_view kCannonPanelBackdrop = "upgrade1";
 
-void destroy_all(World& w, std::string_view kind) {
-  w.each(kind, [](Object& o) { o.destroy(); });
-}
-
 template <class Overlay>
 void make_overlay(World& w) {
   w.create<Overlay>(0, 0);
@@ -308,12 +304,12 @@ void show_aiming_pointer(World& w) { w.create<fingermoving>(-100, -100); }
 void day_clear_tutorials(World& w) {
   GameState& s = game_state(w);
   if (w.exists("tutorialintroobj") || s.tutorialupgrade == 0) {
-    destroy_all(w, "tutorialintroobj");
+    w.destroy_all("tutorialintroobj");
     s.tutorialintro = step::kIntroDone;
     make_overlay<tutorialupgradeobj>(w);
     save(kIntroSave, w.store(), s);
   } else if (s.tutorialsheep >= step::kSheepDone && s.tutorialspell == 0) {
-    destroy_all(w, "tutorialspellobj");
+    w.destroy_all("tutorialspellobj");
     s.tutorialspell = step::kSpellDone;
     save(kSpellSave, w.store(), s);
   }
@@ -329,7 +325,7 @@ void element_build_tapped(World& w) {
   GameState& s = game_state(w);
   if (s.tutorialelement != step::kElementBuild) return;
   s.tutorialelement = step::kElementDone;
-  destroy_all(w, "tutorialelementobj");
+  w.destroy_all("tutorialelementobj");
   save(kElementSave, w.store(), s);
 }
 
@@ -344,7 +340,7 @@ void info_toggle1_tapped(World& w) {
   GameState& s = game_state(w);
   if (s.tutorialsheep == step::kSheepInfo) {
     s.tutorialsheep = step::kSheepDone;
-    destroy_all(w, "tutorialsheepobj");
+    w.destroy_all("tutorialsheepobj");
     save(kSheepSave, w.store(), s);
   }
   if (s.tutorialsheep2 == step::kSheepInfoStart && w.exists("tutorialsheep2obj")) {

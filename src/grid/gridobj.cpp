@@ -109,7 +109,7 @@ void gridobj::on_release() {
   World& w = world();
   if (w.room_name() == "gridroom" || image_index == 0) return;
   if (w.finger_y() - w.view().top >= stage1::kBottomBar.y) return;
-  w.each("circletowerobj", [](Object& o) { o.destroy(); });
+  w.destroy_all("circletowerobj");
   circletowerobj& circle = w.create<circletowerobj>(x, y);
   circle.image_xscale = circle.image_yscale = rangecircle;
 }

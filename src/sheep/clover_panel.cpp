@@ -50,12 +50,6 @@ constexpr std::array<Face, 10> kFaces{{
 // clang-format on
 
 void advance_element_tutorial(World& w) { advance_tutorial(w, "tutorialelementobj"); }
-void hide_all(World& w, std::string_view kind) {
-  w.each(kind, [](Object& o) { o.visible = false; });
-}
-void destroy_all(World& w, std::string_view kind) {
-  w.each(kind, [](Object& o) { o.destroy(); });
-}
 void tint_clovers(World& w, Colour tint) {
   for (std::string_view kind : {"bigclover1", "smallclover1"}) {
     w.each(kind, [tint](Object& o) { o.image_blend = tint; });
@@ -195,7 +189,7 @@ void CloverSelector::on_release() {
   if (visible) {
     // The clover tint stays until the panel closes.
     visible = false;
-    hide_all(w, "jelly2");
+    w.hide_all("jelly2");
     return;
   }
   if (element_ == kFire) advance_element_tutorial(w);
@@ -203,7 +197,7 @@ void CloverSelector::on_release() {
   tint_clovers(w, kCloverElements[static_cast<std::size_t>(element_ - 1)].clover_tint);
   // Selecting another element keeps the JELLY switch as it is.
   for (const CloverElement& other : kCloverElements) {
-    if (other.selector != kind()) hide_all(w, other.selector);
+    if (other.selector != kind()) w.hide_all(other.selector);
   }
 }
 
@@ -256,7 +250,7 @@ void buildbtn1::roll() {
     if (panel_button_shown(w, "jelly2") && pay(s.jelly, kJellyForSureBuild)) {
       sure = true;
     } else {
-      hide_all(w, "jelly2");
+      w.hide_all("jelly2");
     }
     const int level = build_level(s, element);
     if (sure || percent_roll(w.random(), build_chance(level))) {
@@ -267,9 +261,9 @@ void buildbtn1::roll() {
       s.unsaved.upgradesuccess = 0;
     }
     save(savers::kElementBuild, w.store(), s);
-    if (s.jelly < kJellyForSureBuild) hide_all(w, "jelly2");
+    if (s.jelly < kJellyForSureBuild) w.hide_all("jelly2");
   }
-  destroy_all(w, "jellytxtbg1");
+  w.destroy_all("jellytxtbg1");
 }
 
 void buildbtn1::before_end() {

@@ -50,10 +50,6 @@ int panel_base(World& w) { return clamp_whole(game_state(w).unsaved.selectedbase
 
 sheepbase* base_object(World& w, int base) { return w.first_as<sheepbase>(sheep_base_row(base).kind); }
 
-void hide_all(World& w, std::string_view kind) {
-  w.each(kind, [](Object& o) { o.visible = false; });
-}
-
 }  // namespace
 
 // --- the grade-up ----------------------------------------------------------------------------
@@ -106,7 +102,7 @@ void upgradesheepbtn::grade_up() {
       // Level, exp and need stay: below its new cap the sheep gains exp and levels again.
       sheep.levelmax += randomlv;
       sheep.grade += 1;
-      hide_all(w, "whiteclovershowobj");
+      w.hide_all("whiteclovershowobj");
       show_ginfo_short(w, "LVL CAP INCREASE BY " + num_text(randomlv));
     }
   }
@@ -178,8 +174,8 @@ void destroysheepbtn::act() {
     b->talent_txt.clear();
     b->image_blend = colours::white;
   }
-  hide_all(w, "swapbtnobj");
-  hide_all(w, "whiteclovershowobj");
+  w.hide_all("swapbtnobj");
+  w.hide_all("whiteclovershowobj");
   save(reset_saver(base()), w.store(), s);
 }
 

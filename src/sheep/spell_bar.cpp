@@ -121,7 +121,7 @@ void SpellCastButton::cast_now() {
     if (make != nullptr) make(w, cast_x_, cast_y_);
   }
   remove_darkscreens(w);
-  w.each("effectspawn", [](Object& o) { o.destroy(); });
+  w.destroy_all("effectspawn");
   image_blend = colours::black;
   image_alpha = 1;
 }

@@ -17,7 +17,7 @@ constexpr double kOffset = 90;  // a particle's random offset, either way
 
 int level_of(World& w, int element) { return element_level_row(game_state(w).element_level(element)); }
 
-void remove_sparks(World& w) { w.each("specialfx", [](Object& o) { o.destroy(); }); }
+void remove_sparks(World& w) { w.destroy_all("specialfx"); }
 
 }  // namespace
 

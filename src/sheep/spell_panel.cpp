@@ -89,7 +89,7 @@ void SpellEntry::on_release() {
   World& w = world();
   if (timed_action_running(game_state(w))) return;
   const bool was_selected = visible;
-  for (std::string_view entry : kEntries) w.each(entry, [](Object& o) { o.visible = false; });
+  for (std::string_view entry : kEntries) w.hide_all(entry);
   visible = !was_selected;
 }
 
