@@ -29,6 +29,7 @@
 #include "frame/settings_dialog.hpp"
 #include "frame/soundonoffobj.hpp"
 #include "grid/gridcontrol.hpp"
+#include "grid/gridmovescreen.hpp"
 #include "grid/grid_layout.hpp"
 #include "grid/gridobj.hpp"
 #include "platform/world.hpp"
@@ -212,6 +213,7 @@ RoomDef gridroom_room() {
   RoomDef r = room("gridroom", stage1::kRoomHeight);
   r.place<gridcontrol>(0, 0);
   r.place<farmcontrol>(0, 0);
+  r.place<gridmovescreen>(0, 0);
   place_grid_cells(r);
   r.place<gridback_obj>(farm_layout::kGridBack.x, farm_layout::kGridBack.y);
   return r;

@@ -1,5 +1,5 @@
 // The game's real rooms with a saved grid: enter the grid room or the battle room, look at the
-// cells, and put still clouds where a test wants them.
+// cells, move the finger, and put still clouds where a test wants them.
 #pragma once
 
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "battle/battle_room.hpp"
 #include "clouds/enemy.hpp"
+#include "grid/gridmovescreen.hpp"
 #include "grid/gridobj.hpp"
 
 namespace fg::testing {
@@ -25,6 +26,17 @@ class GridRoom : public BattleRoom {
     return c;
   }
   int shots() { return t->count("towerbullet"); }
+
+  // The finger, one event a frame, at a view position.
+  void finger(InputEvent::Type type, double vx, double vy) {
+    t->push_event({type, vx, vy, 0});
+    t.steps(1);
+  }
+  void press(double vx, double vy) { finger(InputEvent::Type::press, vx, vy); }
+  void move(double vx, double vy) { finger(InputEvent::Type::move, vx, vy); }
+  void release(double vx, double vy) { finger(InputEvent::Type::release, vx, vy); }
+  double& top() { return t->view().top; }
+  gridmovescreen& dragger() { return *t->first_as<gridmovescreen>("gridmovescreen"); }
 };
 
 }  // namespace fg::testing
