@@ -14,8 +14,6 @@ namespace fg {
 
 namespace {
 
-constexpr KindState kLater = KindState::later;
-
 // clang-format off
 constexpr auto kBattleKinds = std::to_array<KindDef>({
     // The field, the gate and the cannon.
@@ -41,8 +39,6 @@ constexpr auto kBattleFamilies = std::to_array<FamilyDef>({
     {.family = "circleobj", .before = "circle", .after = "obj", .first = 1, .last = 9},
     // The markers at the road's bends.
     {.family = "pathmarker", .before = "pathmarker", .after = "", .first = 1, .last = 3},
-    // The six essence slots of the HUD, which later work builds.
-    {.family = "", .before = "essitem", .after = "obj", .first = 1, .last = 6, .state = kLater},
 });
 // clang-format on
 

@@ -20,9 +20,9 @@ constexpr auto kFarmKinds = std::to_array<KindDef>({
     {"farmbackobj"}, {"gridback_obj"},
     {"object_vortexcontrol"}, {"object_vortexbtn"},
     // What the farm's drawing and back button look for, built with the summons, the tower
-    // panel, the Fusion Facility and the Essence Vault.
+    // panel and the Fusion Facility.
     {"raretextobj", nullptr, kLater}, {"towertypeobj", nullptr, kLater}, {"towerinfobj", nullptr, kLater},
-    {"essbgobj", nullptr, kLater}, {"crystalbackobj", nullptr, kLater}, {"fusebtnobj", nullptr, kLater},
+    {"crystalbackobj", nullptr, kLater}, {"fusebtnobj", nullptr, kLater},
     {"crystalupgradebtnobj", nullptr, kLater}, {"crystaldebrisobj", nullptr, kLater},
     {"crystaliconobj", nullptr, kLater},
 });

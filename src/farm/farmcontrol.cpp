@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "essences/essence_texts.hpp"
 #include "farm/farm_layout.hpp"
 #include "farm/farminfoobj.hpp"
 #include "farm/tower_names.hpp"
@@ -87,11 +88,11 @@ void farmcontrol::on_alarm(int index) {
       }
       rebuild_tower_texts(s);
       break;
-    // The material texts of the tower panel's tabs and the essence texts come with those
-    // screens; without them nothing asks for these.
+    case essence_texts: essences::rebuild_texts(s); break;
+    // The material texts of the tower panel's tabs come with that panel; without it nothing
+    // asks for these.
     case material_texts:
     case smash_preview:
-    case essence_texts:
     default: break;
   }
 }

@@ -12,6 +12,8 @@
 #include "battle/round_catalog.hpp"
 #include "clouds/cloud_pictures.hpp"
 #include "clouds/clouds_kinds.hpp"
+#include "essences/essence_art.hpp"
+#include "essences/essences_kinds.hpp"
 #include "farm/farm_catalog.hpp"
 #include "farm/farm_kinds.hpp"
 #include "frame/dialog.hpp"
@@ -59,6 +61,7 @@ void register_kinds(KindRegistry& kinds) {
   add_screens_kinds(kinds);
   add_grid_kinds(kinds);
   add_farm_kinds(kinds);
+  add_essences_kinds(kinds);
 }
 
 std::string register_game(World& world, GameState& state) {
@@ -88,6 +91,7 @@ std::string register_game(World& world, GameState& state) {
   add_grid_catalog(catalog);
   add_social_catalog(catalog);
   add_farm_catalog(catalog);
+  add_essences_catalog(catalog);
   add_rooms(world);
   // Every folder's pictures are in: number the room backgrounds.
   world.set_backgrounds(backgrounds_by_number(catalog));

@@ -5,6 +5,7 @@
 
 #include "battle/cannon_upgrade.hpp"
 #include "battle/shop.hpp"
+#include "essences/essence_vault.hpp"
 #include "farm/farm_buttons.hpp"
 #include "sheep/clover_panel.hpp"
 #include "sheep/info_panel.hpp"
@@ -15,9 +16,10 @@ namespace fg {
 namespace {
 
 // The order the closings test them in.
-constexpr std::array<const PanelRow*, 7> kPanels{&kCannonPanel,      &kCloverPanel,        &kSheepInfoPanel,
+constexpr std::array<const PanelRow*, 8> kPanels{&kCannonPanel,      &kCloverPanel,        &kSheepInfoPanel,
                                                  &kShopPanel,        &kSpellPanel,         &kElementChartPanel,
-                                                 &kFusionFacilityPanel};
+                                                 &kFusionFacilityPanel,
+                                                 &kEssenceVaultPanel};
 
 }  // namespace
 

@@ -20,6 +20,9 @@
 #include "farm/farm_layout.hpp"
 #include "farm/farmcontrol.hpp"
 #include "farm/vortexroom.hpp"
+#include "essences/essence_layout.hpp"
+#include "essences/essence_vault.hpp"
+#include "essences/essitemobj.hpp"
 #include "frame/failpage.hpp"
 #include "frame/mainpage.hpp"
 #include "frame/mainpage_buttons.hpp"
@@ -119,6 +122,10 @@ RoomDef stage1_room() {
   // anything that reads it or saves one of its families (rewards, chests, balloons).
   r.place<gridcontrol>(0, 0);
   place_grid_cells(r);
+  // The essence slots hold the kinds the grid controller has loaded.
+  for (int n = 1; n <= kEssenceSlots; ++n) {
+    r.place<essitemobj>(essences::slot_row(n).battle_x, essences::kBattleBelowTop, n);
+  }
   r.place<player>(cannon::kPlace.x, cannon::kPlace.y);
   r.place<reloadobj>(cannon::kReloadBar.x, cannon::kReloadBar.y);
   r.place<crosshairobj>(0, 0);
@@ -204,6 +211,7 @@ RoomDef farmroom_room() {
   r.place<wikifarmbtnobj>(at::kWikiButton.x, at::kWikiButton.y);
   r.place<elementcorrelationbtnobj>(at::kChartButton.x, at::kChartButton.y);
   r.place<crystalbtnobj>(at::kFusionButton.x, at::kFusionButton.y);
+  r.place<essbtnobj>(essences::kEssenceButton.x, essences::kEssenceButton.y);
   r.place<farmbackobj>(at::kFarmBack.x, at::kFarmBack.y);
   return r;
 }
