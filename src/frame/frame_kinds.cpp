@@ -9,8 +9,6 @@ namespace fg {
 
 namespace {
 
-constexpr KindState kLater = KindState::later;
-
 // clang-format off
 constexpr auto kFrameKinds = std::to_array<KindDef>({
     // The main page.
@@ -33,8 +31,6 @@ constexpr auto kFrameKinds = std::to_array<KindDef>({
     // The tutorials' overlays and their moving finger.
     {"tutorialintroobj"}, {"tutorialupgradeobj"}, {"tutorialelementobj"}, {"tutorialsheepobj"},
     {"tutorialspellobj"}, {"tutorialsheep2obj"}, {"fingermoving"},
-    // The asker of a yes-no question that later work builds.
-    {"upgradenowbtnobj", nullptr, kLater},
 });
 
 // clang-format on

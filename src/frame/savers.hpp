@@ -18,12 +18,12 @@ namespace savers {
 // The ten wallet keys: the loot, chest and shop objects, and the release of `upgradenowbtnobj`.
 inline constexpr KeyGroup kWallet{keys_of(Family::wallet)};
 
-// `upgradenowbtnobj`'s level-up, evolution or smash: 228 keys (each spare-copy key from its
-// own kind's value). Its release handler then writes kWallet.
+// `upgradenowbtnobj`'s level-up, evolution or smash: 228 keys in this order (each spare-copy
+// key from its own kind's value). Its release handler then writes kWallet.
 inline constexpr KeyGroup kUpgradenowbtnobj{
     key("gold"), key("firestone"), key("yellowstone"), key("greenstone"), key("whiteclover"),
-    keys_of("oreo{n}"), keys_of("crystalm{n}"), keys_of(Family::element_items),
-    keys_of("bossdrop{n}"), keys_of(Family::tower_levels), keys_of(Family::tower_stages),
+    keys_of("oreo{n}"), keys_of(Family::tower_levels), keys_of(Family::element_items),
+    keys_of("bossdrop{n}"), keys_of(Family::tower_stages), keys_of("crystalm{n}"),
     keys_of(Family::tower_spares)};
 
 // A tower button (tier 1..10) that places a tower: the 56 cell keys, "spaceuse", "spacemax"

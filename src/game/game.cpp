@@ -37,6 +37,7 @@
 #include "sheep/sheep_catalog.hpp"
 #include "sheep/sheep_kinds.hpp"
 #include "sheep/spell_catalog.hpp"
+#include "towers/towers_kinds.hpp"
 
 namespace fg {
 
@@ -62,6 +63,7 @@ void register_kinds(KindRegistry& kinds) {
   add_grid_kinds(kinds);
   add_farm_kinds(kinds);
   add_essences_kinds(kinds);
+  add_towers_kinds(kinds);
 }
 
 std::string register_game(World& world, GameState& state) {
@@ -92,6 +94,7 @@ std::string register_game(World& world, GameState& state) {
   add_social_catalog(catalog);
   add_farm_catalog(catalog);
   add_essences_catalog(catalog);
+  add_towers_catalog(catalog);
   add_rooms(world);
   // Every folder's pictures are in: number the room backgrounds.
   world.set_backgrounds(backgrounds_by_number(catalog));
