@@ -23,6 +23,27 @@ constexpr PictureDef button(std::string_view name, int width, int height, Colour
           .mask = Mask::box, .shape = Shape::rounded, .fill = fill, .line = kButtonLine, .label = label};
 }
 
+// A rarity banner, centred on its object so that it grows about its middle.
+constexpr PictureDef banner(std::string_view name, Colour fill, std::string_view label) {
+  return {.name = name, .width = 320, .height = 90, .origin_x = 160, .origin_y = 45, .mask = Mask::none,
+          .shape = Shape::rounded, .fill = fill, .line = kButtonLine, .label = label};
+}
+
+// An option tab of the tower panel, by its top left corner.
+constexpr PictureDef tab(std::string_view name, Colour fill, std::string_view label) {
+  return {.name = name, .width = 112, .height = 52, .origin_x = 0, .origin_y = 0, .mask = Mask::box,
+          .shape = Shape::rounded, .fill = fill, .line = kButtonLine, .label = label};
+}
+// A material icon beside a row of the material table, white so that its tint shows.
+constexpr PictureDef icon(std::string_view name, int frames, Shape shape) {
+  return {.name = name, .width = 24, .height = 24, .frames = frames, .origin_x = 12, .origin_y = 12,
+          .mask = Mask::none, .shape = shape, .fill = colours::white, .line = kButtonLine};
+}
+
+constexpr std::array<SoundDef, 1> kSounds{{
+    {.name = "sound_success", .shape = SoundShape::chord, .frequency_hz = 660, .seconds = 0.5, .volume = 0.5},
+}};
+
 // clang-format off
 constexpr auto kPictures = std::to_array<PictureDef>({
     // The farm's meadow, the room's background.
@@ -44,6 +65,32 @@ constexpr auto kPictures = std::to_array<PictureDef>({
     {.name = "elementcorrelationobj", .width = 640, .height = 330, .origin_x = -80, .origin_y = -40,
      .mask = Mask::none, .shape = Shape::rounded, .fill = rgb(250, 244, 220), .line = kButtonLine,
      .label = "ELEMENT CHART"},
+    // The summon panel: its opener, the backdrop over the farm and the two summons, placed by
+    // their top left corners; the rarity banners of the five grades.
+    button("summonbtnobj", 130, 56, rgb(240, 170, 70), "SUMMON"),
+    {.name = "summontowerinfoobj", .width = 800, .height = 400, .origin_x = 0, .origin_y = 0, .mask = Mask::none,
+     .shape = Shape::rounded, .fill = rgb(250, 238, 206), .line = kButtonLine},
+    {.name = "summoncloverbtn", .width = 260, .height = 124, .origin_x = 0, .origin_y = 0, .mask = Mask::box,
+     .shape = Shape::rounded, .fill = rgb(200, 240, 200), .line = kButtonLine, .label = "100 WHITE-CLOVER"},
+    {.name = "summongoldbtn", .width = 260, .height = 124, .origin_x = 0, .origin_y = 0, .mask = Mask::box,
+     .shape = Shape::rounded, .fill = rgb(250, 220, 110), .line = kButtonLine, .label = "1000 GOLD"},
+    banner("raretext1spr", rgb(235, 235, 235), "GRADE 1"),
+    banner("raretext2spr", rgb(250, 230, 90), "GRADE 2"),
+    banner("raretext3spr", rgb(250, 160, 70), "GRADE 3"),
+    banner("raretext4spr", rgb(120, 220, 110), "GRADE 4"),
+    banner("raretext5spr", rgb(240, 90, 80), "GRADE 5"),
+    // The tower panel: its opener, the backdrop, the faces of the four option tabs and their
+    // highlights (the tabs' own pictures, placed by their top left corners), and the material
+    // icons: ore, element item (a frame per rank), boss soul (a frame per soul), clover, crystal.
+    button("towerinfobtnobj", 130, 56, rgb(200, 150, 220), "TOWERS"),
+    {.name = "towerinfobj", .width = 800, .height = 400, .origin_x = 0, .origin_y = 0, .mask = Mask::none,
+     .shape = Shape::rounded, .fill = rgb(236, 226, 200), .line = kButtonLine},
+    tab("towertab1face", rgb(214, 200, 170), "LEVEL UP"), tab("towerupgradeslotobj", rgb(255, 214, 90), "LEVEL UP"),
+    tab("towertab2face", rgb(214, 200, 170), "EVOLVE"), tab("towerevolvebtnobj", rgb(255, 214, 90), "EVOLVE"),
+    tab("towertab3face", rgb(214, 200, 170), "SMASH"), tab("towersmashbtnobj", rgb(255, 214, 90), "SMASH"),
+    tab("towertab4face", rgb(214, 200, 170), "CRYSTAL"), tab("towercrystalbtnobj", rgb(255, 214, 90), "CRYSTAL"),
+    icon("oreobj", 1, Shape::box), icon("towersmicon", 4, Shape::ellipse), icon("soulobj", 10, Shape::ellipse),
+    icon("clovertowershowobj", 1, Shape::ellipse), icon("smashcrystalobj", 1, Shape::rounded),
     // The vortex room: the backdrop, and the selector's two pages over the whole view, drawn as
     // the frames of their zones.
     {.name = "sprite_vortex", .width = 800, .height = 480, .origin_x = 0, .origin_y = 0, .mask = Mask::none,
@@ -60,6 +107,7 @@ constexpr auto kPictures = std::to_array<PictureDef>({
 void add_farm_catalog(Catalog& catalog) {
   catalog.add_fonts(kFonts);
   catalog.add_pictures(kPictures);
+  catalog.add_sounds(kSounds);
 }
 
 }  // namespace fg

@@ -19,9 +19,16 @@ constexpr auto kFarmKinds = std::to_array<KindDef>({
     {"elementcorrelationbtnobj"}, {"elementcorrelationobj"}, {"crystalbtnobj"},
     {"farmbackobj"}, {"gridback_obj"},
     {"object_vortexcontrol"}, {"object_vortexbtn"},
-    // What the farm's drawing and back button look for, built with the summons, the tower
-    // panel and the Fusion Facility.
-    {"raretextobj", nullptr, kLater}, {"towertypeobj", nullptr, kLater}, {"towerinfobj", nullptr, kLater},
+    // The summon panel.
+    {"summonbtnobj"}, {"summontowerinfoobj"}, {"summongoldbtn"}, {"summoncloverbtn"}, {"raretextobj"},
+    // The tower panel.
+    {"towerinfobtnobj"}, {"towerinfobj"},
+    {"towerupgradeslotobj"}, {"towerevolvebtnobj"}, {"towersmashbtnobj"}, {"towercrystalbtnobj"},
+    {"oreobj"}, {"spiritobj"}, {"soulobj"}, {"clovertowershowobj"}, {"spiritobjsmash"}, {"smashcrystalobj"},
+    // What the summons and the tower panel make by name, built with the picker and the crystals.
+    {"towertypeobj", nullptr, kLater}, {"towericonshowobj", nullptr, kLater},
+    {"crystalicononlyobj", nullptr, kLater}, {"equipedobj", nullptr, kLater},
+    // What the farm's drawing and back button look for, built with the Fusion Facility.
     {"crystalbackobj", nullptr, kLater}, {"fusebtnobj", nullptr, kLater},
     {"crystalupgradebtnobj", nullptr, kLater}, {"crystaldebrisobj", nullptr, kLater},
     {"crystaliconobj", nullptr, kLater},
@@ -30,9 +37,14 @@ constexpr auto kFarmKinds = std::to_array<KindDef>({
 });
 // clang-format on
 
-// The Fusion Facility's fifteen slots, by number alone.
+// The Fusion Facility's fifteen slots, by number alone, and the picker's families.
 constexpr auto kFarmFamilies = std::to_array<FamilyDef>({
     {.family = "", .before = "crystal", .after = "obj", .first = 1, .last = kCrystalKinds, .state = kLater},
+    // The picker's element tabs and tower buttons.
+    {.family = "elementselectobj", .before = "elementselectobj", .after = "", .first = 1, .last = kElementCount,
+     .state = kLater},
+    {.family = "towericonbtnobj", .before = "towericonbtnobj", .after = "", .first = 1, .last = kTowerTiers,
+     .state = kLater},
 });
 
 }  // namespace

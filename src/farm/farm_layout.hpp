@@ -16,6 +16,8 @@ inline constexpr Place kChartButton{610, 40};
 inline constexpr Place kFusionButton{520, 300};
 inline constexpr Place kFarmBack{75, 380};         // 70 lower while a panel is open
 inline constexpr Place kGridBack{75, 400};         // the grid's: 400 below the view's top
+inline constexpr Place kSummonButton{289, 334};    // under the first-run pointer of "Summon Some Towers."
+inline constexpr Place kTowerPanelButton{130, 262};
 
 inline constexpr int kFarmBackground = 40;  // the meadow, "background40"
 
@@ -23,6 +25,12 @@ inline constexpr int kFarmBackground = 40;  // the meadow, "background40"
 inline constexpr double kTextDepth = -300;
 inline constexpr double kBarDepth = -200;
 inline constexpr double kChartDepth = -150;
+// The summon and tower panels: the backdrops, the buttons and tabs on them, the icons; the
+// rarity banner over everything.
+inline constexpr double kPanelDepth = -150;
+inline constexpr double kPanelPartDepth = -160;
+inline constexpr double kIconDepth = -170;
+inline constexpr double kBannerDepth = -350;
 inline constexpr double kButtonDepth = 100;
 
 // The panels' three text sizes and the status bar's two fonts.

@@ -7,6 +7,7 @@
 #include "essences/essence_texts.hpp"
 #include "farm/farm_layout.hpp"
 #include "farm/farminfoobj.hpp"
+#include "farm/material_texts.hpp"
 #include "farm/tower_names.hpp"
 #include "frame/checked_values.hpp"
 #include "frame/fades.hpp"
@@ -89,10 +90,8 @@ void farmcontrol::on_alarm(int index) {
       rebuild_tower_texts(s);
       break;
     case essence_texts: essences::rebuild_texts(s); break;
-    // The material texts of the tower panel's tabs come with that panel; without it nothing
-    // asks for these.
-    case material_texts:
-    case smash_preview:
+    case material_texts: rebuild_upgrade_material_texts(world(), s); break;
+    case smash_preview: rebuild_smash_preview(s); break;
     default: break;
   }
 }

@@ -39,11 +39,19 @@ constexpr KeyGroup gridobj(int cell) {
   return {member_of(keys_of("grid{n}"), cell - 1), key("spaceuse"), keys_of(Family::tower_spares)};
 }
 
-// The gold and White-Clover summons: all sixty counts and spare copies with the key paid.
-inline constexpr KeyGroup kSummongoldbtn{
-    keys_of(Family::tower_counts), keys_of(Family::tower_spares), key("gold")};
-inline constexpr KeyGroup kSummoncloverbtn{
-    keys_of(Family::tower_counts), keys_of(Family::tower_spares), key("whiteclover")};
+// The gold and White-Clover summons: the key paid, then for each element in order its ten
+// counts and its ten spare copies (121 keys).
+constexpr KeyGroup summon_keys(KeyRange paid) {
+  KeyGroup group{paid};
+  const KeyRange counts = keys_of(Family::tower_counts), spares = keys_of(Family::tower_spares);
+  for (int e = 0; e < kElementCount; ++e) {
+    group.add(KeyRange(counts.first + e * kTowerTiers, kTowerTiers));
+    group.add(KeyRange(spares.first + e * kTowerTiers, kTowerTiers));
+  }
+  return group;
+}
+inline constexpr KeyGroup kSummongoldbtn = summon_keys(key("gold"));
+inline constexpr KeyGroup kSummoncloverbtn = summon_keys(key("whiteclover"));
 
 // A crystal slot's tap: the fifteen crystal stocks and the sixty crystals equipped.
 inline constexpr KeyGroup kCrystalSlot{keys_of("crystal{n}"), keys_of(Family::tower_crystals)};

@@ -7,6 +7,8 @@
 #include "battle/shop.hpp"
 #include "essences/essence_vault.hpp"
 #include "farm/farm_buttons.hpp"
+#include "farm/summon_panel.hpp"
+#include "farm/tower_panel.hpp"
 #include "sheep/clover_panel.hpp"
 #include "sheep/info_panel.hpp"
 #include "sheep/spell_panel.hpp"
@@ -16,10 +18,13 @@ namespace fg {
 namespace {
 
 // The order the closings test them in.
-constexpr std::array<const PanelRow*, 8> kPanels{&kCannonPanel,      &kCloverPanel,        &kSheepInfoPanel,
-                                                 &kShopPanel,        &kSpellPanel,         &kElementChartPanel,
-                                                 &kFusionFacilityPanel,
-                                                 &kEssenceVaultPanel};
+constexpr auto kPanels = std::to_array<const PanelRow*>({
+    &kCannonPanel, &kCloverPanel, &kSheepInfoPanel, &kShopPanel, &kSpellPanel, &kElementChartPanel,
+    &kFusionFacilityPanel,
+    &kEssenceVaultPanel,
+    &kSummonPanel,
+    &kTowerPanel,
+});
 
 }  // namespace
 

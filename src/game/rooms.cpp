@@ -19,6 +19,8 @@
 #include "farm/farm_catalog.hpp"
 #include "farm/farm_layout.hpp"
 #include "farm/farmcontrol.hpp"
+#include "farm/summon_panel.hpp"
+#include "farm/tower_panel.hpp"
 #include "farm/vortexroom.hpp"
 #include "essences/essence_layout.hpp"
 #include "essences/essence_vault.hpp"
@@ -212,6 +214,8 @@ RoomDef farmroom_room() {
   r.place<elementcorrelationbtnobj>(at::kChartButton.x, at::kChartButton.y);
   r.place<crystalbtnobj>(at::kFusionButton.x, at::kFusionButton.y);
   r.place<essbtnobj>(essences::kEssenceButton.x, essences::kEssenceButton.y);
+  r.place<summonbtnobj>(at::kSummonButton.x, at::kSummonButton.y);
+  r.place<towerinfobtnobj>(at::kTowerPanelButton.x, at::kTowerPanelButton.y);
   r.place<farmbackobj>(at::kFarmBack.x, at::kFarmBack.y);
   return r;
 }
