@@ -48,18 +48,18 @@ static_assert(kTowerPanelParts.size() + 1 == 29);
 constexpr std::size_t kFirstTab = 8;  // the four option tabs stand together from here
 static_assert(kTowerPanelParts[kFirstTab].kind == "towerupgradeslotobj");
 
-// The crystal sub-view: slot k at x 333 + 80 x ((k - 1) mod 5), y 221 + 76 x ((k - 1) div 5),
-// then the crystal picture.
-constexpr auto kCrystalSlots = std::to_array<PanelPart>({
-    {"crystal1obj", 333, 221},  {"crystal2obj", 413, 221},  {"crystal3obj", 493, 221},
-    {"crystal4obj", 573, 221},  {"crystal5obj", 653, 221},
-    {"crystal6obj", 333, 297},  {"crystal7obj", 413, 297},  {"crystal8obj", 493, 297},
-    {"crystal9obj", 573, 297},  {"crystal10obj", 653, 297},
-    {"crystal11obj", 333, 373}, {"crystal12obj", 413, 373}, {"crystal13obj", 493, 373},
-    {"crystal14obj", 573, 373}, {"crystal15obj", 653, 373},
-});
 // clang-format on
-static_assert(std::size(kCrystalSlots) == kCrystalKinds);
+
+// The crystal sub-view: the fifteen slots in creation order, then the crystal picture.
+constexpr std::array<std::string_view, kCrystalKinds> kCrystalSlots{
+    "crystal1obj",  "crystal2obj",  "crystal3obj",  "crystal4obj",  "crystal5obj",
+    "crystal6obj",  "crystal7obj",  "crystal8obj",  "crystal9obj",  "crystal10obj",
+    "crystal11obj", "crystal12obj", "crystal13obj", "crystal14obj", "crystal15obj"};
+// Slot k (1..15) in five columns and three rows.
+constexpr double crystal_slot_x(int k) { return 333 + 80 * ((k - 1) % 5); }
+constexpr double crystal_slot_y(int k) { return 221 + 76 * ((k - 1) / 5); }
+static_assert(crystal_slot_x(15) == 653 && crystal_slot_y(15) == 373);
+
 constexpr std::string_view kCrystalPicture = "crystalicononlyobj";
 constexpr std::string_view kEquippedMarker = "equipedobj";
 
@@ -101,7 +101,7 @@ constinit const PanelRow kTowerPanel{
 void remove_crystal_subview(World& world) {
   world.destroy_all(kCrystalPicture);
   world.destroy_all(kEquippedMarker);
-  for (const PanelPart& slot : kCrystalSlots) world.destroy_all(slot.kind);
+  for (std::string_view slot : kCrystalSlots) world.destroy_all(slot);
 }
 
 // --- the opener and the backdrop -------------------------------------------------------------
@@ -246,7 +246,9 @@ void towercrystalbtnobj::on_press() {
 void towercrystalbtnobj::on_alarm(int index) {
   if (index != lay_out) return;
   World& w = world();
-  for (const PanelPart& slot : kCrystalSlots) w.make_by_name(slot.kind, slot.x, slot.y);
+  for (int k = 1; k <= kCrystalKinds; ++k) {
+    w.make_by_name(kCrystalSlots[static_cast<std::size_t>(k - 1)], crystal_slot_x(k), crystal_slot_y(k));
+  }
   w.make_by_name(kCrystalPicture, 0, 0);
 }
 
