@@ -29,6 +29,8 @@
 #include "game/rooms.hpp"
 #include "grid/grid_catalog.hpp"
 #include "grid/grid_kinds.hpp"
+#include "picker/picker_catalog.hpp"
+#include "picker/picker_kinds.hpp"
 #include "platform/world.hpp"
 #include "screens/room3.hpp"
 #include "screens/screens_kinds.hpp"
@@ -64,6 +66,7 @@ void register_kinds(KindRegistry& kinds) {
   add_farm_kinds(kinds);
   add_essences_kinds(kinds);
   add_towers_kinds(kinds);
+  add_picker_kinds(kinds);
 }
 
 std::string register_game(World& world, GameState& state) {
@@ -95,6 +98,7 @@ std::string register_game(World& world, GameState& state) {
   add_farm_catalog(catalog);
   add_essences_catalog(catalog);
   add_towers_catalog(catalog);
+  add_picker_catalog(catalog);
   add_rooms(world);
   // Every folder's pictures are in: number the room backgrounds.
   world.set_backgrounds(backgrounds_by_number(catalog));
