@@ -32,8 +32,10 @@ bool numbered(std::string_view label) { return label.find("{n}") != std::string_
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Catalog& catalog, Target target)
-    : renderer_(renderer), catalog_(catalog), target_(target), fonts_(catalog) {}
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Catalog& catalog, Target target, SDL_Surface* surface)
+    : renderer_(renderer), catalog_(catalog), target_(target), fonts_(catalog) {
+  if (target_ == Target::software && surface != nullptr) exact_ = std::make_unique<ExactFill>(surface);
+}
 
 SDL_FPoint SdlCanvas::to_screen(double x, double y) const {
   const double dx = x - view_.left - kCentreX, dy = y - view_.top - kCentreY;
@@ -238,8 +240,15 @@ void SdlCanvas::add_quad(double x1, double y1, double x2, double y2, double x3, 
   for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
-void SdlCanvas::end_shape() {
+void SdlCanvas::end_shape(bool exact, ExactFill::Layout layout) {
   if (indices_.empty()) return;
+  if (exact && exact_) {
+    SDL_RenderFlush(renderer_);  // what is queued lands first
+    if (exact_->fill(vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()), shape_colour_, layout)) {
+      return;
+    }
+  }
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));
 }
@@ -265,9 +274,17 @@ void SdlCanvas::circle(double x, double y, double radius, Colour colour, double 
   if (!(alpha > 0) || !(radius > 0) || !std::isfinite(x + y + radius)) return;
   const int n = std::clamp(static_cast<int>(radius * 0.8) + 8, 12, 72);
   begin_shape(colour, alpha);
+  // The rim's directions, worked out once for each number of segments.
+  auto& turns = unit_circle_[static_cast<std::size_t>(n)];
+  if (turns.empty()) {
+    for (int i = 0; i <= n; ++i) {
+      const double a = 2 * std::numbers::pi * i / n;
+      turns.emplace_back(std::cos(a), std::sin(a));
+    }
+  }
   auto rim = [&](int i, double r) {
-    const double a = 2 * std::numbers::pi * i / n;
-    return std::pair{x + r * std::cos(a), y + r * std::sin(a)};
+    const auto [c, s] = turns[static_cast<std::size_t>(i)];
+    return std::pair{x + r * c, y + r * s};
   };
   if (outline) {
     const double inner = std::max(radius - 0.5, 0.0), outer = radius + 0.5;
@@ -278,6 +295,8 @@ void SdlCanvas::circle(double x, double y, double radius, Colour colour, double 
       const auto [dx, dy] = rim(i + 1, inner);
       add_quad(ax, ay, bx, by, cx, cy, dx, dy);
     }
+    end_shape(true, ExactFill::Layout::quads);
+    return;
   } else {
     add_vertex(x, y);
     for (int i = 0; i < n; ++i) {
@@ -286,7 +305,7 @@ void SdlCanvas::circle(double x, double y, double radius, Colour colour, double 
       indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % n});
     }
   }
-  end_shape();
+  end_shape(true, ExactFill::Layout::fan);
 }
 
 void SdlCanvas::line(double x1, double y1, double x2, double y2, Colour colour, double alpha, double width) {
@@ -296,7 +315,15 @@ void SdlCanvas::line(double x1, double y1, double x2, double y2, Colour colour, 
   const double nx = -dy / len * half, ny = dx / len * half;
   begin_shape(colour, alpha);
   add_quad(x1 + nx, y1 + ny, x2 + nx, y2 + ny, x2 - nx, y2 - ny, x1 - nx, y1 - ny);
-  end_shape();
+  // A line that runs (nearly) along an axis of the screen may become a rectangle fill in the
+  // renderer: that one is left to it.
+  auto slanted = [](const SDL_FPoint& a, const SDL_FPoint& b) {
+    constexpr float kAlongAnAxis = 0.01f;
+    return std::abs(b.x - a.x) > kAlongAnAxis && std::abs(b.y - a.y) > kAlongAnAxis;
+  };
+  end_shape(slanted(vertices_[0].position, vertices_[1].position) &&
+                slanted(vertices_[1].position, vertices_[2].position),
+            ExactFill::Layout::quads);
 }
 
 // --- text ------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/canvas.hpp"
+#include "platform/sdl/exact_fill.hpp"
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/lru_cache.hpp"
 #include "platform/sdl/sdl_handles.hpp"
@@ -24,7 +25,10 @@ class SdlCanvas final : public Canvas {
   // samples the nearest pixel, and, since its tinted copies are several times slower than plain
   // ones, draws tinted or faded pictures from copies made once with the tint already applied.
   enum class Target { window, software };
-  SdlCanvas(SDL_Renderer* renderer, const Catalog& catalog, Target target);
+  // `surface`: for the software target, the surface its renderer draws into. With it, the
+  // canvas draws some things itself, pixel for pixel as the renderer would (see exact_fill.hpp);
+  // without it, everything goes through the renderer.
+  SdlCanvas(SDL_Renderer* renderer, const Catalog& catalog, Target target, SDL_Surface* surface = nullptr);
 
   void begin_frame(const View& view, Colour clear) override;
   void end_frame() override {}
@@ -69,7 +73,9 @@ class SdlCanvas final : public Canvas {
   void begin_shape(Colour colour, double alpha);
   void add_quad(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
   void add_vertex(double x, double y);
-  void end_shape();
+  // Draws the shape; `exact`: it may be filled by ExactFill (no axis-aligned quad, which the
+  // renderer turns into a rectangle fill of its own).
+  void end_shape(bool exact = false, ExactFill::Layout layout = ExactFill::Layout::any);
 
   SDL_Renderer* renderer_;
   const Catalog& catalog_;
@@ -84,6 +90,8 @@ class SdlCanvas final : public Canvas {
   SDL_Color shape_colour_{};
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<std::vector<std::pair<double, double>>> unit_circle_ = std::vector<std::vector<std::pair<double, double>>>(73);  // by segments
+  std::unique_ptr<ExactFill> exact_;  // null: every shape goes through the renderer
 };
 
 }  // namespace fg

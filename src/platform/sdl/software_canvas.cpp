@@ -35,7 +35,7 @@ struct SoftwareCanvas::Impl {
   NullCanvas none;
 };
 
-SoftwareCanvas::SoftwareCanvas(const Catalog& catalog) : impl_(std::make_unique<Impl>()) {
+SoftwareCanvas::SoftwareCanvas(const Catalog& catalog, Drawing drawing) : impl_(std::make_unique<Impl>()) {
   // The software renderer needs no video subsystem, so this works with no display at all.
   // ARGB8888 is also the format the renderer makes its textures in, so copies are plain blits.
   impl_->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(View::kWidth),
@@ -46,7 +46,8 @@ SoftwareCanvas::SoftwareCanvas(const Catalog& catalog) : impl_(std::make_unique<
     std::fprintf(stderr, "flockgate: no software renderer: %s\n", SDL_GetError());
     return;
   }
-  impl_->canvas = std::make_unique<SdlCanvas>(impl_->renderer.get(), catalog, SdlCanvas::Target::software);
+  impl_->canvas = std::make_unique<SdlCanvas>(impl_->renderer.get(), catalog, SdlCanvas::Target::software,
+                                              drawing == Drawing::fast ? impl_->surface.get() : nullptr);
 }
 
 SoftwareCanvas::~SoftwareCanvas() {
@@ -63,6 +64,19 @@ Canvas& SoftwareCanvas::canvas() {
 
 void SoftwareCanvas::finish() {
   if (impl_->renderer) SDL_RenderFlush(impl_->renderer.get());
+}
+
+std::vector<std::uint32_t> SoftwareCanvas::pixels() {
+  std::vector<std::uint32_t> out;
+  if (!ok()) return out;
+  finish();
+  const SDL_Surface* s = impl_->surface.get();
+  out.reserve(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    out.insert(out.end(), row, row + s->w);
+  }
+  return out;
 }
 
 bool SoftwareCanvas::save_png(const std::filesystem::path& png) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/canvas.hpp"
 #include "platform/catalog.hpp"
@@ -12,7 +14,10 @@ namespace fg {
 
 class SoftwareCanvas {
  public:
-  explicit SoftwareCanvas(const Catalog& catalog);
+  // `fast`: the canvas draws what it can itself, pixel for pixel as the renderer would; plain,
+  // everything goes through the renderer (the reference the fast way is checked against).
+  enum class Drawing { fast, plain };
+  explicit SoftwareCanvas(const Catalog& catalog, Drawing drawing = Drawing::fast);
   ~SoftwareCanvas();
   SoftwareCanvas(const SoftwareCanvas&) = delete;
   SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
@@ -21,6 +26,8 @@ class SoftwareCanvas {
   Canvas& canvas();
   void finish();     // runs every queued drawing command, so the pixels are complete
   bool save_png(const std::filesystem::path& png);  // finishes first
+  // The finished frame's pixels, 0xAARRGGBB, row by row (empty without a renderer).
+  std::vector<std::uint32_t> pixels();
 
  private:
   struct Impl;

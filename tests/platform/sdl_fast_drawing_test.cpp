@@ -1,0 +1,131 @@
+// The software canvas draws some things its own way, faster than the renderer; every pixel must
+// come out as the renderer itself draws it. Each test draws the same frames through a plain
+// canvas (everything through the renderer) and a fast one, and compares them pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/game_state.hpp"
+#include "platform/sdl/software_canvas.hpp"
+#include "support/heaviest_battle.hpp"
+#include "support/test_world.hpp"
+
+namespace fg {
+namespace {
+
+using Drawing = SoftwareCanvas::Drawing;
+
+// Where two frames differ: how many pixels, and the first of them.
+std::string differences(const std::vector<std::uint32_t>& plain, const std::vector<std::uint32_t>& fast) {
+  if (plain.size() != fast.size()) return "frames of different sizes";
+  long count = 0;
+  std::ostringstream first;
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    if (plain[i] == fast[i]) continue;
+    if (count++ == 0) {
+      first << std::hex << " first at (" << std::dec << i % 800 << ", " << i / 800 << "): " << std::hex
+            << plain[i] << " drawn as " << fast[i];
+    }
+  }
+  return count == 0 ? std::string() : std::to_string(count) + " pixels differ;" + first.str();
+}
+
+// Both canvases, drawn alike by `paint`.
+template <class Paint>
+std::string compare(const Catalog& catalog, Paint&& paint) {
+  SoftwareCanvas plain(catalog, Drawing::plain), fast(catalog, Drawing::fast);
+  if (!plain.ok() || !fast.ok()) return "no software renderer";
+  paint(plain.canvas());
+  paint(fast.canvas());
+  return differences(plain.pixels(), fast.pixels());
+}
+
+// A backdrop of translucent bands, so blending shows against many colours.
+void backdrop(Canvas& c, std::mt19937& random) {
+  c.begin_frame(View{}, rgb(40, 60, 80));
+  for (int i = 0; i < 12; ++i) {
+    const double x = static_cast<double>(random() % 800), y = static_cast<double>(random() % 480);
+    c.rectangle(x, y, x + 40 + random() % 300, y + 30 + random() % 200,
+                rgb(random() % 256, random() % 256, random() % 256), 0.3 + (random() % 8) / 10.0, false);
+  }
+}
+
+double real(std::mt19937& random, double from, double to) {
+  return std::uniform_real_distribution<double>(from, to)(random);
+}
+
+TEST(FastDrawing, DiscsRingsAndLinesMatchTheRendererPixelForPixel) {
+  Catalog catalog;
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    std::mt19937 random(seed);
+    const std::string diff = compare(catalog, [&, seed](Canvas& c) {
+      std::mt19937 r(seed);
+      backdrop(c, r);
+      for (int i = 0; i < 400; ++i) {
+        const Colour colour = rgb(r() % 256, r() % 256, r() % 256);
+        // Opaque, translucent, and nearly clear; some wholly or partly off the screen.
+        const double alpha = i % 5 == 0 ? 1 : i % 5 == 1 ? 0.02 : real(r, 0, 1);
+        const double x = real(r, -100, 900), y = real(r, -100, 580);
+        switch (i % 4) {
+          case 0: c.circle(x, y, real(r, 0.1, 8), colour, alpha, false); break;
+          case 1: c.circle(x, y, real(r, 8, 120), colour, alpha, i % 8 == 1); break;
+          case 2: c.line(x, y, real(r, -100, 900), real(r, -100, 580), colour, alpha, real(r, 0.5, 70)); break;
+          default: c.line(x, y, x + real(r, -0.2, 0.2), y + real(r, 5, 300), colour, alpha, real(r, 1, 8)); break;
+        }
+      }
+      c.end_frame();
+    });
+    EXPECT_EQ(diff, "") << "seed " << seed;
+  }
+}
+
+TEST(FastDrawing, ShapesMatchUnderATurnedAndMovedView) {
+  Catalog catalog;
+  const std::string diff = compare(catalog, [](Canvas& c) {
+    std::mt19937 r(11);
+    c.begin_frame(View{.left = 37.25, .top = -12.5, .angle = 17}, rgb(20, 20, 20));
+    for (int i = 0; i < 200; ++i) {
+      const double x = real(r, 0, 800), y = real(r, 0, 480);
+      c.circle(x, y, real(r, 0.5, 40), rgb(r() % 256, r() % 256, r() % 256), real(r, 0.1, 1), i % 3 == 0);
+      c.line(x, y, real(r, 0, 800), real(r, 0, 480), rgb(r() % 256, 90, 200), real(r, 0.1, 1), real(r, 1, 30));
+    }
+    c.end_frame();
+  });
+  EXPECT_EQ(diff, "");
+}
+
+// Drawing may change what it draws (a spinner turns a step each time it is drawn), so each canvas
+// draws a battle of its own; the two are played alike, frame by frame.
+struct Battle {
+  Battle() : battle(t.world(), state, true) { state.mainlife = 100; }  // a hostile gate has a test of its own
+  testing::TestWorld t{testing::TestWorld::Kinds::any};
+  GameState state;
+  testing::HeaviestBattle battle;
+};
+
+TEST(FastDrawing, TheHeaviestBattleLooksTheSame) {
+  Battle one, other;
+  SoftwareCanvas plain(one.t.catalog, Drawing::plain), fast(other.t.catalog, Drawing::fast);
+  ASSERT_TRUE(plain.ok() && fast.ok());
+  // Frames as the battle fills with shots and effects, then with the view scrolled along the
+  // road.
+  for (int frame = 1; frame <= 80; ++frame) {
+    for (Battle* b : {&one, &other}) {
+      b->battle.step();
+      if (frame == 60) b->t->view().left = 123;
+      if (frame == 70) b->t->view().top = 41.5;
+    }
+    if (frame % 10 != 0 && frame > 3) continue;
+    one.t->draw(plain.canvas());
+    other.t->draw(fast.canvas());
+    EXPECT_EQ(differences(plain.pixels(), fast.pixels()), "") << "frame " << frame;
+  }
+  EXPECT_GT(other.t->effects().count(), 50);  // the frames held effects to draw
+}
+
+}  // namespace
+}  // namespace fg
