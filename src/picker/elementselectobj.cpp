@@ -2,6 +2,7 @@
 #include "picker/elementselectobj.hpp"
 
 #include "farm/farmcontrol.hpp"
+#include "farm/tower_panel.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
 #include "picker/picker_layout.hpp"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "farm/farmcontrol.hpp"
+#include "farm/tower_panel.hpp"
 #include "frame/checked_values.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
@@ -30,21 +31,7 @@ int selected_code(const GameState& state, int tier) {
 
 bool obtained(const GameState& state, int code) { return code != 0 && state.tower(code).obtained > 0; }
 
-// The crystal sub-view's kinds, spelled once.
-const std::array<std::string, 2 + kCrystalKinds>& crystal_subview_kinds() {
-  static const std::array<std::string, 2 + kCrystalKinds> kinds = [] {
-    std::array<std::string, 2 + kCrystalKinds> names{"crystalicononlyobj", "equipedobj"};
-    for (int k = 1; k <= kCrystalKinds; ++k) names[static_cast<std::size_t>(k + 1)] = "crystal" + std::to_string(k) + "obj";
-    return names;
-  }();
-  return kinds;
-}
-
 }  // namespace
-
-void remove_crystal_subview(World& world) {
-  for (const std::string& kind : crystal_subview_kinds()) world.destroy_all(kind);
-}
 
 towericonbtnobj::towericonbtnobj(World& w, int tier)
     : Object(w, member("towericonbtnobj", tier)), tier_(tier) {

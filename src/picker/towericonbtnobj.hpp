@@ -30,8 +30,4 @@ class towericonbtnobj final : public Object {
   int tier_;
 };
 
-// Removes the tower panel's crystal sub-view: the crystal picture, the equipped marker and the
-// fifteen crystal slots. Values stay as they are; with none of them there it does nothing.
-void remove_crystal_subview(World& world);
-
 }  // namespace fg

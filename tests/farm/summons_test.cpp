@@ -145,6 +145,12 @@ class SummonPanel : public FarmRooms {
     t.random.clear();
     for (double d : draws) t.random.push(d);
   }
+  // A tap that starts a roll on scripted draws. The big picture flashes from the same source
+  // every frame of the roll, so it is taken away at once.
+  void start_roll(const char* kind) {
+    release_on(kind);
+    t->destroy_all("towertypeobj");
+  }
 };
 
 TEST_F(SummonPanel, OpensOneFrameAfterTheTapWithTheGoldHint) {
@@ -186,7 +192,7 @@ TEST_F(SummonPanel, GoldSummonResult) {
   open();
   // Whatever the roll, the first result is Fire tier 1: a sum of 6 here.
   script({2, 0, 2, 1});
-  release_on("summongoldbtn");
+  start_roll("summongoldbtn");
   EXPECT_EQ(u().running, 1);
   EXPECT_EQ(u().towertype, 0);
   EXPECT_EQ(state.gold, 2500) << "nothing is paid at the tap";
@@ -220,7 +226,7 @@ TEST_F(SummonPanel, GoldSummonResult) {
   t.steps(89);
   EXPECT_FALSE(t->exists("raretextobj"));
   script({0, 0, 1, 0, 2, 0, 1, 1});  // 1 + 2 + 3 + 2 = 8: Ice tier 3
-  release_on("summongoldbtn");
+  start_roll("summongoldbtn");
   t.steps(30);
   EXPECT_EQ(button("summongoldbtn").typerandom, 8);
   EXPECT_EQ(u().towertype, 13);
@@ -251,7 +257,7 @@ TEST_F(SummonPanel, PricesAndRefusals) {
     release_on(c.kind);
     EXPECT_EQ(u().running, c.rolls ? 1 : 0);
     EXPECT_EQ(u().finfotext, c.message);
-    EXPECT_EQ(t->count("towertypeobj"), 0) << "the big picture is not built yet";
+    EXPECT_EQ(t->count("towertypeobj"), c.rolls ? 1 : 0) << "the big picture of the roll";
     t.steps(30);
     EXPECT_EQ(stored(c.key), c.rolls ? std::optional<double>(0) : std::optional<double>(c.held));
     EXPECT_EQ(t->count("raretextobj"), c.rolls ? 1 : 0);
@@ -289,7 +295,7 @@ TEST_F(SummonPanel, CloverSummonHasNoHintAndNoFirstSummonRule) {
   open();
   u().finfotext.clear();
   script({99, 98, 9});
-  release_on("summoncloverbtn");
+  start_roll("summoncloverbtn");
   t.steps(30);
   EXPECT_EQ(u().towertype, 60);
   EXPECT_EQ(state.tower(60).obtained, 1);
