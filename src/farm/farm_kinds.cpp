@@ -25,8 +25,7 @@ constexpr auto kFarmKinds = std::to_array<KindDef>({
     {"towerinfobtnobj"}, {"towerinfobj"},
     {"towerupgradeslotobj"}, {"towerevolvebtnobj"}, {"towersmashbtnobj"}, {"towercrystalbtnobj"},
     {"oreobj"}, {"spiritobj"}, {"soulobj"}, {"clovertowershowobj"}, {"spiritobjsmash"}, {"smashcrystalobj"},
-    // What the summons and the tower panel make by name, built with the picker and the crystals.
-    {"towertypeobj", nullptr, kLater}, {"towericonshowobj", nullptr, kLater},
+    // What the tower panel makes by name, built with the crystals.
     {"crystalicononlyobj", nullptr, kLater}, {"equipedobj", nullptr, kLater},
     // What the farm's drawing and back button look for, built with the Fusion Facility.
     {"crystalbackobj", nullptr, kLater}, {"fusebtnobj", nullptr, kLater},
@@ -37,14 +36,9 @@ constexpr auto kFarmKinds = std::to_array<KindDef>({
 });
 // clang-format on
 
-// The Fusion Facility's fifteen slots, by number alone, and the picker's families.
+// The Fusion Facility's fifteen slots, by number alone.
 constexpr auto kFarmFamilies = std::to_array<FamilyDef>({
     {.family = "", .before = "crystal", .after = "obj", .first = 1, .last = kCrystalKinds, .state = kLater},
-    // The picker's element tabs and tower buttons.
-    {.family = "elementselectobj", .before = "elementselectobj", .after = "", .first = 1, .last = kElementCount,
-     .state = kLater},
-    {.family = "towericonbtnobj", .before = "towericonbtnobj", .after = "", .first = 1, .last = kTowerTiers,
-     .state = kLater},
 });
 
 }  // namespace

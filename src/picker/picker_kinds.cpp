@@ -16,9 +16,6 @@ namespace {
 constexpr auto kPickerKinds = std::to_array<KindDef>({
     {"towericonshowobj", &made<towericonshowobj>},
     {"towertypeobj", &made<towertypeobj>},
-    // What every press removes besides the crystal slots, built with the tower panel's crystal
-    // tab and the crystals.
-    {"crystalicononlyobj", nullptr, KindState::later}, {"equipedobj", nullptr, KindState::later},
 });
 
 constexpr auto kPickerFamilies = std::to_array<FamilyDef>({
