@@ -31,8 +31,6 @@ constexpr auto kFarmKinds = std::to_array<KindDef>({
     {"crystalbackobj", nullptr, kLater}, {"fusebtnobj", nullptr, kLater},
     {"crystalupgradebtnobj", nullptr, kLater}, {"crystaldebrisobj", nullptr, kLater},
     {"crystaliconobj", nullptr, kLater},
-    // The tower panel's evolve tab, whose icons the action button has rebuilt.
-    {"towerevolvebtnobj", nullptr, kLater},
 });
 // clang-format on
 
