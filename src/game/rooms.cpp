@@ -207,6 +207,7 @@ RoomDef farmroom_room() {
   r.background = farm_layout::kFarmBackground;
   r.place<gridcontrol>(0, 0);
   r.place<farmcontrol>(0, 0);
+  r.place<drawdiatxtfarmobj>(0, 0);  // the yes/no question of the tower panel's smash
   namespace at = farm_layout;
   r.place<gridenterbtn>(at::kGridButton.x, at::kGridButton.y);
   r.place<vortexenterbtn>(at::kVortexButton.x, at::kVortexButton.y);

@@ -16,8 +16,9 @@ constexpr auto kTowersKinds = std::to_array<KindDef>({
 });
 
 // Three faces, level-up, evolve and smash, told apart by the word the button writes on them.
+// It hangs from just above its place, under the panel's cost line and over the status bar's top.
 constexpr auto kPictures = std::to_array<PictureDef>({
-    {.name = "upgradenowbtnobj", .width = 150, .height = 44, .frames = 3, .origin_x = 75, .origin_y = 22,
+    {.name = "upgradenowbtnobj", .width = 130, .height = 34, .frames = 3, .origin_x = 65, .origin_y = 4,
      .mask = Mask::box, .shape = Shape::rounded, .fill = rgb(214, 120, 40), .line = rgb(60, 40, 20)},
 });
 

@@ -31,6 +31,8 @@ inline constexpr int kEvolveIconsTimer = 0;
 
 // Over the status bar, under the farm's texts.
 inline constexpr double kButtonDepth = -250;
+// The face's word stands at the middle of the picture, which hangs below the button's place.
+inline constexpr double kWordDrop = 13;
 
 // The open tab when the button serves it, else none.
 std::optional<int> served_tab(double currenttoweroption) {
@@ -116,7 +118,7 @@ void upgradenowbtnobj::on_draw(Canvas& canvas) {
   st.colour = colours::white;
   st.halign = HAlign::center;
   st.valign = VAlign::middle;
-  canvas.text(x, y, kFaceWords[frame], st);
+  canvas.text(x, y + kWordDrop, kFaceWords[frame], st);
 }
 
 }  // namespace fg
