@@ -20,7 +20,7 @@ constexpr PictureDef area(std::string_view name, int diameter, Shape shape) {
 }
 
 // clang-format off
-constexpr std::array<PictureDef, 12> kPictures{{
+constexpr std::array<PictureDef, 13> kPictures{{
     // The cell's box, one frame per tier (0 empty); drawn as the pad and the tower below.
     {.name = "gridobjspr", .width = kCell, .height = kCell, .frames = kTowerTiers + 1,
      .origin_x = kCell / 2.0, .origin_y = kCell / 2.0, .mask = Mask::box, .shape = Shape::blank},
@@ -48,6 +48,15 @@ constexpr std::array<PictureDef, 12> kPictures{{
     {.name = "gridglowspr", .width = kCell + 8, .height = kCell + 8, .origin_x = kCell / 2.0 + 4,
      .origin_y = kCell / 2.0 + 4, .mask = Mask::none, .shape = Shape::ring,
      .fill = rgb(255, 240, 120), .line = rgb(255, 240, 120)},
+    // The tower picker's backdrop: the band at the top of the view under the strip, the tabs,
+    // the buttons and the spare counts; a tap on it outside the tabs and buttons closes it.
+    {.name = "gridtowerbackspr", .width = 800, .height = 150, .origin_x = 0, .origin_y = 0,
+     .mask = Mask::box, .shape = Shape::rounded, .fill = rgb(46, 52, 70), .line = rgb(20, 22, 30)},
+}};
+
+// The spare counts under the picker's tower buttons.
+constexpr std::array<FontDef, 1> kFonts{{
+    {.name = "bigtxtbg", .size_px = 20, .bold = true},
 }};
 
 // The element shot sounds but fire's, which the sheep's shots share: short and quiet, since
@@ -66,6 +75,7 @@ constexpr std::array<SoundDef, 5> kSounds{{
 void add_grid_catalog(Catalog& catalog) {
   catalog.add_pictures(kPictures);
   catalog.add_sounds(kSounds);
+  catalog.add_fonts(kFonts);
 }
 
 }  // namespace fg

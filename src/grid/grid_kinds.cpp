@@ -16,7 +16,7 @@ namespace {
 
 constexpr auto kGridKinds = std::to_array<KindDef>({
     {"gridcontrol"}, {"circletowerobj"}, {"coldsplashobj", &made<coldsplashobj>}, {"gridglowobj"},
-    {"gridmovescreen"},
+    {"gridmovescreen"}, {"gridelementopenobj"}, {"gridtowerbackobj"},
 });
 
 constexpr auto kGridFamilies = std::to_array<FamilyDef>({

@@ -4,6 +4,8 @@
 // within the longest (190), so a player puts short-range towers in front.
 #pragma once
 
+#include <string_view>
+
 #include "frame/game_state.hpp"
 #include "grid/tower_tables.hpp"
 
@@ -16,6 +18,11 @@ inline constexpr double kStepX = 54, kStepY = 50;
 inline constexpr double kCellSize = 40;                // the cell's picture and box
 static_assert(kColumns * kRows == kGridCells);
 static_assert(kFirstX + (kColumns - 1) * kStepX <= 800 - kCellSize / 2);
+
+// In the grid room the farm's status bar covers the view from here down, and its back button
+// stands over the cells at the left: a release on either reaches no cell under it.
+inline constexpr double kGridRoomBarTop = 400;  // from the view's top
+inline constexpr std::string_view kGridRoomBack = "gridback_obj";
 
 // Cell n's (1..56) centre.
 constexpr towers::Point cell_position(int n) {

@@ -1,10 +1,20 @@
-// The grid cell: set-up, support effects, refresh, firing and the battle's tap.
+// The grid cell: set-up, support effects, refresh, firing and taps.
 #include "grid/gridobj.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "battle/stage1_layout.hpp"
 #include "frame/game.hpp"
+#include "frame/messages.hpp"
+#include "frame/object_finger.hpp"
+#include "frame/savers.hpp"
 #include "grid/grid_areas.hpp"
 #include "grid/grid_catalog.hpp"
+#include "grid/grid_layout.hpp"
+#include "grid/grid_picker.hpp"
+#include "grid/gridmovescreen.hpp"
 #include "grid/tower_tables.hpp"
 #include "grid/towerbullet.hpp"
 #include "platform/numbers.hpp"
@@ -101,14 +111,80 @@ void gridobj::in_speed_area(Object& area) {
   atkspeedup.at(static_cast<std::size_t>(e - 1)) = game_state(world()).unsaved.element_bonus(e).atkspeeduplv;
 }
 
-// Outside the grid room a tap on a cell that shows a tower shows its range circle; the grid
-// room's own taps (choosing a cell, taking a tower back) come with the tower picker. The band
-// along the bottom of the view belongs to the battle's bar and its buttons, which cover the
-// front row between rounds and the spells during one.
+// A release over the cell, unless it lands on the grid room's status bar or back button. In the
+// grid room a tap chooses an empty cell or takes a tower back;
+// a tap in another room, or one the grid room blocks (the picker's backdrop over the cell, the
+// view being dragged), only shows the range of the tower the cell shows.
 void gridobj::on_release() {
   World& w = world();
-  if (w.room_name() == "gridroom" || image_index == 0) return;
-  if (w.finger_y() - w.view().top >= stage1::kBottomBar.y) return;
+  if (under_room_controls()) return;
+  GameState& s = game_state(w);
+  for (const CellHintRow& hint : kCellHints) {
+    if (hint.cell == number_ && s.newtutorial == hint.newtutorial) {
+      move_pointer(w, w.view().left + hint.x, w.view().top + hint.y);
+      show_finfo(w, std::string(hint.message));
+    }
+  }
+  if (!grid_tap()) {
+    show_range();
+  } else if (s.grid(number_) == 0) {
+    choose();
+  } else {
+    take_back();
+  }
+}
+
+bool gridobj::under_room_controls() const {
+  const World& w = world();
+  if (w.room_name() != "gridroom") return false;
+  const double fx = w.finger_x(), fy = w.finger_y();
+  if (fy - w.view().top >= grid_layout::kGridRoomBarTop) return true;
+  const std::vector<Object*> backs = w.all(grid_layout::kGridRoomBack);
+  return std::ranges::any_of(backs, [&](const Object* b) { return b->contains_point(fx, fy); });
+}
+
+bool gridobj::grid_tap() const {
+  const World& w = world();
+  return w.room_name() == "gridroom" && !w.would_overlap(*this, x, y, "gridtowerbackobj") &&
+         !grid_view_dragged(w);
+}
+
+// The next placement goes here; the first choice opens the picker, later ones only move it.
+void gridobj::choose() {
+  World& w = world();
+  Unsaved& u = game_state(w).unsaved;
+  w.destroy_all("gridglowobj");
+  w.create<gridglowobj>(x, y);
+  u.gridno = number_;
+  if (u.menuopen == 0) {
+    u.menuopen = 1;
+    w.create<gridelementopenobj>(0, 0);
+  }
+}
+
+// At once and without asking; the picker, its target and the marker stay as they are. A value
+// that is no tower type code (only a damaged save holds one) is cleared the same way, with no
+// copy to give back and no space to free.
+void gridobj::take_back() {
+  World& w = world();
+  GameState& s = game_state(w);
+  const double value = s.grid(number_);
+  const int code = towers::cell_code(value);
+  if (code != 0) s.tower(code).p += 1;
+  s.spaceuse -= towers::cell_tier(value);
+  s.grid(number_) = 0;
+  grid = 0;
+  alarm[refresh] = 1;
+  save(savers::gridobj(number_), w.store(), s);
+}
+
+// The frame, not the value, decides: in the grid room it catches up one frame after a change.
+// Outside the grid room the band along the bottom of the view belongs to the battle's bar and
+// its buttons, which cover the front row between rounds and the spells during one.
+void gridobj::show_range() {
+  World& w = world();
+  if (image_index == 0) return;
+  if (w.room_name() != "gridroom" && w.finger_y() - w.view().top >= stage1::kBottomBar.y) return;
   w.destroy_all("circletowerobj");
   circletowerobj& circle = w.create<circletowerobj>(x, y);
   circle.image_xscale = circle.image_yscale = rangecircle;
@@ -117,8 +193,9 @@ void gridobj::on_release() {
 // The pad, and over it the tower of the cell's tier in its element's colour.
 void gridobj::on_draw(Canvas& canvas) {
   if (pad_picture_ != kNone) canvas.picture(pad_picture_, 0, x, y, 1, 1, 0, colours::white, 1);
-  if (grid > 0 && tower_picture_ != kNone) {
-    canvas.picture(tower_picture_, static_cast<int>(grid) - 1, x, y, image_xscale, image_yscale, 0,
+  // The frame, like a blocked tap, follows the value at the refresh.
+  if (image_index > 0 && tower_picture_ != kNone) {
+    canvas.picture(tower_picture_, static_cast<int>(image_index) - 1, x, y, image_xscale, image_yscale, 0,
                    image_blend, image_alpha);
   }
 }

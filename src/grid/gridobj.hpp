@@ -4,11 +4,25 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "frame/game_state.hpp"
 #include "platform/object.hpp"
 
 namespace fg {
+
+// A cell's first-run hint: at that guidance step every release over the cell shows it first,
+// whatever the tap then does.
+struct CellHintRow {
+  int cell;
+  double newtutorial;
+  double x, y;  // the pointer, from the view's top-left corner
+  std::string_view message;
+};
+// Cell 11 points at the first tower button of the picker its tap opens, wherever the view stands.
+inline constexpr std::array<CellHintRow, 1> kCellHints{{
+    {.cell = 11, .newtutorial = 0, .x = 63, .y = 102, .message = "Tap on Tower to build."},
+}};
 
 class gridobj final : public Object {
  public:
@@ -35,6 +49,11 @@ class gridobj final : public Object {
   void show_value(double value);  // tier, frame and tint
   void fire_check();
   void in_speed_area(Object& area);
+  bool under_room_controls() const;  // the release is the grid room's bar's or back button's
+  bool grid_tap() const;  // a tap that may choose or take back, not only show the range
+  void choose();
+  void take_back();
+  void show_range();
   int number_;
   PictureId tower_picture_ = kNone;
   PictureId pad_picture_ = kNone;
