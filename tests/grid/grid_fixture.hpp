@@ -2,17 +2,15 @@
 // cells, move the finger, and put still clouds where a test wants them.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
 #include "battle/battle_room.hpp"
 #include "clouds/enemy.hpp"
-#include "grid/gridmovescreen.hpp"
 #include "grid/grid_layout.hpp"
 #include "grid/grid_picker.hpp"
+#include "grid/gridmovescreen.hpp"
 #include "grid/gridobj.hpp"
-#include "platform/kinds.hpp"
 
 namespace fg::testing {
 
@@ -43,23 +41,8 @@ class GridRoom : public BattleRoom {
   gridmovescreen& dragger() { return *t->first_as<gridmovescreen>("gridmovescreen"); }
 };
 
-// A part of the tower picker (strip, tab or tower button) with a 40 x 40 box, standing in for
-// the picker's own kinds where their code has not landed.
-class PickerProbe final : public Object {
- public:
-  PickerProbe(World& w, KindName kind) : Object(w, std::move(kind)) { set_picture("gridobjspr"); }
-};
-template <int family>
-Object& made_probe(World& w, int number, double x, double y) {
-  constexpr std::array<std::string_view, 2> kFamilies{picker_layout::kTabs, picker_layout::kButtons};
-  return w.create<PickerProbe>(x, y, member(kFamilies[family], number));
-}
-inline Object& made_strip_probe(World& w, double x, double y) {
-  return w.create<PickerProbe>(x, y, KindName(std::string(picker_layout::kStrip)));
-}
-
 // The grid room entered with a view that shows the first two rows of cells clear of the
-// picker, the back button and the status bar, with the picker's parts made by name.
+// picker, the back button and the status bar.
 class GridPicker : public GridRoom {
  protected:
   static constexpr double kTop = 200;  // the picker covers 200 .. 350, row 1 stands at 466
@@ -67,17 +50,6 @@ class GridPicker : public GridRoom {
   // the tower buttons' bottom edge and the backdrop's.
   static constexpr double kUnderBackdrop = 137;
 
-  GridPicker() {
-    KindRegistry& kinds = t->kinds();
-    if (!kinds.built(picker_layout::kStrip)) {
-      kinds.add(KindDef{.name = picker_layout::kStrip, .make = &made_strip_probe});
-      kinds.add(std::to_array<FamilyDef>({
-          {.family = picker_layout::kTabs, .before = picker_layout::kTabs, .after = "", .first = 1,
-           .last = kElementCount, .make = &made_probe<0>},
-          {.family = picker_layout::kButtons, .before = picker_layout::kButtons, .after = "",
-           .first = 1, .last = kTowerTiers, .make = &made_probe<1>}}));
-    }
-  }
   // Enters the grid room with the view's top at `top`.
   void enter_grid(double top = kTop) {
     enter_room("gridroom");
