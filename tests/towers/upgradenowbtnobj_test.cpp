@@ -271,3 +271,67 @@ TEST_F(ActionButton, TheSaveSetRoundTripsDistinctValuesInItsOrder) {
 
 }  // namespace
 }  // namespace fg
+
+namespace fg {
+namespace {
+
+// The button as the tower panel makes it, with the panel's own tabs.
+class ThroughThePanel : public testing::FarmRooms {
+ protected:
+  void SetUp() override {
+    state.newtutorial = 3;  // no first-run hint
+    enter("farmroom");
+    release_on("towerinfobtnobj");
+    t.steps(1);
+  }
+  bool button_shown() { return t->first("upgradenowbtnobj")->visible; }
+};
+
+TEST_F(ThroughThePanel, AnEvolutionToTheLastStageClosesTheTabTheFrameAfter) {
+  ASSERT_EQ(t->count("upgradenowbtnobj"), 1);
+  EXPECT_FALSE(button_shown());
+  TowerKind& kind = state.tower(59);
+  kind.obtained = 1;
+  kind.lv = 40;
+  kind.lvlimit = 4;
+  state.towersm(6, 4) = 5;
+  state.bossdrop(9) = 5;
+  state.greenstone = 4;
+  state.gold = 20001;
+  u().towertype = 59;
+  release_on("towerevolvebtnobj");
+  t.steps(1);
+  EXPECT_TRUE(button_shown());
+  release_on("upgradenowbtnobj");
+  EXPECT_EQ(u().finfotext, "Evolution Completed.");
+  EXPECT_EQ(stored("ltower9lvlimit"), 5);
+  t.steps(1);
+  EXPECT_EQ(u().currenttoweroption, 0);
+  EXPECT_EQ(u().finfotext, "Max Evolution Attained.");
+  t.steps(1);
+  EXPECT_FALSE(button_shown());
+  // Hidden on no tab, a further release changes nothing.
+  release_on("upgradenowbtnobj");
+  EXPECT_EQ(kind.lvlimit, 5);
+  EXPECT_EQ(state.gold, 1);
+}
+
+TEST_F(ThroughThePanel, TheLevelUpTabShowsTheButtonBeforeItsTextsAreBuilt) {
+  state.tower(1).obtained = 1;
+  u().towertype = 1;
+  // A real tap: the tab acts in the input phase, the button's face follows in the same frame's
+  // step, and the material texts are built in the next frame's timers.
+  const Box tab = t->first("towerupgradeslotobj")->bbox();
+  t.tap((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
+  EXPECT_TRUE(button_shown());
+  EXPECT_EQ(u().upgradematerial, "");
+  t.steps(1);
+  EXPECT_EQ(u().upgradematerial, "Iron Ore");
+  release_on("upgradenowbtnobj");
+  t.steps(1);
+  EXPECT_EQ(state.tower(1).lv, 2);
+  EXPECT_EQ(u().costupgradematerial, "100");
+}
+
+}  // namespace
+}  // namespace fg
