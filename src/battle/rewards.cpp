@@ -6,6 +6,7 @@
 #include <span>
 
 #include "battle/loot.hpp"
+#include "essences/essence_table.hpp"
 #include "frame/checked_values.hpp"
 #include "frame/game.hpp"
 #include "frame/messages.hpp"
@@ -54,7 +55,7 @@ std::string essence_valley(GameState& s, int level, Random& random) {
   const EssenceLevel& row = kEssenceValley[static_cast<std::size_t>(level - 1)];
   const Essence& e = row.outcomes[one_of(row.count, random)];
   s.esslist(e.kind) += e.amount;
-  return amount_and(e.amount, kEssenceNames[static_cast<std::size_t>(e.kind - 1)]);
+  return amount_and(e.amount, essences::kind(e.kind).name);
 }
 
 // --- 2 Elemental Tomb: one element item, the element drawn ---------------------------------------

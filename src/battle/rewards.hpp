@@ -47,10 +47,6 @@ std::string pay_vortex_loot(GameState& state, int dungeon_type, double dungeon_l
 
 inline constexpr const char* kNoLootText = "No Loot.";
 
-inline constexpr std::array<std::string_view, kEssenceKinds> kEssenceNames{
-    "Fire Essence", "Ice Essence",  "Earth Essence", "Dark Essence",   "Gold Essence",
-    "Flame Rush",   "Cold Rush",    "Earth Rush",    "Dark Rush",      "Gold Rush",
-    "Legend Essence", "Legend Rush", "Angel Essence", "Devil Essence", "God Essence"};
 inline constexpr std::array<std::string_view, kElementCount> kElementWords{
     "Fire", "Ice", "Earth", "Dark", "Gold", "Legend"};
 inline constexpr std::array<std::string_view, kItemRanks> kRankWords{"Jewel", "Spirit", "Relic", "God"};

@@ -23,7 +23,7 @@ constexpr Colour kSelectedLine = rgb(255, 200, 0);
 // clang-format off
 constexpr auto kPictures = std::to_array<PictureDef>({
     {.name = kButtonPicture, .width = 130, .height = 80, .origin_x = 65, .origin_y = 40, .mask = Mask::box,
-     .shape = Shape::rounded, .fill = rgb(190, 150, 230), .line = kLine, .label = "ESSENCE"},
+     .shape = Shape::rounded, .fill = rgb(236, 150, 190), .line = kLine, .label = "ESSENCE"},
     // The screen over the whole view; the status bar stays over its bottom.
     {.name = kBackdropPicture, .width = 800, .height = 480, .origin_x = 0, .origin_y = 0, .mask = Mask::none,
      .shape = Shape::rounded, .fill = kPaper, .line = kLine, .label = {}},

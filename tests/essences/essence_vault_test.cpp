@@ -80,6 +80,25 @@ TEST_F(EssenceVault, TheScreenOpensOneFrameAfterTheButtonWithNoKindChosen) {
   EXPECT_EQ(u().finfotext, "");
 }
 
+TEST_F(EssenceVault, TheButtonWaitsWhileAnotherFarmPanelIsOpen) {
+  state.newtutorial = 3;
+  enter("farmroom");
+  release_on("elementcorrelationbtnobj");
+  release_on("essbtnobj");
+  t.steps(2);
+  EXPECT_FALSE(t->exists("essbgobj"));
+  // Back closes the chart; the button then opens the screen, and back closes it again.
+  key_back();
+  release_on("essbtnobj");
+  t.steps(2);
+  EXPECT_TRUE(t->exists("essbgobj"));
+  release_on("elementcorrelationbtnobj");
+  EXPECT_FALSE(t->exists("elementcorrelationobj"));
+  key_back();
+  EXPECT_FALSE(t->exists("essbgobj"));
+  EXPECT_EQ(u().menuopen, 0);
+}
+
 TEST_F(EssenceVault, TheSlotsFollowTheirFrameTable) {
   put("essvaultlv", 3);
   put("essitem2", 7);
