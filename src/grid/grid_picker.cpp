@@ -10,7 +10,7 @@
 
 namespace fg {
 
-namespace at = picker_layout;
+namespace at = picker_frame;
 
 // The backdrop first, so fire is selected before the strip and the buttons read the element
 // for their tint, locks and counts: the picker always opens on fire.

@@ -13,7 +13,7 @@
 
 namespace fg {
 
-namespace picker_layout {
+namespace picker_frame {
 
 // The strip stands at the view's top-left corner; the tabs and the buttons at the picker's own
 // places (picker/picker_layout.hpp), from the view's top-left corner at the opening.
@@ -31,7 +31,7 @@ inline constexpr std::string_view kButtons = "towericonbtnobj";
 inline constexpr std::array<std::string_view, 6> kClosingRemoves{
     "towerinfobj", "gridglowobj", "gridtowerbackobj", kStrip, kTabs, kButtons};
 
-}  // namespace picker_layout
+}  // namespace picker_frame
 
 class gridelementopenobj final : public Object {
  public:

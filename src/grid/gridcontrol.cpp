@@ -32,10 +32,10 @@ void gridcontrol::on_draw(Canvas& canvas) {
   const std::optional<int> element = whole_in(s.unsaved.elementselect, 1, kElementCount);
   if (!element) return;
   const TextStyle style{.font = w.catalog().font("bigtxtbg"), .colour = colours::white, .halign = HAlign::center};
-  const double y = w.view().top + picker_layout::kCountY;
+  const double y = w.view().top + picker_frame::kCountY;
   for (int k = 1; k <= kTowerTiers; ++k) {
     const double spare = s.tower(tower_code(*element, k)).p;
-    canvas.text(picker_layout::kCountX[static_cast<std::size_t>(k - 1)], y, "x" + fixed_text(spare, 0, 0), style);
+    canvas.text(picker_frame::kCountX[static_cast<std::size_t>(k - 1)], y, "x" + fixed_text(spare, 0, 0), style);
   }
 }
 

@@ -16,7 +16,7 @@ namespace fg {
 namespace {
 
 using testing::GridPicker;
-namespace at = picker_layout;
+namespace at = picker_frame;
 
 class GridPickerFrame : public GridPicker {
  protected:
