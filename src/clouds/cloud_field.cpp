@@ -22,6 +22,15 @@ double* field_of(enemy& e, Broadcast field) {
 }
 }  // namespace
 
+enemy* boss_of(World& world, int kind) {
+  enemy* found = nullptr;
+  world.each("enemy", [&](Object& o) {
+    auto& e = static_cast<enemy&>(o);
+    if (!found && e.mobtype2 == kind) found = &e;
+  });
+  return found;
+}
+
 void add_in_every_cloud(World& world, Broadcast field, double by) {
   each_cloud(world, [&](enemy& e) {
     double* v = field_of(e, field);
@@ -69,6 +78,16 @@ BorderTouch border_touch(const Object& o) {
 }  // namespace
 
 bool touches_field_border(const Object& object) { return border_touch(object).any(); }
+
+bool heads_out_sideways(const Object& object) {
+  const BorderTouch t = border_touch(object);
+  return (t.left && object.hspeed() < 0) || (t.right && object.hspeed() > 0);
+}
+
+bool heads_out_up_or_down(const Object& object) {
+  const BorderTouch t = border_touch(object);
+  return (t.top && object.vspeed() < 0) || (t.bottom && object.vspeed() > 0);
+}
 
 void take_random_direction(Object& object, double speed) {
   const BorderTouch t = border_touch(object);

@@ -19,6 +19,13 @@ void each_cloud(World& world, F&& fn) {
 // The oldest living cloud, or null.
 inline enemy* first_cloud(World& world) { return static_cast<enemy*>(world.first("enemy")); }
 
+// The oldest living cloud of an enemy kind, or null: the boss whose objects read and write it.
+enemy* boss_of(World& world, int kind);
+
+// An HP as the chance formulas read it: below 0 it counts as 0, so no bound drawn from it is
+// negative and no chance built on it leaves 0..1 (damage over time can take HP below 0).
+inline double hp_for_chances(double hp) { return hp > 0 ? hp : 0; }
+
 // Adds `by` to a field of every cloud. A cut never takes the field below 0: a cloud must not
 // heal the gate, walk backwards or be healed by its defence.
 void add_in_every_cloud(World& world, Broadcast field, double by);
@@ -49,6 +56,11 @@ FieldPoint random_field_point(Random& random);
 // edges it touches are not taken, so nothing bounces out of the field.
 inline constexpr double kFieldBorderPx = 8;
 bool touches_field_border(const Object& object);
+// True while the object touches the band on a side it is moving towards: the moment to reverse
+// that part of its motion. Reversing only then keeps an object that is already turning back from
+// flipping again every frame it still lies in the band.
+bool heads_out_sideways(const Object& object);
+bool heads_out_up_or_down(const Object& object);
 // One of the eight directions at random; at the border, among those that do not lead further out.
 void take_random_direction(Object& object, double speed);
 

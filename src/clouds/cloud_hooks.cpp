@@ -4,23 +4,28 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <optional>
 #include <string_view>
 
-#include "frame/checked_values.hpp"
 #include "battle/enemycreator1.hpp"
 #include "battle/lifebox.hpp"
+#include "clouds/alien_objects.hpp"
 #include "clouds/cannon_hit.hpp"
 #include "clouds/cloud_effects.hpp"
 #include "clouds/cloud_field.hpp"
 #include "clouds/cloud_kinds.hpp"
+#include "clouds/demon_objects.hpp"
+#include "clouds/destroyer.hpp"
 #include "clouds/dojo_objects.hpp"
 #include "clouds/elf_objects.hpp"
 #include "clouds/enemy.hpp"
-#include "clouds/hit_objects.hpp"
+#include "clouds/god_objects.hpp"
+#include "clouds/lasers.hpp"
 #include "clouds/tombs.hpp"
+#include "clouds/totems.hpp"
 #include "clouds/typhoons.hpp"
 #include "frame/checked_values.hpp"
 #include "frame/game.hpp"
@@ -32,8 +37,6 @@
 namespace fg {
 
 namespace {
-
-constexpr double kForever = 0;  // a stand-in kept until something removes it
 
 GameState& state_of(enemy& c) { return game_state(c.world()); }
 Random& random_of(enemy& c) { return c.world().random(); }
@@ -51,7 +54,7 @@ struct CloudCue {
   double hp_at_least = -std::numeric_limits<double>::infinity();  // only while HP is at least this
 };
 // clang-format off
-constexpr std::array<CloudCue, 10> kCloudCues{{
+constexpr std::array<CloudCue, 11> kCloudCues{{
     {.kind = 1,  .one_in = 16, .effect = EffectKind::smoke, .colour = colours::yellow,    .above = true, .hp_at_least = 11},
     {.kind = 2,  .one_in = 16, .effect = EffectKind::smoke, .colour = colours::yellow,    .above = true, .hp_at_least = 21},
     {.kind = 3,  .one_in = 16, .effect = EffectKind::smoke, .colour = colours::red,       .above = true},
@@ -62,6 +65,7 @@ constexpr std::array<CloudCue, 10> kCloudCues{{
     {.kind = 15, .one_in = 16, .effect = EffectKind::cloud, .colour = colours::blue,      .above = false},
     {.kind = 20, .one_in = 16, .effect = EffectKind::cloud, .colour = colours::dark_grey, .above = false},
     {.kind = 25, .one_in = 16, .effect = EffectKind::cloud, .colour = colours::maroon,    .above = false},
+    {.kind = 40, .one_in = 16, .effect = EffectKind::cloud, .colour = colours::white,     .above = false},
 }};
 // clang-format on
 
@@ -101,9 +105,16 @@ void eclipse_start(enemy& c, Trigger);
 void blades_while_active(enemy& c);
 void typhoon_charge_start(enemy& c, Trigger);
 void typhoon_charging(enemy& c);
+void alien_spawning_start(enemy& c, Trigger);
+void skins_while_active(enemy& c);
+void ancient_force_start(enemy& c, Trigger by);
+void destroyer_start(enemy& c, Trigger);
+void demonic_link_start(enemy& c, Trigger);
+
+constexpr double kNoHpWindow = std::numeric_limits<double>::infinity();  // as hp_low: no trigger A
 
 // clang-format off
-constexpr std::array<BossSkill, 5> kBossSkills{{
+constexpr std::array<BossSkill, 9> kBossSkills{{
     {.kind = 5,  .hp_low = 270,  .hp_high = 300,  .one_in = 401,  .start = &summon_start, .active = &summon_babies},
     {.kind = 10, .hp_low = 500,  .hp_high = 600,  .one_in = 401,  .start = &illusion_start},
     {.kind = 15, .hp_low = 300,  .hp_high = 450,  .one_in = 2001, .start = &tomb_start, .active = &tombs_while_active},
@@ -111,6 +122,12 @@ constexpr std::array<BossSkill, 5> kBossSkills{{
      .start = &eclipse_start, .active = &blades_while_active},
     {.kind = 25, .hp_low = 1400, .hp_high = 1600, .one_in = 501,  .blocked_by = "typhoonobj",
      .start = &typhoon_charge_start, .active = &typhoon_charging},
+    {.kind = 30, .hp_low = 2700, .hp_high = 3000, .one_in = 1001, .blocked_by = "aliencoreobj",
+     .start = &alien_spawning_start, .active = &skins_while_active},
+    {.kind = 35, .hp_low = 2500, .hp_high = 3000, .one_in = 501,  .start = &ancient_force_start},
+    // Trigger A has no lower bound: at 500 HP or less the Destroyer starts again after each break.
+    {.kind = 40, .hp_low = -kNoHpWindow, .hp_high = 500, .one_in = 401, .start = &destroyer_start},
+    {.kind = 45, .hp_low = kNoHpWindow, .hp_high = kNoHpWindow, .one_in = 401, .start = &demonic_link_start},
 }};
 // clang-format on
 
@@ -339,7 +356,7 @@ void make_blade(World& w) {
 // The lower its HP, the faster the blades come.
 void blades_while_active(enemy& c) {
   World& w = c.world();
-  if (w.random().irandom(kBladeBase + c.hitpoints / kBladeHpStep) == 0) make_blade(w);
+  if (w.random().irandom(kBladeBase + hp_for_chances(c.hitpoints) / kBladeHpStep) == 0) make_blade(w);
   if (state_of(c).level == kBladeDay && w.random().chance(kBladeDayOneIn)) make_blade(w);
 }
 
@@ -373,29 +390,88 @@ void typhoons_released(enemy& c) {
 
 // --- World 6, Alien Lair ----------------------------------------------------------------------
 
+constexpr double kCoreX = 400, kCoreY = 600;
+constexpr double kHardenBase = 300, kReflectiveBase = 900;  // a skin when 0 .. HP / 5 + this is 0
+constexpr double kSkinHpStep = 5;
+constexpr int kSkinDay = 96;  // the raised Alien Core's day
+constexpr double kHardenDayOneIn = 301, kReflectiveDayOneIn = 901;
+
+void alien_spawning_start(enemy& c, Trigger) {
+  World& w = c.world();
+  w.create<aliencoreobj>(kCoreX, kCoreY);
+  show_cloud_message(w, "Alien is spawning...");
+}
+
+template <class Skin>
+void make_skin(World& w) {
+  const FieldPoint p = random_field_point(w.random());
+  w.create<Skin>(p.x, p.y);
+}
+
+// The lower its HP, the faster the skins come.
+void skins_while_active(enemy& c) {
+  World& w = c.world();
+  Random& r = w.random();
+  const double hp = hp_for_chances(c.hitpoints);
+  if (r.irandom(hp / kSkinHpStep + kHardenBase) == 0) make_skin<hardenskin>(w);
+  if (r.irandom(hp / kSkinHpStep + kReflectiveBase) == 0) make_skin<reflectiveskin>(w);
+  if (state_of(c).level == kSkinDay) {
+    if (r.chance(kHardenDayOneIn)) make_skin<hardenskin>(w);
+    if (r.chance(kReflectiveDayOneIn)) make_skin<reflectiveskin>(w);
+  }
+}
+
 void alien_core_hurts(enemy& c) {
   if (c.world().exists("aliencoreobj")) c.hitpoints -= state_of(c).damage;
 }
 
 // --- World 7, Ancient -------------------------------------------------------------------------
 
-void reveal(World& w, std::string_view kind) {
-  w.each(kind, [](Object& o) {
-    o.image_alpha = 1;
-    o.visible = true;
+constexpr double kFaintAlpha = 0.1;  // totems raised by the HP window show faintly
+
+// A shield and, with equal chances, a speed or a poison totem, each at its own random point;
+// faint and shown after the HP window, clear and hidden after the chance. Every totem of the two
+// kinds takes the look, those already standing too.
+void ancient_force_start(enemy& c, Trigger by) {
+  World& w = c.world();
+  const FieldPoint shield_at = random_field_point(w.random());
+  w.create<ancientpower>(shield_at.x, shield_at.y, static_cast<int>(ancientpower::shield));
+  c.ancienttype = w.random().irandom(1);
+  const int second = c.ancienttype == 0 ? ancientpower::speed : ancientpower::poison;
+  const FieldPoint second_at = random_field_point(w.random());
+  w.create<ancientpower>(second_at.x, second_at.y, second);
+  show_cloud_message(w, "Ancient Force is Created...");
+  const bool faint = by == Trigger::hp_window;
+  for (int member : {static_cast<int>(ancientpower::shield), second}) {
+    w.each("ancientpower", [&](Object& o) {
+      if (static_cast<ancientpower&>(o).number() != member) return;
+      o.image_alpha = faint ? kFaintAlpha : 0;
+      o.visible = faint;
+    });
+  }
+}
+
+// Full opacity, so the full smoke; the visibility stays as it was.
+void reveal(World& w, int member) {
+  w.each("ancientpower", [&](Object& o) {
+    if (static_cast<ancientpower&>(o).number() == member) o.image_alpha = 1;
   });
 }
 
-// The shield and one of the other two forces come into the open.
+// The shield and, by a roll of three, the speed, the poison or neither come into the open.
 void ancient_forces_revealed(enemy& c) {
   World& w = c.world();
-  reveal(w, "ancientpower3");
+  reveal(w, ancientpower::shield);
   c.ancienttype = w.random().irandom(2);
-  if (c.ancienttype == 0) reveal(w, "ancientpower1");
-  if (c.ancienttype == 1) reveal(w, "ancientpower2");
+  if (c.ancienttype == 0) reveal(w, ancientpower::speed);
+  if (c.ancienttype == 1) reveal(w, ancientpower::poison);
 }
 
 // --- World 8, Futuristic ----------------------------------------------------------------------
+
+constexpr double kRechargeOneIn = 1001;
+constexpr double kRechargeArmour = 3;
+constexpr double kRechargeFrames = 300;
 
 void cyborg_charged(enemy& c) {
   show_cloud_message(c.world(), "Cyborg Fully Charge!");
@@ -408,7 +484,26 @@ void divine_shield(enemy& c) {
   show_cloud_message(c.world(), "Divine Shield is casted.");
 }
 
-void laser_beam(enemy& c) { make_hit_object(c.world(), "laserbeamobj", c.x, c.y, kForever); }
+void laser_beam(enemy& c) { c.world().create<laserbeamobj>(c.x, c.y); }
+
+// Once its armour is worn away, the cloud may charge again with 3 points and 300 frames; its
+// message is the one of its first charge.
+void recharge(enemy& c) {
+  if (!(c.superarmor <= 0) || !random_of(c).chance(kRechargeOneIn)) return;
+  if (const ChargeRoll* roll = charge_roll(static_cast<int>(c.mobtype2))) show_cloud_message(c.world(), roll->message);
+  c.superarmor = c.maxsuperarmor = kRechargeArmour;
+  c.alarm[enemy::charging] = kRechargeFrames;
+}
+
+void destroyer_start(enemy& c, Trigger) {
+  World& w = c.world();
+  c.gunattack = 1 + w.random().irandom(3);
+  activate_gun(w, static_cast<int>(c.gunattack));
+  show_cloud_message(w, "Boss activates Destroyer...");
+}
+
+// Its guns fall silent with it (they keep riding their edges).
+void destroyer_removed(enemy& c) { stop_every_gun(c.world()); }
 
 // --- World 9, Demon World ---------------------------------------------------------------------
 
@@ -442,32 +537,77 @@ void soul_steal(enemy& c) {
   show_cloud_message(c.world(), "You soul is captured!");
 }
 
-// The demonic link counts a hit only inside this demon's window; any other hit lets the
-// armour climb back.
+// Charging again once its armour is worn away; a captured soul makes every hit on every cloud
+// miss.
+void reaper_frame(enemy& c) {
+  recharge(c);
+  if (c.soullose == 1) each_cloud(c.world(), [](enemy& e) { e.miss = 1; });
+}
+
+// The link's caster orders: when each actor casts its spark (frames after the start) and the
+// windows that say which hits count; the first caster's window is 6, the last's 0.
+struct LinkOrder {
+  double boss_spark, lucifer_spark, dracula_spark;
+  double bdemonhit, luciferhit, draculahit;
+};
+constexpr std::array<LinkOrder, 4> kLinkOrders{{
+    {100, 200, 300, 6, 3, 0},
+    {300, 100, 200, 0, 6, 3},
+    {200, 300, 100, 3, 0, 6},
+    {100, 300, 200, 6, 0, 3},
+}};
+constexpr double kLinkFrames = 1200;
+
+void demonic_link_start(enemy& c, Trigger) {
+  World& w = c.world();
+  c.alarm[enemy::charging] = kLinkFrames;
+  c.gunattack = 1 + w.random().irandom(3);
+  const LinkOrder& order = kLinkOrders[static_cast<std::size_t>(c.gunattack - 1)];
+  c.alarm[enemy::demon_spark] = order.boss_spark;
+  w.each("luciferobj", [&](Object& o) { o.alarm[DemonCompanion::cast] = order.lucifer_spark; });
+  w.each("draculaobj", [&](Object& o) { o.alarm[DemonCompanion::cast] = order.dracula_spark; });
+  c.bdemonhit = order.bdemonhit;
+  c.luciferhit = order.luciferhit;
+  c.draculahit = order.draculahit;
+  show_cloud_message(w, "Bosses creating Demonic link!");
+}
+
+// A hit on the boss counts against the link by its own window, and takes 3 x `damage` more
+// while that window is the first.
 void demonic_link_hit(enemy& c) {
-  if (c.bossatk == 1 && c.superarmor > c.bdemonhit && c.superarmor <= c.bdemonhit + 3) {
-    c.superarmor -= 1;
-    if (c.superarmor <= 0) {
-      c.alarm[enemy::charging] = 0;
-      c.bossatk = 0;
-      c.superarmor = 9;
-      show_armour_break(c, "You break Demonic link.");
-      c.world().destroy_all("demonatkobj");
-    }
-  } else if (c.superarmor < c.maxsuperarmor) {
-    c.superarmor += 1;
-  }
+  count_link_hit(c, c.bdemonhit, c);
   if (!(c.hitpoints < 0) && c.bdemonhit == 6) c.hitpoints -= 3 * state_of(c).damage;
 }
 
 void demonic_link_formed(enemy& c) {
   World& w = c.world();
   const Object* spark = w.first("demonatkobj");
-  make_hit_object(w, "laserbeamobj", spark ? spark->x : c.x, spark ? spark->y : c.y, kForever);
+  w.create<laserbeamobj>(spark ? spark->x : c.x, spark ? spark->y : c.y);
   c.bossatk = 0;
   c.superarmor = 9;
   w.destroy_all("demonatkobj");
   show_cloud_message(w, "Demonic Link is formed!");
+}
+
+// --- The final boss ---------------------------------------------------------------------------
+
+constexpr double kGodCloudOneIn = 61;
+constexpr double kGodGlide = 0.1;  // of its distance to the roaming point, each frame
+constexpr double kOrbOneIn = 501;
+
+// It glides a tenth of the way to its roaming point each frame and releases orbs: one now and
+// then while none stands, and further ones the more often the lower its HP.
+void god_frame(enemy& c) {
+  World& w = c.world();
+  Random& r = w.random();
+  if (r.chance(kGodCloudOneIn)) {
+    w.effects().create(EffectKind::cloud, c.x, c.y, EffectSize::medium, colours::white, false, r);
+  }
+  if (const Object* aim = w.first("follow4obj")) {
+    c.move_towards_point(aim->x, aim->y, kGodGlide * std::hypot(aim->x - c.x, aim->y - c.y));
+  }
+  if (!w.exists("godatk1") && r.chance(kOrbOneIn)) w.create<godatk1>(c.x, c.y);
+  if (r.random(1) < further_orb_chance(c.hitpoints)) w.create<godatk1>(c.x, c.y);
 }
 
 // --- The table --------------------------------------------------------------------------------
@@ -509,27 +649,27 @@ constexpr std::array<CloudHooks, kCloudKindCount> kCloudHooks{{
     {.kind = 27},
     {.kind = 28},
     {.kind = 29},
-    {.kind = 30, .cannon_hit = &alien_core_hurts},
+    {.kind = 30, .every_frame = &boss_frame, .cannon_hit = &alien_core_hurts},
     // World 7, Ancient.
     {.kind = 31},
     {.kind = 32},
     {.kind = 33},
     {.kind = 34},
-    {.kind = 35, .armour_break = &ancient_forces_revealed},
+    {.kind = 35, .every_frame = &boss_frame, .armour_break = &ancient_forces_revealed},
     // World 8, Futuristic.
     {.kind = 36},
     {.kind = 37, .charge_done = &cyborg_charged},
     {.kind = 38, .charge_done = &divine_shield},
-    {.kind = 39, .charge_done = &laser_beam},
-    {.kind = 40},
+    {.kind = 39, .every_frame = &recharge, .charge_done = &laser_beam},
+    {.kind = 40, .every_frame = &boss_frame, .removed = &destroyer_removed},
     // World 9, Demon World.
     {.kind = 41},
     {.kind = 42, .charge_done = &blood_thirst},
     {.kind = 43, .charge_done = &life_steal},
-    {.kind = 44, .charge_done = &soul_steal},
-    {.kind = 45, .cannon_hit = &demonic_link_hit, .charge_done = &demonic_link_formed},
+    {.kind = 44, .every_frame = &reaper_frame, .charge_done = &soul_steal},
+    {.kind = 45, .every_frame = &boss_frame, .cannon_hit = &demonic_link_hit, .charge_done = &demonic_link_formed},
     // The final boss.
-    {.kind = 50},
+    {.kind = 50, .every_frame = &god_frame},
 }};
 // clang-format on
 

@@ -5,7 +5,7 @@
 
 #include "clouds/cloud_hooks.hpp"
 #include "clouds/enemy.hpp"
-#include "clouds/hit_objects.hpp"
+#include "clouds/demon_objects.hpp"
 #include "frame/checked_values.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kDark = 4;
 constexpr int kDarkTowerTier = 8;  // the dark tower whose level weakens element defense
-constexpr double kForever = 0;     // a stand-in kept until something removes it
 constexpr double kSenseiSpeed = 0.1;
 
 }  // namespace
@@ -70,7 +69,7 @@ void cloud_timer_ran_out(enemy& c, int index) {
       c.path_speed = c.e1speed;
       break;
     case enemy::demon_spark:
-      make_hit_object(w, "demonatkobj", c.x, c.y, kForever).image_blend = colours::red;
+      cast_demon_spark(w, c.x, c.y, colours::red);
       break;
     case enemy::cast_point:
       w.destroy_all("effectspawn");

@@ -1,21 +1,23 @@
-// The clouds' kinds. What the cloud kinds make when they are made or removed is made by name;
-// the objects of abilities still to come are registered as left for later.
+// The clouds' kinds. What the cloud kinds make when they are made or removed is made by name.
 #include "clouds/clouds_kinds.hpp"
 
 #include <array>
 
-#include "clouds/ability_objects.hpp"
+#include "clouds/alien_objects.hpp"
+#include "clouds/demon_objects.hpp"
+#include "clouds/destroyer.hpp"
 #include "clouds/dojo_objects.hpp"
 #include "clouds/elf_objects.hpp"
+#include "clouds/god_objects.hpp"
+#include "clouds/lasers.hpp"
 #include "clouds/tombs.hpp"
+#include "clouds/totems.hpp"
 #include "clouds/typhoons.hpp"
 #include "platform/world.hpp"
 
 namespace fg {
 
 namespace {
-
-constexpr KindState kLater = KindState::later;
 
 // clang-format off
 constexpr auto kCloudsKinds = std::to_array<KindDef>({
@@ -35,10 +37,9 @@ constexpr auto kCloudsKinds = std::to_array<KindDef>({
     {"redline2obj", &made<redline2obj>}, {"draculaobj", &made<draculaobj>},
     {"luciferobj", &made<luciferobj>},
     {"senseiillusionobj"}, {"senseifakerillusionobj"}, {"typhoonobj"}, {"typhoonobj2"},
-    // The objects of cloud abilities still to come; the hits and timers that make them stand
-    // in for them with timed objects of their name.
-    {"laserbeamobj", nullptr, kLater}, {"demonatkobj", nullptr, kLater},
-    {"aliencoreobj", nullptr, kLater}, {"godatk1", nullptr, kLater}, {"godatk2", nullptr, kLater},
+    {"laserbeamobj", &made<laserbeamobj>}, {"laserbeam2obj", &made<laserbeam2obj>},
+    {"demonatkobj", &made<demonatkobj>}, {"aliencoreobj", &made<aliencoreobj>},
+    {"godatk1", &made<godatk1>}, {"godatk2", &made<godatk2>},
 });
 
 constexpr auto kCloudsFamilies = std::to_array<FamilyDef>({

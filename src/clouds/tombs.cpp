@@ -14,8 +14,6 @@ namespace fg {
 
 namespace {
 constexpr Colour kNavy = 8388608;
-constexpr double kBarWidth = 20;
-constexpr double kBarHeight = 6;
 constexpr double kCountdownStep = 100;  // the countdown shows the frames left over this, rounded
 
 void navy(World& w, EffectKind kind, double x, double y) {
@@ -34,8 +32,7 @@ void Tomb::on_create() {
   World& w = world();
   const Catalog& catalog = w.catalog();
   drawn_ = catalog.picture("tombspr");
-  bar_back_ = catalog.picture("spr_healthbarback");
-  bar_fill_ = catalog.picture("spr_healthbar");
+  bar_.load(catalog);
   font_ = catalog.font(kPopupFont);
   navy(w, EffectKind::explosion, x, y);
   hitpoints = max_hitpoints = row_.hp + game_state(w).unsaved.hpup * row_.hpup_share;
@@ -73,11 +70,7 @@ void Tomb::on_draw(Canvas& canvas) {
   const double left = alarm[countdown];
   canvas.text(x - 3, y - 33, num_text(round_whole(left / kCountdownStep)),
               TextStyle{.font = font_, .colour = colours::white, .halign = HAlign::center});
-  // A tomb made with no HP to measure draws no bar.
-  if (!(max_hitpoints > 0)) return;
-  canvas.picture(bar_back_, 0, x - 2, y - 39, 1, 1, 0, colours::white, 1);
-  const double width = kBarWidth * hitpoints / max_hitpoints;
-  if (width > 0) canvas.picture_stretched(bar_fill_, 0, x - 12, y - 42, width, kBarHeight, colours::white, 1);
+  bar_.draw(canvas, x, y, hitpoints, max_hitpoints);  // none for a tomb made with no HP
 }
 
 Trail::Trail(World& w, const TrailRow& row) : Object(w, std::string(row.kind)), row_(row) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "clouds/health_bar.hpp"
 #include "platform/effects.hpp"
 #include "platform/object.hpp"
 
@@ -57,8 +58,7 @@ class Tomb : public Object {
   void shot(Object& bullet);
   const TombRow& row_;
   PictureId drawn_ = kNone;
-  PictureId bar_back_ = kNone;
-  PictureId bar_fill_ = kNone;
+  HealthBar bar_;
   FontId font_ = 0;
 };
 

@@ -193,7 +193,7 @@ TEST_F(CannonHit, ArmourBreaksDoWhatTheSkillLeft) {
     hit(ancestor);
     EXPECT_EQ(ancestor.ancienttype, type);
     EXPECT_EQ(shield.image_alpha, 1);
-    EXPECT_TRUE(shield.visible);
+    EXPECT_FALSE(shield.visible);  // the reveal gives the full smoke; a hidden totem stays hidden
     EXPECT_EQ(speed.image_alpha, type == 0 ? 1 : 0);
     EXPECT_EQ(poison.image_alpha, type == 1 ? 1 : 0);
     for (Object* o : {&speed, &poison, &shield, static_cast<Object*>(&ancestor)}) o->destroy();

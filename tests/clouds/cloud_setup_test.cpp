@@ -231,8 +231,9 @@ TEST_F(CloudField, BossCompanionsAreMadeWhereTheyBelong) {
   EXPECT_EQ(t->all("redline2obj")[1]->x, 767);
   EXPECT_EQ(count("gunobj"), 4);  // one family
 
+  // Dracula and Lucifer are made at (90, 240) and (400, 65) and jump to their own places.
   make(45);
-  for (const Where& w : {Where{"draculaobj", 90, 240}, Where{"luciferobj", 400, 65},
+  for (const Where& w : {Where{"draculaobj", 200, 200}, Where{"luciferobj", 600, 200},
                          Where{"follow1obj", 150, 150}, Where{"follow2obj", 150, 300},
                          Where{"follow3obj", 400, 65}}) {
     ASSERT_EQ(count(w.kind), 1) << w.kind;

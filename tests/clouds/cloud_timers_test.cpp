@@ -127,8 +127,11 @@ TEST_F(CloudTimers, StatusTimersGiveTheSpeedBackAndEndTheirStatus) {
   run_out(e, enemy::cast_point);
   EXPECT_EQ(count("effectspawn"), 0);
 
+  // The Blood Demon's spark shows white when cast and red from the next frame.
   run_out(e, enemy::demon_spark);
   ASSERT_EQ(count("demonatkobj"), 1);
+  EXPECT_EQ(t->first("demonatkobj")->image_blend, colours::white);
+  t.steps(1);
   EXPECT_EQ(t->first("demonatkobj")->image_blend, colours::red);
 }
 
