@@ -52,6 +52,7 @@ struct CloudKind {
   double walks_after = 0;       // frames it stands before it sets off at its own pace, 0 none
   // Gate contact.
   double hp_per_gate_dmg = 0;   // gate damage is its HP left over this, rounded; 0 for `dmg`
+  bool floats = false;          // walks no road and so never reaches the gate, whatever it drifts over
   // Removal.
   std::string_view leaves = {};      // an object left where it was removed, empty for none
   int leaves_one_in = 1;        // its chance: one in this many
@@ -156,6 +157,7 @@ inline constexpr std::array<CloudKind, kCloudKindCount> kCloudKinds{{
     // The final boss.
     {.kind = 50, .name = "God of Cloud", .hp = 2000000, .hpup_share = 0, .dmg = 99999, .e1speed = 0,
      .place_x = 300, .place_y = 240, .cast_point = CastPoint::kept, .cast_point_frames = 30, .shake = true,
+     .floats = true,
      .clears = {"godatk1", "godatk2", "follow1obj", "follow2obj", "follow3obj", "follow4obj"},
      .overlay = "godobj", .overlays = 1, .second_bar_h = 100, .image_speed_after = 0.5},
 }};

@@ -77,6 +77,7 @@ void enemy::on_death_effects(const CloudKind& k, GameState& state) {
 void enemy::touch_gate(Object& gate) {
   GameState& state = game_state(world());
   const CloudKind* k = row();
+  if (k && k->floats) return;
   if (k && k->hp_per_gate_dmg > 0) dmg = round_whole(hitpoints / k->hp_per_gate_dmg);
   state.mainlife -= dmg;
   if (state.mainlife <= 0) start_defeat(world(), Overlay::unless_one_exists);
