@@ -79,24 +79,16 @@ void reflectiveskin::shot(Object&) {
 
 // --- the split --------------------------------------------------------------------------------
 
-split::split(World& w) : Object(w, "split") {
+split::split(World& w) : CannonTarget(w, "split") {
   set_picture("split");
-  depth = cloud_depths::kFieldObject;
-  on_overlap("bullet", &split::shot);
   on_overlap("lifebox", &split::at_gate);
 }
 
 void split::on_create() {
   World& w = world();
-  bar_.load(w.catalog());
+  set_full_hp(kHp);
   if (const Object* gate = w.first("lifebox")) move_towards_point(gate->x, gate->y, kSpeed);
-  hitpoints = max_hitpoints = kHp;
   heal = w.random().irandom(3) <= 0 ? 1 : 0;
-}
-
-void split::shot(Object&) {
-  hitpoints -= game_state(world()).damage;
-  if (hitpoints <= 0) destroy();
 }
 
 void split::at_gate(Object&) {
@@ -120,7 +112,7 @@ void split::on_destroy() {
 }
 
 void split::on_draw(Canvas& canvas) {
-  bar_.draw(canvas, x, y, hitpoints, max_hitpoints);
+  draw_bar(canvas);
   const int frame = static_cast<int>(std::floor(image_index));
   if (heal == 1) {
     canvas.picture(sprite_index, frame, x, y, 1, 1, 0, colours::black, kHealingAlpha);
@@ -131,17 +123,12 @@ void split::on_draw(Canvas& canvas) {
 
 // --- the offensive core -----------------------------------------------------------------------
 
-aliencoreobj::aliencoreobj(World& w) : Object(w, "aliencoreobj") {
-  set_picture("aliencoreobj");
-  depth = cloud_depths::kFieldObject;
-  on_overlap("bullet", &aliencoreobj::shot);
-}
+aliencoreobj::aliencoreobj(World& w) : CannonTarget(w, "aliencoreobj") { set_picture("aliencoreobj"); }
 
 void aliencoreobj::on_create() {
   World& w = world();
-  bar_.load(w.catalog());
   drawn_ = w.catalog().picture("aliencorespr");
-  hitpoints = max_hitpoints = 500 + game_state(w).unsaved.hpup / 5;
+  set_full_hp(500 + game_state(w).unsaved.hpup / 5);
   set_hspeed(w.random().irandom(1) == 0 ? -kSpeed : kSpeed);
   jump_to(kX, kY);
   effect(w, EffectKind::smoke, kX, kY, EffectSize::large, kNavy);
@@ -154,11 +141,6 @@ void aliencoreobj::on_step() {
   frame_ += kCoreAnimation;
 }
 
-void aliencoreobj::shot(Object&) {
-  hitpoints -= game_state(world()).damage;
-  if (hitpoints <= 0) destroy();
-}
-
 void aliencoreobj::on_destroy() {
   World& w = world();
   effect(w, EffectKind::ring, x, y, EffectSize::medium, kNavy);
@@ -169,7 +151,7 @@ void aliencoreobj::on_destroy() {
 void aliencoreobj::on_draw(Canvas& canvas) {
   canvas.picture(drawn_, static_cast<int>(std::floor(frame_)) % kCloudFrames, x, y, 1, 1, 0, colours::black,
                  kCoreAlpha);
-  bar_.draw(canvas, x, y, hitpoints, max_hitpoints);
+  draw_bar(canvas);
 }
 
 }  // namespace fg

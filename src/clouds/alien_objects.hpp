@@ -5,7 +5,7 @@
 // on the field releasing splits; its destruction removes every skin.
 #pragma once
 
-#include "clouds/health_bar.hpp"
+#include "clouds/cannon_target.hpp"
 #include "platform/object.hpp"
 
 namespace fg {
@@ -55,7 +55,7 @@ class reflectiveskin final : public AlienSkin {
 
 // 1 a frame at the gate as it stood when the split was made, 50 HP against the cannon; one in
 // four heals the gate by 5 (up to its maximum), the others take 5.
-class split final : public Object {
+class split final : public CannonTarget {
  public:
   static constexpr double kSpeed = 1;
   static constexpr double kHp = 50;
@@ -65,18 +65,15 @@ class split final : public Object {
   void on_draw(Canvas& canvas) override;
   void on_destroy() override;
 
-  double hitpoints = 0, max_hitpoints = 0;
   double heal = 0;  // 1 for a healing split
 
  private:
-  void shot(Object& bullet);
   void at_gate(Object& gate);
-  HealthBar bar_;
 };
 
 // 500 + a fifth of the HP raise against the cannon; 1 a frame left or right, turning at the field
 // border; a split with chance 1 in 500 each frame.
-class aliencoreobj final : public Object {
+class aliencoreobj final : public CannonTarget {
  public:
   static constexpr double kX = 400, kY = 700;  // where it goes when made
   static constexpr double kSpeed = 1;
@@ -87,11 +84,8 @@ class aliencoreobj final : public Object {
   void on_draw(Canvas& canvas) override;
   void on_destroy() override;
 
-  double hitpoints = 0, max_hitpoints = 0;
 
  private:
-  void shot(Object& bullet);
-  HealthBar bar_;
   PictureId drawn_ = kNone;
   double frame_ = 0;  // of its drawn picture's animation
 };

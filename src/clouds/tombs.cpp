@@ -21,32 +21,24 @@ void navy(World& w, EffectKind kind, double x, double y) {
 }
 }  // namespace
 
-Tomb::Tomb(World& w, const TombRow& row) : Object(w, std::string(row.kind)), row_(row) {
+Tomb::Tomb(World& w, const TombRow& row) : CannonTarget(w, std::string(row.kind)), row_(row) {
   // Its own picture sets where a cannon shot touches it; the drawing shows the tomb unscaled.
   set_picture(row.enchanted ? "tombbossmask" : "tombmask");
-  depth = cloud_depths::kFieldObject;
-  on_overlap("bullet", &Tomb::shot);
 }
 
 void Tomb::on_create() {
   World& w = world();
   const Catalog& catalog = w.catalog();
   drawn_ = catalog.picture("tombspr");
-  bar_.load(catalog);
   font_ = catalog.font(kPopupFont);
   navy(w, EffectKind::explosion, x, y);
-  hitpoints = max_hitpoints = row_.hp + game_state(w).unsaved.hpup * row_.hpup_share;
+  set_full_hp(row_.hp + game_state(w).unsaved.hpup * row_.hpup_share);
   image_xscale = image_yscale = row_.scale;
   alarm[countdown] = row_.countdown_frames;
 }
 
 void Tomb::on_step() {
   if (row_.enchanted && world().random().chance(kPuffOneIn)) navy(world(), EffectKind::cloud, x, y);
-}
-
-void Tomb::shot(Object&) {
-  hitpoints -= game_state(world()).damage;
-  if (hitpoints <= 0) destroy();  // broken: nothing revives
 }
 
 void Tomb::on_alarm(int index) {
@@ -70,7 +62,7 @@ void Tomb::on_draw(Canvas& canvas) {
   const double left = alarm[countdown];
   canvas.text(x - 3, y - 33, num_text(round_whole(left / kCountdownStep)),
               TextStyle{.font = font_, .colour = colours::white, .halign = HAlign::center});
-  bar_.draw(canvas, x, y, hitpoints, max_hitpoints);  // none for a tomb made with no HP
+  draw_bar(canvas);  // none for a tomb made with no HP
 }
 
 Trail::Trail(World& w, const TrailRow& row) : Object(w, std::string(row.kind)), row_(row) {

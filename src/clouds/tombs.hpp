@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "clouds/health_bar.hpp"
+#include "clouds/cannon_target.hpp"
 #include "platform/effects.hpp"
 #include "platform/object.hpp"
 
@@ -36,7 +36,7 @@ inline constexpr double kRevivalY = -50;
 
 // What the three tombs share: HP from `hpup` when made, the countdown on timer 0, the cannon's
 // damage, the revival, and the countdown and HP bar drawn over the tomb.
-class Tomb : public Object {
+class Tomb : public CannonTarget {
  public:
   enum Alarm : int { countdown = 0 };
   static constexpr double kPuffOneIn = 100;  // the enchanted tomb's navy puffs
@@ -48,17 +48,12 @@ class Tomb : public Object {
   void on_destroy() override;
   const TombRow& row() const { return row_; }
 
-  double hitpoints = 0;
-  double max_hitpoints = 0;
-
  protected:
   Tomb(World& w, const TombRow& row);
 
  private:
-  void shot(Object& bullet);
   const TombRow& row_;
   PictureId drawn_ = kNone;
-  HealthBar bar_;
   FontId font_ = 0;
 };
 

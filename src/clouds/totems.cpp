@@ -21,18 +21,13 @@ constexpr double kSparkOneIn = 6, kPuffOneIn = 101, kFaintSparkOneIn = 31;
 }  // namespace
 
 ancientpower::ancientpower(World& w, int number)
-    : Object(w, member("ancientpower", number)), number_(std::clamp(number, 1, 3)) {
+    : CannonTarget(w, member("ancientpower", number)), number_(std::clamp(number, 1, 3)) {
   set_picture("ancientpower" + std::to_string(number_));
-  depth = cloud_depths::kFieldObject;
-  on_overlap("bullet", &ancientpower::shot);
 }
 
 const TotemRow& ancientpower::row() const { return kTotemRows[static_cast<std::size_t>(number_ - 1)]; }
 
-void ancientpower::on_create() {
-  bar_.load(world().catalog());
-  hitpoints = max_hitpoints = row().hp;
-}
+void ancientpower::on_create() { set_full_hp(row().hp); }
 
 void ancientpower::on_step() {
   smoke();
@@ -84,11 +79,6 @@ void ancientpower::act() {
   }
 }
 
-void ancientpower::shot(Object&) {
-  hitpoints -= game_state(world()).damage;
-  if (hitpoints <= 0) destroy();
-}
-
 void ancientpower::on_destroy() {
   World& w = world();
   w.effects().create(EffectKind::explosion, x, y, EffectSize::small, kOlive, true, w.random());
@@ -98,7 +88,7 @@ void ancientpower::on_destroy() {
 
 // The health bar only, and only while the totem is not wholly clear; hidden, nothing at all.
 void ancientpower::on_draw(Canvas& canvas) {
-  if (image_alpha > 0) bar_.draw(canvas, x, y, hitpoints, max_hitpoints);
+  if (image_alpha > 0) draw_bar(canvas);
 }
 
 }  // namespace fg

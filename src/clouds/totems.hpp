@@ -9,7 +9,7 @@
 #include <array>
 #include <string_view>
 
-#include "clouds/health_bar.hpp"
+#include "clouds/cannon_target.hpp"
 #include "platform/object.hpp"
 
 namespace fg {
@@ -26,7 +26,7 @@ inline constexpr std::array<TotemRow, 3> kTotemRows{{
     {.name = "Ancient Shield", .hp = 100, .colour = 128, .destroyed_message = "Ancient Shield is destroyed."},
 }};
 
-class ancientpower final : public Object {
+class ancientpower final : public CannonTarget {
  public:
   enum Member : int { speed = 1, poison = 2, shield = 3 };
   static constexpr double kSpeedUp = 0.00001;  // the shared speed's rise a frame
@@ -41,14 +41,10 @@ class ancientpower final : public Object {
   void on_draw(Canvas& canvas) override;
   void on_destroy() override;
 
-  double hitpoints = 0, max_hitpoints = 0;
-
  private:
   void smoke();
   void act();
-  void shot(Object& bullet);
   int number_;
-  HealthBar bar_;
 };
 
 }  // namespace fg

@@ -16,9 +16,8 @@ namespace fg {
 namespace {
 
 using testing::CloudField;
-
-constexpr double kMiss = 1;  // a scripted value that fails a 1-in-N chance
-constexpr double kHit = 0;   // one that meets it
+using testing::kHit;
+using testing::kMiss;
 
 class Abilities : public CloudField {
  protected:
@@ -32,15 +31,6 @@ class Abilities : public CloudField {
     e.path_end();
     e.hitpoints = hp;
     return e;
-  }
-  // One frame whose first draws are answered by `draws`; returns the bounds they were drawn for.
-  std::vector<double> frame(std::initializer_list<double> draws) {
-    t.random.clear();
-    for (double d : draws) t.random.push(d);
-    t.steps(1);
-    std::vector<double> asked = t.random.answered_bounds();
-    t.random.clear();
-    return asked;
   }
   void shoot_at(const Object& o) { CloudField::shoot_at(o.x, o.y); }
   // Every cloud and every object the skills leave, gone.

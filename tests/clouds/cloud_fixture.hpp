@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,9 @@ class ShotStandIn final : public Object {
   void on_alarm(int) override { destroy(); }
 };
 
+inline constexpr double kMiss = 1;  // a scripted value that fails a 1-in-N chance
+inline constexpr double kHit = 0;   // one that meets it
+
 class CloudField : public ::testing::Test {
  protected:
   CloudField() {
@@ -57,6 +62,16 @@ class CloudField : public ::testing::Test {
     return t->create<enemy>(x, y);
   }
   int count(std::string_view kind) { return t->count(kind); }
+  // One frame whose first draws are answered by `draws`; returns the bounds of the whole numbers
+  // drawn for them.
+  std::vector<double> frame(std::initializer_list<double> draws) {
+    t.random.clear();
+    for (double d : draws) t.random.push(d);
+    t.steps(1);
+    std::vector<double> asked = t.random.answered_bounds();
+    t.random.clear();
+    return asked;
+  }
   // A cannon shot at (x, y) and the frame in which it touches what stands there.
   void shoot_at(double x, double y) {
     t->create<ShotStandIn>(x, y);

@@ -135,6 +135,14 @@ class Destroyer : public LaterBosses {
     return boss;
   }
   gunobj& gun(int n) { return *t->first_as<gunobj>("gun" + std::to_string(n) + "obj"); }
+  // The Professor-Y with gun `n` activated.
+  enemy& firing(int n) {
+    enemy& boss = professor(10000);
+    boss.bossatk = 1;
+    boss.gunattack = n;
+    activate_gun(t.world(), n);
+    return boss;
+  }
 };
 
 TEST_F(Destroyer, EachGunIsActivatedByTheBossAndDeactivatedByThreeCannonHitsOnIt) {
@@ -183,10 +191,7 @@ TEST_F(Destroyer, AtFiveHundredHpOrLessTheDestroyerStartsAgainAfterEveryBreak) {
 }
 
 TEST_F(Destroyer, AnActiveGunWarnsThreeHundredFramesThenFiresEveryFifty) {
-  enemy& boss = professor(10000);
-  boss.bossatk = 1;
-  boss.gunattack = 1;
-  activate_gun(t.world(), 1);
+  enemy& boss = firing(1);
   t.steps(299);
   EXPECT_EQ(count("laserbeamobj"), 0);
   t.steps(1);
@@ -197,6 +202,7 @@ TEST_F(Destroyer, AnActiveGunWarnsThreeHundredFramesThenFiresEveryFifty) {
   EXPECT_EQ(count("laserbeamobj"), 2);
 
   // Guns 2 to 4 fire the boss beam.
+  stop_every_gun(t.world());
   boss.gunattack = 3;
   activate_gun(t.world(), 3);
   t.steps(300);
@@ -205,10 +211,7 @@ TEST_F(Destroyer, AnActiveGunWarnsThreeHundredFramesThenFiresEveryFifty) {
 
 // Mended: the boss's death stops an active gun; the guns stay and keep riding their edges.
 TEST_F(Destroyer, AnActiveGunStopsWhenItsBossIsGone) {
-  enemy& boss = professor(10000);
-  boss.bossatk = 1;
-  boss.gunattack = 1;
-  activate_gun(t.world(), 1);
+  enemy& boss = firing(1);
   t.steps(10);
   boss.destroy();
   EXPECT_EQ(count("gunobj"), 4);

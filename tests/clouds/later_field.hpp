@@ -1,20 +1,14 @@
 // The field of the later worlds' tests: the cloud field with the tower shots' and splashes'
-// pictures, a cannon damage of 10 and no critical hits, and frames whose first draws are
-// scripted.
+// pictures, a cannon damage of 10 and no critical hits.
 #pragma once
 
-#include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "cloud_fixture.hpp"
 #include "grid/grid_catalog.hpp"
 #include "sheep/spell_catalog.hpp"
 
 namespace fg::testing {
-
-inline constexpr double kMiss = 1;  // a scripted value that fails a 1-in-N chance
-inline constexpr double kHit = 0;   // one that meets it
 
 class LaterField : public CloudField {
  protected:
@@ -35,16 +29,6 @@ class LaterField : public CloudField {
       t->each(kind_made, [](Object& o) { o.destroy(); });
     }
     return e;
-  }
-  // One frame whose first draws are answered by `draws`; returns the bounds of the whole numbers
-  // drawn for them.
-  std::vector<double> frame(std::initializer_list<double> draws) {
-    t.random.clear();
-    for (double d : draws) t.random.push(d);
-    t.steps(1);
-    std::vector<double> asked = t.random.answered_bounds();
-    t.random.clear();
-    return asked;
   }
   void shoot(const Object& o) { shoot_at(o.x, o.y); }
   const std::string& message() const { return state.unsaved.ginfotext; }
