@@ -26,9 +26,9 @@ constexpr Colour kLightRed = 8421631;
 constexpr Colour kNavy = 8388608;
 constexpr double kSparkOneIn = 6;
 
-constexpr CompanionRow kDracula{.kind = "draculaobj", .x = 200, .y = 200, .picture = "draculaspr", .mirrored = false,
+constexpr CompanionRow kDracula{.kind = "draculaobj", .x = 200, .y = 200, .picture = "draculaspr",
                                 .aim = "follow1obj", .spark = colours::black, .window = &enemy::draculahit};
-constexpr CompanionRow kLucifer{.kind = "luciferobj", .x = 600, .y = 200, .picture = "luciferobj", .mirrored = true,
+constexpr CompanionRow kLucifer{.kind = "luciferobj", .x = 600, .y = 200, .picture = "luciferobj",
                                 .aim = "follow2obj", .spark = colours::green, .window = &enemy::luciferhit};
 
 }  // namespace
@@ -67,7 +67,6 @@ DemonCompanion::DemonCompanion(World& w, const CompanionRow& row) : Object(w, st
 void DemonCompanion::on_create() {
   World& w = world();
   bar_.load(w.catalog());
-  if (row_.mirrored) image_xscale = -1;
   jump_to(row_.x, row_.y);
   w.effects().create(EffectKind::smoke, x, y, EffectSize::large, kLightRed, true, w.random());
 }

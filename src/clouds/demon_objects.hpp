@@ -27,7 +27,6 @@ struct CompanionRow {
   std::string_view kind;
   double x, y;              // where it jumps when made
   std::string_view picture;
-  bool mirrored;
   std::string_view aim;     // the aim point it moves towards, and removes when it goes
   Colour spark;
   double enemy::*window;    // its window among the boss's
