@@ -10,14 +10,16 @@ struct Place {
   double x, y;
 };
 inline constexpr Place kGridButton{308, 264};      // under the first-run pointer of "Plan your Towers."
-inline constexpr Place kVortexButton{660, 150};
+// The vortex button refuses with its message whatever panel is open, so it stands where no
+// panel of the farm has a control; the others wait for `menuopen` and may lie under one.
+inline constexpr Place kVortexButton{130, 262};
 inline constexpr Place kWikiButton{740, 40};
 inline constexpr Place kChartButton{610, 40};
 inline constexpr Place kFusionButton{520, 300};
 inline constexpr Place kFarmBack{75, 380};         // 70 lower while a panel is open
 inline constexpr Place kGridBack{75, 400};         // the grid's: 400 below the view's top
 inline constexpr Place kSummonButton{289, 334};    // under the first-run pointer of "Summon Some Towers."
-inline constexpr Place kTowerPanelButton{130, 262};
+inline constexpr Place kTowerPanelButton{660, 150};
 
 inline constexpr int kFarmBackground = 40;  // the meadow, "background40"
 

@@ -87,6 +87,21 @@ TEST_F(TowerPanel, TheOpenerMakesItsObjectsInOrderAtTheirPlaces) {
   EXPECT_EQ(t->count("towerinfobj"), 1);
 }
 
+// Before the guidance is done the vortex button answers every tap over it, panel or not: no
+// control of the tower panel stands over it.
+TEST_F(TowerPanel, TapsOnTheTabsReachNoHubButton) {
+  enter("farmroom");
+  release_on("towerinfobtnobj");
+  select(12);
+  for (const char* tab : {"towerupgradeslotobj", "towerevolvebtnobj", "towersmashbtnobj", "towercrystalbtnobj"}) {
+    SCOPED_TRACE(tab);
+    u().finfotext.clear();
+    const Box box = t->first(tab)->bbox();
+    t.tap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    EXPECT_NE(u().finfotext, "Complete Tutorial First.");
+  }
+}
+
 TEST_F(TowerPanel, OpensWithNoTabNoHighlightAndNoIcon) {
   open();
   t.steps(1);
