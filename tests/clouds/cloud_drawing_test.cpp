@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "cloud_fixture.hpp"
+#include "clouds/alien_objects.hpp"
+#include "clouds/demon_objects.hpp"
+#include "clouds/totems.hpp"
 
 namespace fg {
 namespace {
@@ -235,6 +238,51 @@ TEST_F(CloudDrawing, EveryKindDrawsItsPictureOverItsBody) {
     }
     EXPECT_TRUE(found);
   }
+}
+
+// The field objects of the later worlds draw only what they must: a totem its bar while it is
+// not wholly clear, a healing split faint and black over its bar, the offensive core the Alien
+// Core's picture dark over its bar, a companion its picture and its boss's HP.
+TEST_F(CloudDrawing, FieldObjectsOfTheLaterWorldsDrawOnlyTheirBarsAndPictures) {
+  auto draw_object = [&](Object& o) {
+    PictureLog log(t.catalog);
+    o.on_draw(log);
+    return log;
+  };
+  auto& totem = t->create<ancientpower>(300, 300, 3);
+  totem.hitpoints = 25;
+  PictureLog log = draw_object(totem);
+  EXPECT_EQ(log.names(), (Names{"spr_healthbarback", "spr_healthbar"}));
+  EXPECT_EQ(log.calls[0].x, 298);
+  EXPECT_EQ(log.calls[0].y, 261);
+  EXPECT_EQ(log.calls[1].x, 288);
+  EXPECT_EQ(log.calls[1].y, 258);
+  EXPECT_EQ(log.calls[1].xscale, 5);  // 20 x 25 / 100
+  totem.image_alpha = 0;
+  EXPECT_EQ(draw_object(totem).names(), Names{});
+
+  auto& healing = t->create<split>(100, 100);
+  healing.heal = 1;
+  log = draw_object(healing);
+  EXPECT_EQ(log.names(), (Names{"spr_healthbarback", "spr_healthbar", "split"}));
+  EXPECT_EQ(log.calls[2].blend, colours::black);
+  EXPECT_EQ(log.calls[2].alpha, 0.3);
+
+  auto& core = t->create<aliencoreobj>(400, 600);
+  log = draw_object(core);
+  EXPECT_EQ(log.names(), (Names{"aliencorespr", "spr_healthbarback", "spr_healthbar"}));
+  EXPECT_EQ(log.calls[0].blend, colours::black);
+  EXPECT_EQ(log.calls[0].alpha, 0.7);
+
+  enemy& demon = make(45, 400, 200);
+  demon.hitpoints = demon.max_hitpoints / 4;
+  Object& dracula = *t->first("draculaobj");
+  log = draw_object(dracula);
+  EXPECT_EQ(log.names(), (Names{"draculaspr", "spr_healthbarback", "spr_healthbar"}));
+  EXPECT_DOUBLE_EQ(log.calls[2].xscale, 5);
+  demon.destroy();
+  t->create<draculaobj>(0, 0);
+  EXPECT_EQ(draw_object(*t->first("draculaobj")).names(), Names{"draculaspr"});  // no boss, no bar
 }
 
 }  // namespace
