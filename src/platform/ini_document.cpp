@@ -2,6 +2,7 @@
 #include "platform/ini_document.hpp"
 
 #include <charconv>
+#include <span>
 #include <cmath>
 #include <system_error>
 
@@ -160,7 +161,7 @@ std::optional<double> IniDocument::get(std::string_view section_name, std::strin
   if (s == nullptr) return std::nullopt;
   const auto it = s->index.find(key);
   if (it == s->index.end()) return std::nullopt;
-  const double value = s->entries[it->second].value;
+  const double value = s->values[it->second];
   if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
@@ -172,17 +173,12 @@ void IniDocument::set(std::string_view section_name, std::string_view key, doubl
 void IniDocument::set_in(Section& s, std::string_view key, double value) {
   auto it = s.index.find(key);
   if (it == s.index.end()) {
-    it = s.index.emplace(std::string(key), s.entries.size()).first;
-    s.entries.emplace_back();
+    it = s.index.emplace(std::string(key), s.keys.size()).first;
+    s.keys.emplace_back(key);
+    s.values.push_back(0);
+    names_.reset();
   }
-  Entry& entry = s.entries[it->second];
-  entry.value = value;
-  entry.line.clear();
-  if (!std::isfinite(value)) return;
-  char digits[32];
-  const std::size_t n = format_number(value, digits);
-  entry.line.reserve(key.size() + n + 2);
-  entry.line.append(key).append(1, '=').append(digits, n).append(1, '\n');
+  s.values[it->second] = value;
 }
 
 std::size_t IniDocument::section_index(std::string_view name) {
@@ -191,6 +187,7 @@ std::size_t IniDocument::section_index(std::string_view name) {
   }
   sections_.emplace_back();
   sections_.back().name = std::string(name);
+  names_.reset();
   return sections_.size() - 1;
 }
 
@@ -203,7 +200,7 @@ const IniDocument::Section* IniDocument::find_section(std::string_view name) con
 
 std::size_t IniDocument::key_count() const {
   std::size_t n = 0;
-  for (const Section& s : sections_) n += s.entries.size();
+  for (const Section& s : sections_) n += s.keys.size();
   return n;
 }
 
@@ -214,18 +211,59 @@ bool IniDocument::shares_a_section_with(const IniDocument& other) const {
   return false;
 }
 
-std::string IniDocument::text() const {
-  std::size_t size = 0;
-  for (const Section& s : sections_) {
-    size += s.name.size() + 4;
-    for (const Entry& e : s.entries) size += e.line.size();
+namespace {
+
+// "[Section]" and its "key=value" lines, a blank line between sections; a key whose value is
+// not finite is left out, so memory and disk agree.
+template <class Keys, class Values>
+void append_section(std::string& out, std::string_view name, const Keys& keys, const Values& values) {
+  if (!out.empty()) out += '\n';
+  out.append(1, '[').append(name).append("]\n");
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const double value = values[i];
+    if (!std::isfinite(value)) continue;
+    char digits[32];
+    const std::size_t n = format_number(value, digits);
+    out.append(keys[i]).append(1, '=').append(digits, n).append(1, '\n');
   }
+}
+
+constexpr std::size_t kLineGuess = 24;  // bytes a key line takes, give or take
+
+}  // namespace
+
+std::string IniDocument::text() const {
   std::string out;
-  out.reserve(size);
-  for (const Section& s : sections_) {
-    if (!out.empty()) out += '\n';
-    out.append(1, '[').append(s.name).append("]\n");
-    for (const Entry& e : s.entries) out += e.line;
+  out.reserve(key_count() * kLineGuess + sections_.size() * 16);
+  for (const Section& s : sections_) append_section(out, s.name, s.keys, s.values);
+  return out;
+}
+
+IniSnapshot IniDocument::snapshot() const {
+  IniSnapshot shot;
+  if (!names_) {
+    auto names = std::make_shared<IniSnapshot::Names>();
+    for (const Section& s : sections_) {
+      names->sections.push_back(s.name);
+      names->keys.push_back(s.keys);
+    }
+    names_ = std::move(names);
+  }
+  shot.names_ = names_;
+  shot.values_.reserve(key_count());
+  for (const Section& s : sections_) shot.values_.insert(shot.values_.end(), s.values.begin(), s.values.end());
+  return shot;
+}
+
+std::string IniSnapshot::text() const {
+  std::string out;
+  if (!names_) return out;
+  out.reserve(values_.size() * kLineGuess + names_->sections.size() * 16);
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < names_->sections.size(); ++i) {
+    const auto& keys = names_->keys[i];
+    append_section(out, names_->sections[i], keys, std::span<const double>(values_).subspan(first, keys.size()));
+    first += keys.size();
   }
   return out;
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,22 @@ namespace fg {
 
 // Lines longer than this are damage, not data: a save line is a key and a number.
 inline constexpr std::size_t kIniMaxLineBytes = 4096;
+
+// What a document holds at one moment, taken cheaply (the values copied, the names shared until
+// a key or a section is added) and turned into the file's text later, on another thread.
+class IniSnapshot {
+ public:
+  std::string text() const;  // the same text as IniDocument::text() when it was taken
+
+ private:
+  friend class IniDocument;
+  struct Names {
+    std::vector<std::string> sections;
+    std::vector<std::vector<std::string>> keys;  // by section, in order
+  };
+  std::shared_ptr<const Names> names_;
+  std::vector<double> values_;  // every section's values, one section after another
+};
 
 class IniDocument {
  public:
@@ -29,6 +46,7 @@ class IniDocument {
 
   // The whole file as text, sections and keys in the order they first appeared.
   std::string text() const;
+  IniSnapshot snapshot() const;
 
   // Keys held, over all sections: how much of a save a damaged file still holds.
   std::size_t key_count() const;
@@ -42,13 +60,10 @@ class IniDocument {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-  struct Entry {
-    double value = 0;
-    std::string line;  // "key=value\n", kept ready so saving a frame is only copying text
-  };
   struct Section {
     std::string name;
-    std::vector<Entry> entries;
+    std::vector<std::string> keys;  // in the order they first appeared
+    std::vector<double> values;     // by key; a write only stores the number
     std::unordered_map<std::string, std::size_t, StringHash, std::equal_to<>> index;
   };
 
@@ -58,6 +73,7 @@ class IniDocument {
   bool parse_line(std::string_view line, std::size_t& current);
 
   std::vector<Section> sections_;
+  mutable std::shared_ptr<const IniSnapshot::Names> names_;  // null once a key or section is added
 };
 
 // Reads a file into a document chunk by chunk, so a file of any length is read in bounded

@@ -184,7 +184,7 @@ void IniStore::end_frame() {
       continue;
     }
     impl_->saved_this_run.insert(f->path);
-    impl_->writer.submit(f->path, f->doc.text());
+    impl_->writer.submit(f->path, f->doc.snapshot());
   }
   impl_->written.clear();
   impl_->writer.retry_due();

@@ -7,6 +7,11 @@
 #include <cstring>
 #include <utility>
 
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 namespace fg {
 
 namespace {
@@ -45,17 +50,28 @@ IniWriter::Clock::duration IniWriter::pause_after(int failures) {
 }
 
 void IniWriter::submit(std::filesystem::path path, std::string bytes) {
+  put(std::move(path), std::move(bytes), std::nullopt);
+}
+
+void IniWriter::submit(std::filesystem::path path, IniSnapshot text) {
+  put(std::move(path), std::string(), std::move(text));
+}
+
+void IniWriter::put(std::filesystem::path path, std::string bytes, std::optional<IniSnapshot> text) {
   std::string replaced;  // an older text is freed outside the lock
+  std::optional<IniSnapshot> replaced_text;
   {
     std::lock_guard lock(mutex_);
     if (const auto p = find_job(pending_, path); p != pending_.end()) {
       replaced = std::exchange(p->bytes, std::move(bytes));
+      replaced_text = std::exchange(p->text, std::move(text));
       return;
     }
     if (const auto q = find_job(queue_, path); q != queue_.end()) {
       replaced = std::exchange(q->bytes, std::move(bytes));
+      replaced_text = std::exchange(q->text, std::move(text));
     } else {
-      queue_.push_back(Job{.path = std::move(path), .bytes = std::move(bytes), .frame = frame_});
+      queue_.push_back(Job{.path = std::move(path), .bytes = std::move(bytes), .text = std::move(text), .frame = frame_});
     }
   }
   work_.notify_one();
@@ -142,6 +158,14 @@ void IniWriter::settle_job(Job job, bool saved, int why) {
 }
 
 void IniWriter::run() {
+#ifdef __linux__
+  // Woken at the end of a frame, the writer would otherwise take the core from the game thread
+  // at once (to make the text and write it) before the frame is over. As a batch thread it waits
+  // its turn instead, with its full share of the processor: it is never starved, and a lock
+  // it holds is soon let go.
+  const sched_param batch{};
+  pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
+#endif
   std::vector<Job> jobs;
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -151,6 +175,10 @@ void IniWriter::run() {
     busy_ = true;
     for (Job& job : jobs) {
       lock.unlock();
+      if (job.text) {
+        job.bytes = job.text->text();
+        job.text.reset();
+      }
       errno = 0;
       const bool saved = sink_.replace(job.path, job.bytes);
       const int why = errno;

@@ -8,10 +8,12 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/ini_document.hpp"
 #include "platform/ini_store.hpp"
 
 namespace fg {
@@ -29,6 +31,9 @@ class IniWriter {
   // pending file keeps its pause). Never waits on the disk: the lock is only held to move the
   // text in.
   void submit(std::filesystem::path path, std::string bytes);
+  // The same with a document's snapshot: its text is made on the writer thread, so the game
+  // thread only copies the values.
+  void submit(std::filesystem::path path, IniSnapshot text);
   // Hands pending saves whose pause is over back to the thread. Called once a frame.
   void retry_due();
   // Waits until the queue is empty and no write is under way; pending saves may remain.
@@ -49,10 +54,12 @@ class IniWriter {
   struct Job {
     std::filesystem::path path;
     std::string bytes;
+    std::optional<IniSnapshot> text;  // when set, what `bytes` is to be made from
     int failures = 0;          // failed tries in a row of this file
     unsigned long frame = 0;   // the frame count when the text was handed over
     Clock::time_point due{};  // pending: not tried again before this
   };
+  void put(std::filesystem::path path, std::string bytes, std::optional<IniSnapshot> text);
   void run();
   void settle_job(Job job, bool saved, int why);  // under the lock
 

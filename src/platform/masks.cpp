@@ -157,26 +157,34 @@ void SpatialGrid::query(const MaskShape& area, std::vector<GridHit>& out) const 
   if (area.box.empty()) return;
   const Span q = span(area.box);
   std::vector<int>& found = found_;
-  found.clear();
+  found.resize(slots_.size());
   const float ql = static_cast<float>(area.box.left), qt = static_cast<float>(area.box.top);
   const float qr = static_cast<float>(area.box.right), qb = static_cast<float>(area.box.bottom);
+  // The boxes that touch, without a branch per slot (whether one touches is not predictable):
+  // every slot is written and only those kept count. A member in several cells is taken from
+  // the first cell both share.
+  std::size_t n = 0;
   for (int cy = q.cy0; cy <= q.cy1; ++cy) {
     for (int cx = q.cx0; cx <= q.cx1; ++cx) {
       const std::size_t c = static_cast<std::size_t>(cy * columns_ + cx);
       const Slot* slot = slots_.data() + cell_start_[c];
       const Slot* end = slots_.data() + cell_start_[c + 1];
       for (; slot != end; ++slot) {
-        if (slot->left > qr || slot->right < ql || slot->top > qb || slot->bottom < qt) continue;
-        if (cx != std::max(q.cx0, static_cast<int>(slot->cx0)) ||
-            cy != std::max(q.cy0, static_cast<int>(slot->cy0))) continue;
-        const Entry& e = entries_[static_cast<std::size_t>(slot->entry)];
-        if (masks_overlap(area, e.shape)) found.push_back(slot->entry);
+        const bool keep = (slot->left <= qr) & (slot->right >= ql) & (slot->top <= qb) & (slot->bottom >= qt) &
+                          (cx == std::max(q.cx0, static_cast<int>(slot->cx0))) &
+                          (cy == std::max(q.cy0, static_cast<int>(slot->cy0)));
+        found[n] = slot->entry;
+        n += keep;
       }
     }
   }
-  std::sort(found.begin(), found.end());  // entries are in creation order
-  for (int i : found) {
-    const Entry& e = entries_[static_cast<std::size_t>(i)];
+  std::size_t hits = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (masks_overlap(area, entries_[static_cast<std::size_t>(found[i])].shape)) found[hits++] = found[i];
+  }
+  std::sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(hits));  // entries are in creation order
+  for (std::size_t i = 0; i < hits; ++i) {
+    const Entry& e = entries_[static_cast<std::size_t>(found[i])];
     out.push_back({e.object, e.x, e.y, e.xscale, e.yscale, true});
   }
 }

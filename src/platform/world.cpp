@@ -37,17 +37,17 @@ World::~World() {
 // --- kinds -----------------------------------------------------------------------------------
 
 KindId World::kind_id(std::string_view name) const {
-  auto it = kind_ids_.find(std::string(name));
+  auto it = kind_ids_.find(name);
   return it == kind_ids_.end() ? kNone : it->second;
 }
 
 KindId World::intern(std::string_view name) {
-  auto [it, added] = kind_ids_.try_emplace(std::string(name), static_cast<KindId>(by_kind_.size()));
-  if (added) {
-    by_kind_.emplace_back();
-    alive_count_.push_back(0);
-  }
-  return it->second;
+  if (auto it = kind_ids_.find(name); it != kind_ids_.end()) return it->second;
+  const auto id = static_cast<KindId>(by_kind_.size());
+  kind_ids_.emplace(std::string(name), id);
+  by_kind_.emplace_back();
+  alive_count_.push_back(0);
+  return id;
 }
 
 // --- rooms -----------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -90,9 +91,28 @@ class World {
   const KindRegistry& kinds() const { return kinds_; }
 
   // State the game keeps beside the world, found by its type (the game's shared values).
-  template <class T> void attach(T& value) { attached_[std::type_index(typeid(T))] = &value; }
-  template <class T> T& get() const { return *static_cast<T*>(attached_.at(std::type_index(typeid(T)))); }
-  template <class T> bool has() const { return attached_.count(std::type_index(typeid(T))) != 0; }
+  // A few types are attached, and per-frame handlers ask for them: a short list beats a hash.
+  template <class T> void attach(T& value) {
+    const std::type_index type(typeid(T));
+    for (auto& [t, p] : attached_) {
+      if (t == type) { p = &value; return; }
+    }
+    attached_.emplace_back(type, &value);
+  }
+  template <class T> T& get() const {
+    const std::type_index type(typeid(T));
+    for (const auto& [t, p] : attached_) {
+      if (t == type) return *static_cast<T*>(p);
+    }
+    throw std::out_of_range("nothing of this type is attached to the world");
+  }
+  template <class T> bool has() const {
+    const std::type_index type(typeid(T));
+    for (const auto& [t, p] : attached_) {
+      if (t == type) return true;
+    }
+    return false;
+  }
 
   // Rooms.
   void add_room(RoomDef room);
@@ -234,7 +254,7 @@ class World {
   Platform p_;
   Effects effects_;
   KindRegistry kinds_;
-  std::unordered_map<std::type_index, void*> attached_;
+  std::vector<std::pair<std::type_index, void*>> attached_;
 
   std::vector<RoomDef> rooms_;
   RoomDef room_;
@@ -255,7 +275,12 @@ class World {
   std::vector<SpatialGrid> grids_;
   long overlap_pass_ = 0;
   std::vector<Object*> draw_order_;
-  std::unordered_map<std::string, KindId> kind_ids_;
+  // Looked up by a view of the name, so a query makes no string.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, KindId, NameHash, std::equal_to<>> kind_ids_;
   std::unordered_map<ObjectId, Object*> by_id_;
   ObjectId next_id_ = 1;
   long next_seq_ = 0;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/lifebox.hpp"
 #include "frame/game_state.hpp"
 #include "platform/sdl/software_canvas.hpp"
 #include "support/heaviest_battle.hpp"
@@ -125,6 +126,31 @@ TEST(FastDrawing, TheHeaviestBattleLooksTheSame) {
     EXPECT_EQ(differences(plain.pixels(), fast.pixels()), "") << "frame " << frame;
   }
   EXPECT_GT(other.t->effects().count(), 50);  // the frames held effects to draw
+}
+
+// A damaged save can leave the gate far above its maximum; its bar then reaches past the screen.
+// It is drawn to the screen's edge, and only what shows is drawn (the renderer would otherwise
+// stretch the bar's picture over all of its length first, for seconds each frame).
+TEST(FastDrawing, AGateFarAboveItsMaximumDrawsItsBarToTheScreensEdge) {
+  Battle b;
+  for (int i = 0; i < 30; ++i) b.battle.step();  // past the fade-in
+  const lifebox* gate = b.t->first_as<lifebox>("lifebox");
+  ASSERT_NE(gate, nullptr);
+  SoftwareCanvas canvas(b.t.catalog);
+  ASSERT_TRUE(canvas.ok());
+  // The bar's middle row, and two places right of a full bar, the last at the screen's edge.
+  const auto row = static_cast<std::size_t>(gate->y - 52 + 3) * 800;
+  auto frame_at = [&](double hp) {
+    b.state.mainlife = hp;
+    b.t->draw(canvas.canvas());
+    return canvas.pixels();
+  };
+  const std::vector<std::uint32_t> full = frame_at(gate->max_mainlife);
+  for (const double hp : {testing::HeaviestBattle::kUnbreakableGate, 1e300}) {
+    const std::vector<std::uint32_t> hostile = frame_at(hp);
+    EXPECT_NE(hostile[row + 700], full[row + 700]) << hp;
+    EXPECT_EQ(hostile[row + 799], hostile[row + 700]) << hp;
+  }
 }
 
 }  // namespace

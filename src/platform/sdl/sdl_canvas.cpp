@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
 namespace fg {
 
@@ -189,13 +191,43 @@ void SdlCanvas::copy(SDL_Texture* texture, double anchor_x, double anchor_y, dou
   SDL_SetTextureColorMod(texture, static_cast<Uint8>(colour_red(blend)), static_cast<Uint8>(colour_green(blend)),
                          static_cast<Uint8>(colour_blue(blend)));
   SDL_SetTextureAlphaMod(texture, alpha_byte(alpha));
-  if (upright && flip == SDL_FLIP_NONE) {
+  if (upright && far_out(dst)) {
+    copy_cut(texture, dst, flip);
+  } else if (upright && flip == SDL_FLIP_NONE) {
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
   } else {
     const SDL_FPoint centre{static_cast<float>(-off_x), static_cast<float>(-off_y)};
     // SDL turns clockwise.
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -turn, &centre, static_cast<SDL_RendererFlip>(flip));
   }
+}
+
+bool SdlCanvas::far_out(const SDL_FRect& dst) {
+  // No picture of the game comes near this; only a size made from a damaged value does.
+  constexpr float kFar = 8 * static_cast<float>(View::kWidth);
+  return dst.w > kFar || dst.h > kFar || dst.x < -kFar || dst.y < -kFar;
+}
+
+void SdlCanvas::copy_cut(SDL_Texture* texture, const SDL_FRect& dst, int flip) {
+  // Cut to the screen (and a pixel more on each side), with the part of the texture that lands
+  // there: the renderer would otherwise stretch the texture over all of it first.
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return;
+  const float left = std::max(dst.x, -1.0f), right = std::min(dst.x + dst.w, static_cast<float>(View::kWidth) + 1);
+  const float top = std::max(dst.y, -1.0f), bottom = std::min(dst.y + dst.h, static_cast<float>(View::kHeight) + 1);
+  if (!(left < right) || !(top < bottom)) return;
+  auto part = [](float from, float to, float start, float size, int texels, bool mirrored) {
+    double a = (from - start) / size, b = (to - start) / size;
+    if (mirrored) std::tie(a, b) = std::pair{1 - b, 1 - a};
+    const int first = std::clamp(static_cast<int>(std::floor(a * texels)), 0, texels - 1);
+    const int last = std::clamp(static_cast<int>(std::ceil(b * texels)), first + 1, texels);
+    return std::pair{first, last - first};
+  };
+  const auto [sx, sw] = part(left, right, dst.x, dst.w, tw, (flip & SDL_FLIP_HORIZONTAL) != 0);
+  const auto [sy, sh] = part(top, bottom, dst.y, dst.h, th, (flip & SDL_FLIP_VERTICAL) != 0);
+  const SDL_Rect from{sx, sy, sw, sh};
+  const SDL_FRect to{left, top, right - left, bottom - top};
+  SDL_RenderCopyExF(renderer_, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlCanvas::picture(PictureId pic, int frame, double x, double y, double xscale, double yscale,

@@ -70,6 +70,9 @@ class SdlCanvas final : public Canvas {
   void copy(SDL_Texture* texture, double anchor_x, double anchor_y, double off_x, double off_y,
             double w, double h, double angle, bool flip_x, bool flip_y, Colour blend, double alpha,
             bool opaque);
+  // A copy that stretches far past the screen (from a damaged value) is cut to what shows.
+  static bool far_out(const SDL_FRect& dst);
+  void copy_cut(SDL_Texture* texture, const SDL_FRect& dst, int flip);
   void begin_shape(Colour colour, double alpha);
   void add_quad(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
   void add_vertex(double x, double y);
