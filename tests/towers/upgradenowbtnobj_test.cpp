@@ -316,6 +316,33 @@ TEST_F(ThroughThePanel, AnEvolutionToTheLastStageClosesTheTabTheFrameAfter) {
   EXPECT_EQ(state.gold, 1);
 }
 
+TEST_F(ThroughThePanel, TheQuestionHoldsThePanelOpenAndAReopenedPanelStartsAfresh) {
+  state.tower(1).obtained = 1;
+  state.tower(1).p = 1;
+  u().towertype = 1;
+  release_on("towersmashbtnobj");
+  t.steps(1);
+  release_on("upgradenowbtnobj");
+  ASSERT_EQ(t->count("dialogobj"), 1);
+  key_back();
+  release_on("farmbackobj");
+  t.steps(1);
+  EXPECT_EQ(t->count("dialogobj"), 1);
+  EXPECT_EQ(t->count("upgradenowbtnobj"), 1);
+  EXPECT_EQ(u().currenttoweroption, 3);
+  release_on("noobj");
+  t.steps(1);
+  release_on("farmbackobj");
+  t.steps(1);
+  EXPECT_EQ(t->count("upgradenowbtnobj"), 0);
+  release_on("towerinfobtnobj");
+  t.steps(1);
+  ASSERT_EQ(t->count("upgradenowbtnobj"), 1);
+  EXPECT_FALSE(button_shown());
+  EXPECT_EQ(u().currenttoweroption, 0);
+  EXPECT_EQ(state.tower(1).p, 1);
+}
+
 TEST_F(ThroughThePanel, TheLevelUpTabShowsTheButtonBeforeItsTextsAreBuilt) {
   state.tower(1).obtained = 1;
   u().towertype = 1;
