@@ -15,15 +15,14 @@
 namespace fg {
 
 struct TotemRow {
-  std::string_view name;  // as the texts name it
   double hp;
   Colour colour;          // of its smoke
   std::string_view destroyed_message;
 };
 inline constexpr std::array<TotemRow, 3> kTotemRows{{
-    {.name = "Ancient Speed", .hp = 50, .colour = 255, .destroyed_message = "Ancient Speed is destroyed."},
-    {.name = "Ancient Poison", .hp = 70, .colour = 0, .destroyed_message = "Ancient Poison is destroyed."},
-    {.name = "Ancient Shield", .hp = 100, .colour = 128, .destroyed_message = "Ancient Shield is destroyed."},
+    {.hp = 50, .colour = 255, .destroyed_message = "Ancient Speed is destroyed."},
+    {.hp = 70, .colour = 0, .destroyed_message = "Ancient Poison is destroyed."},
+    {.hp = 100, .colour = 128, .destroyed_message = "Ancient Shield is destroyed."},
 }};
 
 class ancientpower final : public CannonTarget {
