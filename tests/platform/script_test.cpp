@@ -134,6 +134,57 @@ TEST(ScriptParser, ReadsEachCommand) {
   EXPECT_FALSE(c[15].yes);
 }
 
+TEST(ScriptParser, RepeatRunsItsBlockThatManyTimesNestedBlocksToo) {
+  const ParsedScript parsed = parse_script(
+      "wait 1\n"
+      "repeat 3   # three rounds\n"
+      "  tap 5 6\n"
+      "  repeat 2\n"
+      "    wait 7\n"
+      "  end\n"
+      "end\n"
+      "repeat 1\n"
+      "end\n"
+      "wait 9\n",
+      "s.txt");
+  ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0].message;
+  std::vector<std::pair<Op, int>> seen;  // each command and the line it came from
+  for (const ScriptCommand& c : parsed.script.commands) seen.emplace_back(c.op, c.line);
+  const std::vector<std::pair<Op, int>> block{{Op::tap, 3}, {Op::wait, 5}, {Op::wait, 5}};
+  std::vector<std::pair<Op, int>> expected{{Op::wait, 1}};
+  for (int i = 0; i < 3; ++i) expected.insert(expected.end(), block.begin(), block.end());
+  expected.emplace_back(Op::wait, 10);
+  EXPECT_EQ(seen, expected);
+}
+
+TEST(ScriptParser, RefusesRepeatBlocksThatAreUnclosedUnopenedOrTooLarge) {
+  struct Case { const char* script; int line; const char* says; };
+  const Case cases[] = {
+      {"repeat 2\nwait 1\n", 1, "repeat without end"},
+      {"wait 1\nend\n", 2, "end without repeat"},
+      {"repeat\nwait 1\nend\n", 1, "repeat takes a whole number"},
+      {"repeat 0\nwait 1\nend\n", 1, "repeat takes a whole number"},
+      {"repeat 2.5\nwait 1\nend\n", 1, "repeat takes a whole number"},
+      {"repeat 2 3\nwait 1\nend\n", 1, "repeat takes a whole number"},
+      {"repeat 2\nwait 1\nend now\nend\n", 3, "end takes nothing"},
+      // Past 200000 commands in all a script is refused, before anything is copied past that.
+      {"repeat 100000\nrepeat 100000\nwait 1\nend\nend\n", 1, "more than 200000 commands"},
+      {"repeat 1000\nrepeat 190\nwait 1\nend\nend\nrepeat 2\nrepeat 5001\nwait 1\nend\nend\n", 6,
+       "more than 200000 commands"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const ParsedScript parsed = parse_script(c.script, "s.txt");
+    ASSERT_EQ(parsed.errors.size(), 1u);
+    EXPECT_EQ(parsed.errors[0].line, c.line);
+    EXPECT_NE(parsed.errors[0].message.find(c.says), std::string::npos) << parsed.errors[0].message;
+  }
+  // A bad line inside a block is reported once, at its own line.
+  const ParsedScript parsed = parse_script("repeat 50\nbogus\nend\n", "s.txt");
+  ASSERT_EQ(parsed.errors.size(), 1u);
+  EXPECT_EQ(parsed.errors[0].line, 2);
+}
+
 // --- the runner ----------------------------------------------------------------------------
 
 constexpr std::array<PictureDef, 1> kTestPictures{{

@@ -28,6 +28,9 @@ constexpr std::size_t kTextsShown = 12;   // texts listed when expect-text fails
 // A script is typed by hand; anything larger is not a script, and reading it whole would only
 // fill memory.
 constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
+// Repeat blocks are unrolled when the script is read; past this many commands a script is refused.
+constexpr std::size_t kMaxCommands = 200'000;
+constexpr long kMaxRepeat = 100'000;
 
 struct Token {
   std::string value;      // unquoted
@@ -256,9 +259,77 @@ bool plain_file_name(std::string_view name) {
   });
 }
 
+namespace {
+
+// The repeat blocks of a script being read: each `end` copies the commands of its block so that
+// they run the block's number of times in all.
+class Unroller {
+ public:
+  Unroller(std::vector<ScriptCommand>& commands, std::vector<ScriptError>& errors)
+      : commands_(commands), errors_(errors) {}
+
+  // Takes a `repeat` or `end` line; false for any other line.
+  bool take(const std::vector<Token>& t, int line) {
+    if (t[0].quoted || (t[0].value != "repeat" && t[0].value != "end")) return false;
+    if (t[0].value == "repeat") {
+      long times = 1;
+      if (t.size() != 2 || !parse_whole(t[1].value, 1, kMaxRepeat, times)) {
+        errors_.push_back({line, "repeat takes a whole number of times from 1 to " + std::to_string(kMaxRepeat)});
+        times = 1;
+      }
+      // A bad count still opens its block, so that its end is not reported as well.
+      open_.push_back({commands_.size(), times, line});
+    } else if (t.size() != 1) {
+      errors_.push_back({line, "end takes nothing"});
+    } else if (open_.empty()) {
+      errors_.push_back({line, "end without repeat"});
+    } else {
+      close(open_.back());
+      open_.pop_back();
+    }
+    return true;
+  }
+
+  void finish() {
+    for (const Block& b : open_) errors_.push_back({b.line, "repeat without end"});
+  }
+
+ private:
+  struct Block {
+    std::size_t first = 0;  // the block's first command
+    long times = 1;
+    int line = 0;
+  };
+
+  void close(const Block& b) {
+    const std::size_t size = commands_.size() - b.first;
+    const auto times = static_cast<std::size_t>(b.times);
+    if (refused_) return;
+    if (size > 0 && (b.first > kMaxCommands || size > (kMaxCommands - b.first) / times)) {
+      // Unrolled, it would fill memory: the script is refused whole.
+      errors_.push_back({b.line, "repeat: the script would run more than " + std::to_string(kMaxCommands) +
+                                     " commands"});
+      refused_ = true;
+      return;
+    }
+    commands_.reserve(b.first + size * times);
+    for (std::size_t k = 1; k < times; ++k) {
+      for (std::size_t i = 0; i < size; ++i) commands_.push_back(commands_[b.first + i]);
+    }
+  }
+
+  std::vector<ScriptCommand>& commands_;
+  std::vector<ScriptError>& errors_;
+  std::vector<Block> open_;  // innermost last
+  bool refused_ = false;
+};
+
+}  // namespace
+
 ParsedScript parse_script(std::string_view text, std::string file_name) {
   ParsedScript out;
   out.script.file = std::move(file_name);
+  Unroller blocks(out.script.commands, out.errors);
   int number = 0;
   std::size_t at = 0;
   while (at <= text.size()) {
@@ -273,7 +344,7 @@ ParsedScript parse_script(std::string_view text, std::string file_name) {
       out.errors.push_back({number, error});
       continue;
     }
-    if (tokens.empty()) continue;
+    if (tokens.empty() || blocks.take(tokens, number)) continue;
     ScriptCommand c;
     c.line = number;
     error = parse_command(line, tokens, c);
@@ -283,6 +354,8 @@ ParsedScript parse_script(std::string_view text, std::string file_name) {
     }
     out.script.commands.push_back(std::move(c));
   }
+  blocks.finish();
+  std::ranges::stable_sort(out.errors, {}, &ScriptError::line);
   return out;
 }
 

@@ -9,6 +9,8 @@
 //   key NAME, key back     1
 //   answer yes|no          1 (the answer reaches the game in that frame's input phase)
 //   clock, shot, texts, expect-*   0: they act on the world and the frame drawn last
+// `repeat N` ... `end` runs the lines between N times (blocks may nest); it is unrolled when the
+// script is read, each copy keeping the line numbers of its lines.
 // A failed expectation is reported with its line and what was seen, and the script goes on, so
 // one run shows every failure; the exit code is then 1.
 #pragma once
