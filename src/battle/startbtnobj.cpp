@@ -112,7 +112,10 @@ void startbtnobj::tap() {
   }
   const double cost = day_energy_cost(s);
   if (!can_pay(s.playerenergy, cost)) {
-    if (!screen_held(s) && !dialog_open(w)) ask_yesno(w, kEnergyRefillCode);
+    // The intro holds the screen up to its step 7, which asks for this very tap: the refill is
+    // offered there too, or a player out of energy would wait for the energy timer with no word.
+    const bool held = screen_held(s) && !intro_waits_for_start(w);
+    if (!held && !dialog_open(w)) ask_yesno(w, kEnergyRefillCode);
     return;
   }
   if (round_may_start()) start_round(cost);

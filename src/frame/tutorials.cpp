@@ -301,6 +301,10 @@ void round_start_tutorials(World& w) {
 
 void show_aiming_pointer(World& w) { w.create<fingermoving>(-100, -100); }
 
+bool intro_waits_for_start(World& w) {
+  return w.exists("tutorialintroobj") && game_state(w).tutorialintro == step::kIntroStart;
+}
+
 void day_clear_tutorials(World& w) {
   GameState& s = game_state(w);
   if (w.exists("tutorialintroobj") || s.tutorialupgrade == 0) {

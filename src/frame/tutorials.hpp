@@ -182,6 +182,8 @@ void advance_tutorial(World& world, std::string_view overlay, double frames = 1)
 void round_start_tutorials(World& world);
 // The first round of day 1 shows the aiming pointer.
 void show_aiming_pointer(World& world);
+// The intro stands at its step 7, where the start button is the one control it lets work.
+bool intro_waits_for_start(World& world);
 
 // The day clear: the intro ends and the upgrade tutorial starts, or the spell overlay ends; then
 // the sheep-info tutorial starts once base 1's sheep stands at level 5.

@@ -16,6 +16,7 @@
 #include "frame/tutorials.hpp"
 #include "platform/headless/recording_canvas.hpp"
 #include "frame/timed_action.hpp"
+#include "frame/yesno_table.hpp"
 
 namespace fg {
 namespace {
@@ -328,6 +329,45 @@ TEST_F(Tutorials, AnOverlayWhoseStepCanNoLongerBeMetMovesOnToOneThatCan) {
     EXPECT_EQ(state.tutorialsheep, c.step);
     EXPECT_TRUE(shown("tutorialsheepobj"));
   }
+}
+
+TEST_F(Tutorials, OutOfEnergyAtTheIntrosStartStepTheStartButtonOffersTheRefill) {
+  at_steps(0, 0, 0, 0);
+  put("whiteclover", 25);
+  enter_day(1, 1, 0);
+  state.whiteclover = 25;
+  // Before its step 7 the intro holds the screen and START asks nothing (the tap moves the
+  // intro on, as any tap on it does).
+  for (int i = 0; i < 3; ++i) {
+    tap_field();
+    t.steps(1);
+  }
+  ASSERT_EQ(state.tutorialintro, 3);
+  tap_start();
+  t.steps(1);
+  EXPECT_FALSE(t->exists("dialogobj"));
+  EXPECT_EQ(state.tutorialintro, 4);
+  while (state.tutorialintro < 7) {
+    tap_field();
+    t.steps(1);
+  }
+  EXPECT_EQ(state.unsaved.btnactivate, 1);
+  // At step 7 START is the control the intro asks for: with too little energy it offers the
+  // refill, and after Yes it starts the round.
+  tap_start();
+  ASSERT_TRUE(t->exists("dialogobj"));
+  EXPECT_EQ(state.unsaved.yesnofunction, kEnergyRefillCode);
+  EXPECT_FALSE(round_running());
+  EXPECT_EQ(state.tutorialintro, 7);
+  tap_kind("yesobj");
+  EXPECT_FALSE(t->exists("dialogobj"));
+  EXPECT_EQ(state.playerenergy, state.playerenergymax);
+  EXPECT_EQ(state.whiteclover, 5);
+  EXPECT_EQ(state.tutorialintro, 7);
+  tap_start();
+  EXPECT_TRUE(round_running());
+  EXPECT_EQ(state.tutorialintro, 8);
+  EXPECT_EQ(state.playerenergy, state.playerenergymax - 1);
 }
 
 // --- what waits for the tutorials --------------------------------------------------------------
