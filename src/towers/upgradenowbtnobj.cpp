@@ -8,6 +8,7 @@
 
 #include "farm/farm_layout.hpp"
 #include "farm/farmcontrol.hpp"
+#include "farm/tower_panel.hpp"
 #include "frame/checked_values.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
@@ -25,9 +26,6 @@ namespace {
 // The open tabs the button serves, 1 level-up, 2 evolve, 3 smash; its face is the tab's frame.
 inline constexpr int kLevelUpTab = 1, kEvolveTab = 2, kSmashTab = 3;
 inline constexpr std::array<std::string_view, 3> kFaceWords{"LEVEL UP", "EVOLVE", "SMASH"};
-
-// The evolve tab rebuilds its icons on this timer.
-inline constexpr int kEvolveIconsTimer = 0;
 
 // Over the status bar, under the farm's texts.
 inline constexpr double kButtonDepth = -250;
@@ -48,7 +46,7 @@ void show_if_any(World& world, const std::string& message) {
 void refresh_and_save(World& world) {
   request_farm_refresh(world, farmcontrol::tower_texts);
   request_farm_refresh(world, farmcontrol::material_texts);
-  world.each("towerevolvebtnobj", [](Object& o) { o.alarm[kEvolveIconsTimer] = 1; });
+  world.each("towerevolvebtnobj", [](Object& o) { o.alarm[towerevolvebtnobj::icons] = 1; });
   request_farm_refresh(world, farmcontrol::smash_preview);
   save(savers::kUpgradenowbtnobj, world.store(), game_state(world));
 }

@@ -10,6 +10,7 @@
 
 #include "../farm/farm_fixture.hpp"
 #include "farm/farmcontrol.hpp"
+#include "farm/tower_panel.hpp"
 #include "frame/save_keys.hpp"
 #include "frame/savers.hpp"
 #include "growth_fixture.hpp"
@@ -29,7 +30,7 @@ class ActionButton : public testing::FarmRooms {
     t->destroy_all("ftextbox");
     u().finfotext.clear();
     button = &t->create<upgradenowbtnobj>(kUpgradeNowX, kUpgradeNowY);
-    evolve_tab = &t->create<StandIn>(413, 160, "towerevolvebtnobj");
+    evolve_tab = &t->create<towerevolvebtnobj>(413, 160);
     t.steps(1);
   }
   void select(double towertype, double tab) {
@@ -42,12 +43,12 @@ class ActionButton : public testing::FarmRooms {
   std::vector<double> requests() {
     Object* fc = t->first("farmcontrol");
     return {fc->alarm[farmcontrol::tower_texts], fc->alarm[farmcontrol::material_texts],
-            fc->alarm[farmcontrol::smash_preview], evolve_tab->alarm[0]};
+            fc->alarm[farmcontrol::smash_preview], evolve_tab->alarm[towerevolvebtnobj::icons]};
   }
   void clear_requests() {
     Object* fc = t->first("farmcontrol");
     for (int i : {0, 1, 2}) fc->alarm[i] = 0;
-    evolve_tab->alarm[0] = 0;
+    evolve_tab->alarm[towerevolvebtnobj::icons] = 0;
   }
   // Releases over the button in the same frame as a check of what it left.
   void release_now() {
