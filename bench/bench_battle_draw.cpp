@@ -30,10 +30,12 @@ double percentile(std::vector<double> samples, double p) {
 }
 
 // `gate`: the gate's HP; far above its maximum it is the value a hostile save can hold.
-void battle_frame_drawn(benchmark::State& st, double gate) {
+// `drawing`: the canvas's own fast drawing, or everything through the renderer (as before the
+// fast ways were added: the same frames, side by side).
+void battle_frame_drawn(benchmark::State& st, double gate, SoftwareCanvas::Drawing drawing = SoftwareCanvas::Drawing::fast) {
   BattleRig rig(true, "bench-battle-drawn");
   for (int i = 0; i < 60; ++i) rig.step();  // every cell and sheep past its first shot
-  SoftwareCanvas canvas(rig.catalog);
+  SoftwareCanvas canvas(rig.catalog, drawing);
   if (!canvas.ok()) {
     st.SkipWithError("no software renderer");
     return;
@@ -66,10 +68,12 @@ void battle_frame_drawn(benchmark::State& st, double gate) {
   st.counters["particles"] = rig.world.effects().count();
 }
 
-// A gate at its full 100 HP of the first upgrade level, and one a hostile save left at 1e12.
+// A gate at 100 HP, and one a hostile save left at 1e12.
 void BM_BattleFrameSoftware(benchmark::State& st) { battle_frame_drawn(st, 100); }
+void BM_BattleFrameSoftwarePlain(benchmark::State& st) { battle_frame_drawn(st, 100, SoftwareCanvas::Drawing::plain); }
 void BM_BattleFrameSoftwareHostileGate(benchmark::State& st) { battle_frame_drawn(st, BattleRig::kUnbreakableGate); }
 BENCHMARK(BM_BattleFrameSoftware)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1000);
+BENCHMARK(BM_BattleFrameSoftwarePlain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1000);
 BENCHMARK(BM_BattleFrameSoftwareHostileGate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

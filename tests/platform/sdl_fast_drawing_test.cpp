@@ -3,6 +3,7 @@
 // canvas (everything through the renderer) and a fast one, and compares them pixel for pixel.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <sstream>
@@ -93,6 +94,36 @@ TEST(FastDrawing, ShapesMatchUnderATurnedAndMovedView) {
       const double x = real(r, 0, 800), y = real(r, 0, 480);
       c.circle(x, y, real(r, 0.5, 40), rgb(r() % 256, r() % 256, r() % 256), real(r, 0.1, 1), i % 3 == 0);
       c.line(x, y, real(r, 0, 800), real(r, 0, 480), rgb(r() % 256, 90, 200), real(r, 0.1, 1), real(r, 1, 30));
+    }
+    c.end_frame();
+  });
+  EXPECT_EQ(diff, "");
+}
+
+TEST(FastDrawing, FadedTextsAndFlatPicturesMatchTheRendererPixelForPixel) {
+  Catalog catalog;
+  constexpr std::array<PictureDef, 2> kFlat{{
+      {.name = "flat", .width = 40, .height = 48, .origin_x = 0, .origin_y = 0, .mask = Mask::none,
+       .shape = Shape::box, .fill = rgb(214, 206, 168), .line = rgb(214, 206, 168)},
+      {.name = "bar", .width = 20, .height = 6, .origin_x = 3, .origin_y = 2, .shape = Shape::box,
+       .fill = colours::red, .line = colours::red},
+  }};
+  catalog.add_pictures(kFlat);
+  const PictureId flat = catalog.picture("flat"), bar = catalog.picture("bar");
+  const std::string diff = compare(catalog, [&](Canvas& c) {
+    std::mt19937 r(5);
+    backdrop(c, r);
+    c.picture_stretched(flat, 0, -13.7, 20.2, 913.4, 301.6, colours::white, 1);
+    for (int i = 0; i < 150; ++i) {
+      const double x = real(r, -60, 860), y = real(r, -30, 510);
+      TextStyle style;
+      style.colour = rgb(r() % 256, r() % 256, r() % 256);
+      style.alpha = i % 10 == 0 ? 1 : real(r, 0, 1);
+      style.halign = static_cast<HAlign>(i % 3);
+      style.valign = static_cast<VAlign>(i % 3);
+      c.text(x, y, i % 4 == 0 ? "0.1" : "Gold " + std::to_string(i * 37) + (i % 3 == 0 ? "#Wave 3" : ""), style);
+      c.picture_stretched(bar, 0, x, y, real(r, -5, 60), real(r, 0.5, 9), colours::white, 1);
+      c.picture(bar, 0, x, y + 20, real(r, 0.5, 3), 1, 0, colours::white, 1);
     }
     c.end_frame();
   });

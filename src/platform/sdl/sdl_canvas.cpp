@@ -36,7 +36,10 @@ bool numbered(std::string_view label) { return label.find("{n}") != std::string_
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Catalog& catalog, Target target, SDL_Surface* surface)
     : renderer_(renderer), catalog_(catalog), target_(target), fonts_(catalog) {
-  if (target_ == Target::software && surface != nullptr) exact_ = std::make_unique<ExactFill>(surface);
+  if (target_ == Target::software && surface != nullptr && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    exact_ = std::make_unique<ExactFill>(surface);
+    surface_ = surface;
+  }
 }
 
 SDL_FPoint SdlCanvas::to_screen(double x, double y) const {
@@ -51,8 +54,17 @@ void SdlCanvas::begin_frame(const View& view, Colour clear) {
   const double radians = std::isfinite(view.angle) ? view.angle * std::numbers::pi / 180 : 0;
   cos_ = std::cos(radians);
   sin_ = std::sin(radians);
-  // The letterbox bars stay black; the room's clear colour fills the view.
+  // The letterbox bars stay black; the room's clear colour fills the view. The software target
+  // is the view, with no bars: one clear in the room's colour.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  if (surface_ != nullptr && surface_->w == static_cast<int>(View::kWidth) &&
+      surface_->h == static_cast<int>(View::kHeight)) {
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(colour_red(clear)), static_cast<Uint8>(colour_green(clear)),
+                           static_cast<Uint8>(colour_blue(clear)), 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(colour_red(clear)), static_cast<Uint8>(colour_green(clear)),
@@ -99,6 +111,10 @@ void SdlCanvas::make_picture(const PictureDef& def, int frame, Frame& out) {
   }
   out.opaque = std::all_of(image->data(), image->data() + static_cast<std::ptrdiff_t>(w) * h,
                            [](std::uint32_t px) { return px >> 24 == 255; });
+  const std::uint32_t first = *image->data();
+  out.uniform = out.opaque && std::all_of(image->data(), image->data() + static_cast<std::ptrdiff_t>(w) * h,
+                                          [first](std::uint32_t px) { return px == first; });
+  out.pixel = first;
   SurfacePtr surface(
       SDL_CreateRGBSurfaceWithFormatFrom(image->data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888));
   if (surface) out.texture = to_texture(surface.get());
@@ -168,6 +184,26 @@ void SdlCanvas::draw_picture(PictureId pic, int frame, double x, double y, doubl
   const Frame* f = picture_frame(pic, frame, slot);
   if (f == nullptr || !f->texture || !(alpha > 0)) return;
   const bool opaque = f->opaque && alpha_byte(alpha) == 255;
+  if (surface_ != nullptr && f->uniform && opaque && !flip_x && !flip_y && (blend & 0xffffffu) == colours::white &&
+      view_.angle == 0 &&
+      (!std::isfinite(angle) || std::fmod(angle, 360.0) == 0)) {
+    // One colour copied without blending, stretched or not: the renderer's copy writes that
+    // colour over the rectangle it takes (each side cut to whole pixels).
+    const SDL_FPoint a = to_screen(x, y);
+    const float fx = static_cast<float>(a.x + off_x), fy = static_cast<float>(a.y + off_y);
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    if (std::abs(fx) < kMaxPictureSide && std::abs(fy) < kMaxPictureSide && fw < kMaxPictureSide * 2 &&
+        fh < kMaxPictureSide * 2) {
+      SDL_Rect r{static_cast<int>(fx), static_cast<int>(fy), static_cast<int>(fw), static_cast<int>(fh)};
+      SDL_Rect clip;
+      SDL_GetClipRect(surface_, &clip);
+      if (r.w > 0 && r.h > 0 && SDL_IntersectRect(&r, &clip, &r)) {
+        SDL_RenderFlush(renderer_);
+        SDL_FillRect(surface_, &r, f->pixel);
+      }
+      return;
+    }
+  }
   SDL_Texture* texture = tinted(pic, slot, *f, blend, alpha);
   copy(texture, x, y, off_x, off_y, w, h, angle, flip_x, flip_y, blend, alpha, opaque);
 }
@@ -360,6 +396,46 @@ void SdlCanvas::line(double x1, double y1, double x2, double y2, Colour colour, 
 
 // --- text ------------------------------------------------------------------------------------
 
+bool SdlCanvas::blend_faded(const SDL_Surface& pixels, const SDL_FRect& dst, Uint8 alpha) {
+  if (!(std::abs(dst.x) < kMaxPictureSide) || !(std::abs(dst.y) < kMaxPictureSide)) return false;
+  // The rectangle the renderer copies to: each side cut to whole pixels, then to the clip.
+  const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), pixels.w, pixels.h};
+  SDL_Rect clip, shown;
+  SDL_GetClipRect(surface_, &clip);
+  if (!SDL_IntersectRect(&to, &clip, &shown)) return true;  // nothing shows
+  SDL_RenderFlush(renderer_);
+  // The renderer's blend of a texture faded by `alpha` (its general blitter, in integers):
+  // the texel's alpha scaled by the fade, its colour by that alpha, then laid over the pixel.
+  const Uint32 fade = alpha;
+  for (int y = shown.y; y < shown.y + shown.h; ++y) {
+    const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) +
+                                                      static_cast<std::ptrdiff_t>(y - to.y) * pixels.pitch) +
+                      (shown.x - to.x);
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * surface_->pitch) +
+                shown.x;
+    for (int i = 0; i < shown.w; ++i) {
+      const Uint32 s = src[i];
+      const Uint32 sa = (s >> 24) * fade / 255;
+      if (sa == 0) continue;  // leaves the pixel as it is
+      Uint32 sr = (s >> 16) & 255, sg = (s >> 8) & 255, sb = s & 255;
+      if (sa < 255) {
+        sr = sr * sa / 255;
+        sg = sg * sa / 255;
+        sb = sb * sa / 255;
+      }
+      const Uint32 d = out[i];
+      const Uint32 keep = 255 - sa;
+      const Uint32 dr = sr + keep * ((d >> 16) & 255) / 255;
+      const Uint32 dg = sg + keep * ((d >> 8) & 255) / 255;
+      const Uint32 db = sb + keep * (d & 255) / 255;
+      const Uint32 da = sa + keep * (d >> 24) / 255;
+      out[i] = da << 24 | dr << 16 | dg << 8 | db;
+    }
+  }
+  return true;
+}
+
 void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle& style) {
   if (text.empty() || !(style.alpha > 0) || !std::isfinite(style.xscale) || !std::isfinite(style.yscale)) return;
   key_.assign(std::to_string(style.font)).append(":").append(std::to_string(style.colour)).append(":");
@@ -373,6 +449,7 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
       made.texture = to_texture(block.get());
       made.width = block->w;
       made.height = block->h;
+      if (surface_ != nullptr && block->format->format == SDL_PIXELFORMAT_ARGB8888) made.pixels = std::move(block);
     }
     t = &texts_.insert(key_, std::move(made));  // a text that cannot be drawn is remembered too
   }
@@ -383,6 +460,14 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
   const bool fx = style.xscale < 0, fy = style.yscale < 0;
   const double sx = std::abs(style.xscale), sy = std::abs(style.yscale);
   const double ox = fx ? w - ax : ax, oy = fy ? h - ay : ay;
+  const Uint8 faded = alpha_byte(style.alpha);
+  if (t->pixels && sx == 1 && sy == 1 && !fx && !fy && faded < 255 && view_.angle == 0 &&
+      (!std::isfinite(style.angle) || std::fmod(style.angle, 360.0) == 0)) {
+    const SDL_FPoint a = to_screen(x, y);
+    const SDL_FRect dst{static_cast<float>(a.x - ox), static_cast<float>(a.y - oy), static_cast<float>(w),
+                        static_cast<float>(h)};
+    if (blend_faded(*t->pixels, dst, faded)) return;
+  }
   copy(t->texture.get(), x, y, -ox * sx, -oy * sy, w * sx, h * sy, style.angle, fx, fy, colours::white, style.alpha,
        false);
 }

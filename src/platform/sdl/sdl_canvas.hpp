@@ -47,12 +47,15 @@ class SdlCanvas final : public Canvas {
   struct Frame {
     bool made = false;
     bool opaque = false;                 // every pixel covered: may be copied without blending
+    bool uniform = false;                // opaque, and every pixel the same: `pixel`
+    std::uint32_t pixel = 0;
     TexturePtr texture;                  // null for a look with nothing to show
     std::unique_ptr<ArgbImage> image;    // kept by the software target to make tinted copies
   };
   struct TextPicture {
     TexturePtr texture;
     int width = 0, height = 0;
+    SurfacePtr pixels;  // kept by the software target, to blend faded copies itself
   };
 
   // The frame's look, made the first time it is asked for; null for an unknown picture.
@@ -73,6 +76,9 @@ class SdlCanvas final : public Canvas {
   // A copy that stretches far past the screen (from a damaged value) is cut to what shows.
   static bool far_out(const SDL_FRect& dst);
   void copy_cut(SDL_Texture* texture, const SDL_FRect& dst, int flip);
+  // The renderer's own faded copy of an upright, unscaled text, pixel for pixel, without its
+  // slow general blitter. False when it cannot be done so.
+  bool blend_faded(const SDL_Surface& pixels, const SDL_FRect& dst, Uint8 alpha);
   void begin_shape(Colour colour, double alpha);
   void add_quad(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
   void add_vertex(double x, double y);
@@ -94,7 +100,8 @@ class SdlCanvas final : public Canvas {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<std::vector<std::pair<double, double>>> unit_circle_ = std::vector<std::vector<std::pair<double, double>>>(73);  // by segments
-  std::unique_ptr<ExactFill> exact_;  // null: every shape goes through the renderer
+  std::unique_ptr<ExactFill> exact_;
+  SDL_Surface* surface_ = nullptr;  // the software target's pixels, with exact_  // null: every shape goes through the renderer
 };
 
 }  // namespace fg
