@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "crystals/crystal_texts.hpp"
+#include "crystals/fusion_panel.hpp"
 #include "farm/farm_layout.hpp"
 #include "frame/fades.hpp"
 #include "frame/game.hpp"
@@ -68,28 +70,11 @@ elementcorrelationobj::elementcorrelationobj(World& w) : Object(w, "elementcorre
 namespace {
 
 void fusion_opens(World& world) {
-  Unsaved& u = game_state(world).unsaved;
-  u.crytalbtnon = 0;
-  u.crystaltype = 0;
-  for (std::string* text : {&u.crystalname, &u.crystalinfo, &u.crystaldetail, &u.crystalneed, &u.crystalown}) {
-    text->clear();
-  }
+  GameState& s = game_state(world);
+  s.unsaved.crytalbtnon = 0;
+  s.unsaved.crystaltype = 0;
+  rebuild_crystal_texts(s);  // with no kind selected: all five empty
 }
-
-// clang-format off
-// The Fusion Facility: its backdrop, buttons, icons and fifteen slots, slot k in column
-// (k - 1) mod 5 and row (k - 1) div 5. They come with the crystals.
-constexpr std::array<PanelPart, 19> kFusionParts{{
-    {"fusebtnobj", 100, 402}, {"crystalupgradebtnobj", 586, 45},
-    {"crystaldebrisobj", 46, 278}, {"crystaliconobj", 46, 315},
-    {"crystal1obj", 333, 221}, {"crystal2obj", 413, 221}, {"crystal3obj", 493, 221},
-    {"crystal4obj", 573, 221}, {"crystal5obj", 653, 221},
-    {"crystal6obj", 333, 297}, {"crystal7obj", 413, 297}, {"crystal8obj", 493, 297},
-    {"crystal9obj", 573, 297}, {"crystal10obj", 653, 297},
-    {"crystal11obj", 333, 373}, {"crystal12obj", 413, 373}, {"crystal13obj", 493, 373},
-    {"crystal14obj", 573, 373}, {"crystal15obj", 653, 373},
-}};
-// clang-format on
 
 }  // namespace
 
@@ -104,10 +89,11 @@ constinit const PanelRow kElementChartPanel{
 constinit const PanelRow kFusionFacilityPanel{
     .name = "Fusion Facility",
     .openers = {},
-    .backdrop = {"crystalbackobj", 0, 0, nullptr},
-    .parts = kFusionParts,
+    .backdrop = crystals::kFusionBackdrop,
+    .parts = crystals::kFusionParts,
     .holds = &Unsaved::menuopen,
     .on_open = fusion_opens,
+    .on_close = crystals::fusion_closes,
 };
 
 bool farm_panel_may_open(World& world, const PanelRow& panel) {

@@ -55,7 +55,7 @@ class elementcorrelationobj final : public Object {
 };
 
 // The farm's panels: the element chart and the Fusion Facility (whose backdrop, buttons, icons
-// and slots come with the crystals: its row is not built yet).
+// and slots are the crystals' own).
 extern const PanelRow kElementChartPanel;
 extern const PanelRow kFusionFacilityPanel;
 

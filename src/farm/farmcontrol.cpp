@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "crystals/crystal_texts.hpp"
 #include "essences/essence_texts.hpp"
 #include "farm/farm_layout.hpp"
 #include "farm/farminfoobj.hpp"
@@ -79,14 +80,10 @@ void rebuild_tower_texts(GameState& state) {
 
 void farmcontrol::on_alarm(int index) {
   GameState& s = game_state(world());
-  Unsaved& u = s.unsaved;
   switch (index) {
     case tower_texts:
-      // The crystal half first: emptied, then built for the chosen kind (the crystal kinds'
-      // texts come with the Fusion Facility; with none chosen they stay empty).
-      for (std::string* text : {&u.crystalname, &u.crystalinfo, &u.crystaldetail, &u.crystalneed, &u.crystalown}) {
-        text->clear();
-      }
+      // The crystal half first, then the tower half.
+      rebuild_crystal_texts(s);
       rebuild_tower_texts(s);
       break;
     case essence_texts: essences::rebuild_texts(s); break;

@@ -46,8 +46,8 @@ void request_farm_refresh(World& world, farmcontrol::Alarm timer);
 // panel state, then the load of its 210 keys.
 void set_up_farm_state(World& world, GameState& state);
 
-// The texts the refreshes build. The tower half is built here; the crystal, material and
-// essence texts come with the crystal, tower panel and essence screens.
+// The texts the refreshes build. The tower half is built here, the crystal half by the
+// crystals; the material and essence texts come with the tower panel and essence screens.
 void rebuild_tower_texts(GameState& state);
 
 }  // namespace fg

@@ -12,6 +12,8 @@
 #include "battle/round_catalog.hpp"
 #include "clouds/cloud_pictures.hpp"
 #include "clouds/clouds_kinds.hpp"
+#include "crystals/crystals_catalog.hpp"
+#include "crystals/crystals_kinds.hpp"
 #include "essences/essence_art.hpp"
 #include "essences/essences_kinds.hpp"
 #include "farm/farm_catalog.hpp"
@@ -64,6 +66,7 @@ void register_kinds(KindRegistry& kinds) {
   add_screens_kinds(kinds);
   add_grid_kinds(kinds);
   add_farm_kinds(kinds);
+  add_crystals_kinds(kinds);
   add_essences_kinds(kinds);
   add_towers_kinds(kinds);
   add_picker_kinds(kinds);
@@ -96,6 +99,7 @@ std::string register_game(World& world, GameState& state) {
   add_grid_catalog(catalog);
   add_social_catalog(catalog);
   add_farm_catalog(catalog);
+  add_crystals_catalog(catalog);
   add_essences_catalog(catalog);
   add_towers_catalog(catalog);
   add_picker_catalog(catalog);

@@ -55,16 +55,6 @@ TEST_F(FarmRooms, TheVortexWaitsForTheGuidanceEvenWithAPanelOpen) {
   }
 }
 
-// The Fusion Facility's backdrop, buttons and slots come with the crystals: its opener leaves
-// the farm as it is until then.
-TEST_F(FarmRooms, TheFusionFacilityIsNotBuiltYet) {
-  enter("farmroom");
-  EXPECT_FALSE(panel_built(kFusionFacilityPanel));
-  release_on("crystalbtnobj");
-  EXPECT_EQ(u().menuopen, 0);
-  EXPECT_TRUE(panel_built(kElementChartPanel));
-}
-
 // What the farm's back button does, by the state of the farm.
 TEST_F(FarmRooms, BackButtonTable) {
   struct Case {
