@@ -60,6 +60,24 @@ void BM_SaveBurst(benchmark::State& state) {
   if (store.health().failing) state.SkipWithError("a save failed");
 }
 
+// The whole file as a plain writer (or an INI library after each key it is given) writes it:
+// the text, then a rewrite in place and an fsync.
+bool rewrite_with_fsync(const std::string& path, const std::map<std::string, double>& values, std::string& text) {
+  text = "[Section]\n";
+  for (const auto& [key, v] : values) {
+    char digits[32];
+    const auto r = std::to_chars(digits, digits + sizeof digits, v);
+    text.append(key).append(1, '=').append(digits, r.ptr).append(1, '\n');
+  }
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return false;
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fflush(f);
+  ::fsync(::fileno(f));
+  std::fclose(f);
+  return true;
+}
+
 void BM_SaveBurstPlainRewrite(benchmark::State& state) {
   // On the working folder's disk: a RAM-backed /tmp would make the plain rewrite's fsync free.
   fg::testing::TempDir dir("bench-save", std::filesystem::current_path());
@@ -74,21 +92,10 @@ void BM_SaveBurstPlainRewrite(benchmark::State& state) {
   for (auto _ : state) {
     value += 1e-6;
     for (const std::string& key : burst) values[key] = value;
-    text = "[Section]\n";
-    for (const auto& [key, v] : values) {
-      char digits[32];
-      const auto r = std::to_chars(digits, digits + sizeof digits, v);
-      text.append(key).append(1, '=').append(digits, r.ptr).append(1, '\n');
-    }
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) {
+    if (!rewrite_with_fsync(path, values, text)) {
       state.SkipWithError("cannot open the file");
       break;
     }
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fflush(f);
-    ::fsync(::fileno(f));
-    std::fclose(f);
   }
 }
 
@@ -110,24 +117,6 @@ double percentile(std::vector<double> samples, double p) {
   std::sort(samples.begin(), samples.end());
   const auto at = static_cast<std::size_t>(p * static_cast<double>(samples.size() - 1) + 0.5);
   return samples[std::min(at, samples.size() - 1)];
-}
-
-// The whole file as an INI library writes it after each key it is given: the text, then a
-// rewrite in place and an fsync.
-bool rewrite_with_fsync(const std::string& path, const std::map<std::string, double>& values, std::string& text) {
-  text = "[Section]\n";
-  for (const auto& [key, v] : values) {
-    char digits[32];
-    const auto r = std::to_chars(digits, digits + sizeof digits, v);
-    text.append(key).append(1, '=').append(digits, r.ptr).append(1, '\n');
-  }
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) return false;
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fflush(f);
-  ::fsync(::fileno(f));
-  std::fclose(f);
-  return true;
 }
 
 // The burst paced as the game makes it, one every 33 ms, so nothing of it is warm in the caches
