@@ -25,6 +25,9 @@ inline constexpr int kFarmBackground = 40;  // the meadow, "background40"
 
 // Texts over the panels; the status bar under them; the buttons under the bar.
 inline constexpr double kTextDepth = -300;
+// The message line's box lies just under its text, so an open panel does not cover the box
+// while the text it backs stands over the panel.
+inline constexpr double kMessageBoxDepth = -290;
 inline constexpr double kBarDepth = -200;
 inline constexpr double kChartDepth = -150;
 // The summon and tower panels: the backdrops, the buttons and tabs on them, the icons; the

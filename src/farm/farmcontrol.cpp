@@ -67,6 +67,11 @@ void farmcontrol::on_create() {
   alarm[tower_texts] = 1;
 }
 
+void farmcontrol::on_step() {
+  // The boxes are the frame's own; here the text that goes with them is drawn over the panels.
+  world().each("ftextbox", [](Object& o) { o.depth = farm_layout::kMessageBoxDepth; });
+}
+
 void request_farm_refresh(World& world, farmcontrol::Alarm timer) {
   world.each("farmcontrol", [timer](Object& o) { o.alarm[timer] = 1; });
 }

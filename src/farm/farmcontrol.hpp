@@ -35,6 +35,7 @@ class farmcontrol final : public Object {
   enum Alarm : int { tower_texts = 0, material_texts = 1, smash_preview = 2, essence_texts = 3 };
   explicit farmcontrol(World& w);
   void on_create() override;
+  void on_step() override;
   void on_alarm(int index) override;
   void on_draw(Canvas& canvas) override;
 };

@@ -1,10 +1,13 @@
 // The farm controller: its defaults and load, the rooms' first-run hints, the refresh requests
 // and the status bar.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "farm/farmcontrol.hpp"
 #include "farm/farminfoobj.hpp"
 #include "farm_fixture.hpp"
+#include "frame/messages.hpp"
 
 namespace fg {
 namespace {
@@ -201,6 +204,41 @@ TEST_F(FarmRooms, InTheGridRoomTheBarAndTheBackButtonFollowTheView) {
   EXPECT_EQ(t->first("farminfoobj")->y, 300);
   EXPECT_EQ(t->first("gridback_obj")->y, 700);
   EXPECT_EQ(drawn_at(786, 723), "100");
+}
+
+// The message line stays readable over an open panel: its box draws over every part of the
+// panel and under the controller that writes its text on it.
+TEST_F(FarmRooms, TheMessageBoxStandsOverAnOpenPanelAndUnderItsText) {
+  struct Case {
+    const char* opener;
+    std::vector<const char*> parts;
+  };
+  const std::vector<Case> cases = {
+      {"summonbtnobj", {"summontowerinfoobj", "summongoldbtn", "summoncloverbtn"}},
+      {"towerinfobtnobj",
+       {"towerinfobj", "towericonshowobj", "elementselectobj1", "towericonbtnobj1", "towerupgradeslotobj",
+        "upgradenowbtnobj"}},
+      {"essbtnobj", {"essbgobj", "essitemobj", "esslistobj"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opener);
+    enter("farmroom");
+    release_on(c.opener);
+    t.steps(2);
+    // A message shown by a tap while the panel is open, as the guidance does.
+    show_finfo(t.world(), "Summon Towers with Gold.");
+    t.steps(1);
+    ASSERT_GE(t->count("ftextbox"), 2);  // the room's hint, maybe the panel's, and this one
+    const double control = t->first("farmcontrol")->depth;
+    for (const Object* box : t->all("ftextbox")) {
+      EXPECT_GT(box->depth, control);
+      for (const char* part : c.parts) {
+        SCOPED_TRACE(part);
+        ASSERT_TRUE(t->exists(part));
+        for (const Object* o : t->all(part)) EXPECT_LT(box->depth, o->depth);
+      }
+    }
+  }
 }
 
 }  // namespace
