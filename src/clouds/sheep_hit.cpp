@@ -122,7 +122,6 @@ void talent_step(enemy& cloud, int base) {
   if (!talent_acts(talent_row(talent), talent_level, w.random())) return;
   if (row.effect != nullptr) row.effect(cloud, base, talent_level);
   for (std::string_view kind : row.makes) {
-    // Objects whose kinds are not in the game yet are left out.
     if (!kind.empty()) w.make_by_name(kind, cloud.x, cloud.y);
   }
 }

@@ -1,5 +1,4 @@
-// The object kinds of the farm hub and the vortex room, and the farm panels' kinds that later
-// screens build.
+// The object kinds of the farm hub, its summon and tower panels, and the vortex room.
 #pragma once
 
 #include "platform/kinds.hpp"
