@@ -123,7 +123,7 @@ void crystalbtnobj::on_release() {
 
 farmbackobj::farmbackobj(World& w) : Object(w, "farmbackobj") {
   set_picture("farmbackobj");
-  depth = farm_layout::kButtonDepth;
+  depth = farm_layout::kBackDepth;
 }
 
 void farmbackobj::on_create() { starty = y; }

@@ -37,6 +37,9 @@ inline constexpr double kPanelPartDepth = -160;
 inline constexpr double kIconDepth = -170;
 inline constexpr double kBannerDepth = -350;
 inline constexpr double kButtonDepth = 100;
+// The farm's back button stands 70 lower while a panel is open, on the status bar: it is drawn
+// over the bar, so it reads as a button and not as one of the bar's figures.
+inline constexpr double kBackDepth = -210;
 
 // The panels' three text sizes and the status bar's two fonts.
 inline constexpr std::string_view kLargeFont = "farmlarge";

@@ -191,6 +191,10 @@ TEST_F(FarmRooms, StatusBarShowsTheSevenValuesAtHalfOpacityWhileAPanelIsOpen) {
   EXPECT_EQ(alpha_at(786, 423), 0.5);
   EXPECT_EQ(t->first("farminfoobj")->image_alpha, 0.5);
   EXPECT_EQ(t->first("farmbackobj")->y, back_y + 70);
+  // Lowered onto the bar (which starts 400 down, under the level "3" at 445), the back button
+  // draws over it.
+  EXPECT_GT(t->first("farmbackobj")->y, 400);
+  EXPECT_LT(t->first("farmbackobj")->depth, t->first("farminfoobj")->depth);
   release_on("farmbackobj");
   t.steps(1);
   EXPECT_EQ(alpha_at(786, 423), 1);
