@@ -159,9 +159,9 @@ bool IniDocument::parse_line(std::string_view raw, std::size_t& current) {
 std::optional<double> IniDocument::get(std::string_view section_name, std::string_view key) const {
   const Section* s = find_section(section_name);
   if (s == nullptr) return std::nullopt;
-  const auto it = s->index.find(key);
-  if (it == s->index.end()) return std::nullopt;
-  const double value = s->values[it->second];
+  const std::size_t place = s->index.find(key, s->keys);
+  if (place == KeyIndex::kAbsent) return std::nullopt;
+  const double value = s->values[place];
   if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
@@ -171,14 +171,47 @@ void IniDocument::set(std::string_view section_name, std::string_view key, doubl
 }
 
 void IniDocument::set_in(Section& s, std::string_view key, double value) {
-  auto it = s.index.find(key);
-  if (it == s.index.end()) {
-    it = s.index.emplace(std::string(key), s.keys.size()).first;
+  std::size_t place = s.index.find(key, s.keys);
+  if (place == KeyIndex::kAbsent) {
+    place = s.keys.size();
     s.keys.emplace_back(key);
     s.values.push_back(0);
+    s.index.add(key, place);
     names_.reset();
   }
-  s.values[it->second] = value;
+  s.values[place] = value;
+}
+
+std::size_t IniDocument::KeyIndex::find(std::string_view key,
+                                        const std::vector<std::string>& keys) const {
+  if (slots_.empty()) return kAbsent;
+  const std::uint32_t hash = hash_of(key);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (slot.place == 0) return kAbsent;
+    if (slot.hash == hash && keys[slot.place - 1] == key) return slot.place - 1;
+  }
+}
+
+void IniDocument::KeyIndex::add(std::string_view key, std::size_t place) {
+  if (2 * (used_ + 1) > slots_.size()) {
+    std::vector<Slot> old;
+    old.swap(slots_);
+    slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{0, 0});
+    for (const Slot& slot : old) {
+      if (slot.place != 0) insert(slot.hash, slot.place);
+    }
+  }
+  insert(hash_of(key), static_cast<std::uint32_t>(place + 1));
+  ++used_;
+}
+
+void IniDocument::KeyIndex::insert(std::uint32_t hash, std::uint32_t place) {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = hash & mask;
+  while (slots_[i].place != 0) i = (i + 1) & mask;
+  slots_[i] = Slot{hash, place};
 }
 
 std::size_t IniDocument::section_index(std::string_view name) {

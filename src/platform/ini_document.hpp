@@ -3,12 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace fg {
@@ -56,15 +56,34 @@ class IniDocument {
 
  private:
   friend class IniParser;
-  struct StringHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  // A section's keys by name: an open table of (hash, place) pairs in one array, so a lookup
+  // made cold (a save burst every few frames) touches one slot and the key it names, not a
+  // chain of separately allocated nodes.
+  class KeyIndex {
+   public:
+    static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+    // The key's place in `keys`, or kAbsent.
+    std::size_t find(std::string_view key, const std::vector<std::string>& keys) const;
+    // Records that keys[place] is `key` (not yet in the table).
+    void add(std::string_view key, std::size_t place);
+
+   private:
+    struct Slot {
+      std::uint32_t hash;
+      std::uint32_t place;  // its place + 1; 0 for an empty slot
+    };
+    static std::uint32_t hash_of(std::string_view key) {
+      return static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
+    }
+    void insert(std::uint32_t hash, std::uint32_t place);
+    std::vector<Slot> slots_;  // a power of two long, at most half full
+    std::size_t used_ = 0;
   };
   struct Section {
     std::string name;
     std::vector<std::string> keys;  // in the order they first appeared
     std::vector<double> values;     // by key; a write only stores the number
-    std::unordered_map<std::string, std::size_t, StringHash, std::equal_to<>> index;
+    KeyIndex index;
   };
 
   std::size_t section_index(std::string_view name);  // adds the section when missing

@@ -38,6 +38,7 @@ struct IniStore::Impl {
     bool written = false;  // since the last end_frame
     bool frozen = false;   // never saved this run: what is on disk could not be read or kept
     bool unsaved = false;  // frozen and written: progress of this run that is not on disk
+    bool handed_over = false;  // in saved_this_run (kept so a frame's save compares no paths)
   };
 
   Impl(std::filesystem::path folder, std::unique_ptr<FileSink> given)
@@ -183,7 +184,10 @@ void IniStore::end_frame() {
       f->unsaved = true;
       continue;
     }
-    impl_->saved_this_run.insert(f->path);
+    if (!f->handed_over) {
+      f->handed_over = true;
+      impl_->saved_this_run.insert(f->path);
+    }
     impl_->writer.submit(f->path, f->doc.snapshot());
   }
   impl_->written.clear();

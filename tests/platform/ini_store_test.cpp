@@ -16,6 +16,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/ini_document.hpp"
 #include "platform/ini_test_support.hpp"
 #include "support/temp_dir.hpp"
 
@@ -63,6 +64,34 @@ TEST(IniStore, BurstsReadDefaultsWriteAndReplace) {
   EXPECT_EQ(file_text(folder / "datacs.ini"), "[Section]\ngold=150\nGold=1\n\n[section]\ngold=2\n");
   EXPECT_EQ(file_text(folder / "datafb.ini"), "[section]\nlike=1\n");
   EXPECT_FALSE(store.health().failing);
+}
+
+// Many keys per section, as a full save holds: the key table grows many times over, keys that
+// are prefixes of others or differ only in case stay apart, and sections keep their own keys.
+TEST(IniStore, EveryKeyOfALargeFileKeepsItsOwnValue) {
+  constexpr int kKeys = 1500;
+  IniDocument doc;
+  for (int i = 0; i < kKeys; ++i) {
+    doc.set("A", "k" + std::to_string(i), i);
+    doc.set("B", "k" + std::to_string(i), -i);
+  }
+  for (int i = 0; i < kKeys; i += 7) doc.set("A", "k" + std::to_string(i), i + 0.5);
+  for (int i = 0; i < kKeys; ++i) {
+    const std::string key = "k" + std::to_string(i);
+    ASSERT_EQ(doc.get("A", key), i % 7 == 0 ? i + 0.5 : i) << key;
+    ASSERT_EQ(doc.get("B", key), -i) << key;
+    EXPECT_FALSE(doc.get("A", "K" + std::to_string(i)).has_value()) << key;
+    EXPECT_FALSE(doc.get("A", key + "x").has_value()) << key;
+  }
+  EXPECT_FALSE(doc.get("A", "").has_value());
+  EXPECT_FALSE(doc.get("C", "k1").has_value());
+  EXPECT_EQ(doc.key_count(), 2u * kKeys);
+  // Read back from its text, in the order the keys first appeared.
+  IniDocument again;
+  ASSERT_TRUE(again.parse(doc.text()));
+  EXPECT_EQ(again.text(), doc.text());
+  EXPECT_EQ(again.get("A", "k1499"), 1499);
+  EXPECT_EQ(doc.text().find("k0="), doc.text().find("[A]") + 4);
 }
 
 TEST(IniStore, NonFiniteWriteReadsAsAbsentInMemoryAndOnDisk) {
