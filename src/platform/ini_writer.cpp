@@ -22,6 +22,11 @@ constexpr auto kFirstPause = 250ms;
 constexpr auto kLongestPause = 8s;
 constexpr int kSettleTries = 3;
 constexpr auto kSettlePause = 200ms;
+// After a save the game saves again within a few frames, as a rule: for a while the writer
+// looks for work every millisecond by itself, so handing a text over costs the game thread no
+// wake-up call; then it sleeps until woken.
+constexpr auto kLookEvery = 1ms;
+constexpr auto kLookFor = 2s;
 
 template <class Jobs>
 auto find_job(Jobs& jobs, const std::filesystem::path& path) {
@@ -60,6 +65,7 @@ void IniWriter::submit(std::filesystem::path path, IniSnapshot text) {
 void IniWriter::put(std::filesystem::path path, std::string bytes, std::optional<IniSnapshot> text) {
   std::string replaced;  // an older text is freed outside the lock
   std::optional<IniSnapshot> replaced_text;
+  bool wake = false;
   {
     std::lock_guard lock(mutex_);
     if (const auto p = find_job(pending_, path); p != pending_.end()) {
@@ -73,8 +79,9 @@ void IniWriter::put(std::filesystem::path path, std::string bytes, std::optional
     } else {
       queue_.push_back(Job{.path = std::move(path), .bytes = std::move(bytes), .text = std::move(text), .frame = frame_});
     }
+    wake = asleep_;
   }
-  work_.notify_one();
+  if (wake) work_.notify_one();
 }
 
 void IniWriter::retry_due() {
@@ -168,8 +175,19 @@ void IniWriter::run() {
 #endif
   std::vector<Job> jobs;
   std::unique_lock lock(mutex_);
+  const auto has_work = [this] { return stop_ || !queue_.empty(); };
+  bool worked = false;
   for (;;) {
-    work_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+    if (worked && !has_work()) {
+      const Clock::time_point until = Clock::now() + kLookFor;
+      while (!has_work() && Clock::now() < until) work_.wait_for(lock, kLookEvery);
+    }
+    if (!has_work()) {
+      asleep_ = true;
+      work_.wait(lock, has_work);
+      asleep_ = false;
+    }
+    worked = true;
     if (queue_.empty()) break;  // stopping, and nothing is left to write
     jobs.swap(queue_);
     busy_ = true;

@@ -71,6 +71,7 @@ class IniWriter {
   std::vector<Job> pending_;  // failed, waiting for their pause; at most one per path
   bool busy_ = false;
   bool stop_ = false;
+  bool asleep_ = false;  // the thread waits to be woken (it does not look for work by itself)
   int failing_files_ = 0;  // files whose last try failed, pending, queued or under way
   unsigned changes_ = 0;
   unsigned long frame_ = 0;  // counted by retry_due
