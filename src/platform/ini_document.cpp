@@ -190,7 +190,8 @@ std::size_t IniDocument::KeyIndex::find(std::string_view key,
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     const Slot& slot = slots_[i];
     if (slot.place == 0) return kAbsent;
-    if (slot.hash == hash && keys[slot.place - 1] == key) return slot.place - 1;
+    if (slot.hash != hash) continue;
+    if (slot.size <= kInline ? slot.holds(key) : keys[slot.place - 1] == key) return slot.place - 1;
   }
 }
 
@@ -198,20 +199,29 @@ void IniDocument::KeyIndex::add(std::string_view key, std::size_t place) {
   if (2 * (used_ + 1) > slots_.size()) {
     std::vector<Slot> old;
     old.swap(slots_);
-    slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{0, 0});
+    slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
     for (const Slot& slot : old) {
-      if (slot.place != 0) insert(slot.hash, slot.place);
+      if (slot.place != 0) insert(slot);
     }
   }
-  insert(hash_of(key), static_cast<std::uint32_t>(place + 1));
+  Slot slot{};
+  slot.hash = hash_of(key);
+  slot.place = static_cast<std::uint32_t>(place + 1);
+  if (key.size() <= kInline) {
+    slot.size = static_cast<std::uint8_t>(key.size());
+    key.copy(slot.text, key.size());
+  } else {
+    slot.size = kInline + 1;
+  }
+  insert(slot);
   ++used_;
 }
 
-void IniDocument::KeyIndex::insert(std::uint32_t hash, std::uint32_t place) {
+void IniDocument::KeyIndex::insert(const Slot& slot) {
   const std::size_t mask = slots_.size() - 1;
-  std::size_t i = hash & mask;
+  std::size_t i = slot.hash & mask;
   while (slots_[i].place != 0) i = (i + 1) & mask;
-  slots_[i] = Slot{hash, place};
+  slots_[i] = slot;
 }
 
 std::size_t IniDocument::section_index(std::string_view name) {

@@ -68,14 +68,22 @@ class IniDocument {
     void add(std::string_view key, std::size_t place);
 
    private:
+    // A short key is kept in its slot too, so finding it reads nothing else.
+    static constexpr std::size_t kInline = 23;
     struct Slot {
       std::uint32_t hash;
       std::uint32_t place;  // its place + 1; 0 for an empty slot
+      std::uint8_t size;    // the key's length when at most kInline, else kInline + 1
+      char text[kInline];
+      bool holds(std::string_view key) const {
+        return size <= kInline ? key.size() == size && std::string_view(text, size) == key
+                               : false;
+      }
     };
     static std::uint32_t hash_of(std::string_view key) {
       return static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
     }
-    void insert(std::uint32_t hash, std::uint32_t place);
+    void insert(const Slot& slot);
     std::vector<Slot> slots_;  // a power of two long, at most half full
     std::size_t used_ = 0;
   };

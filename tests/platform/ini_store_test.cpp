@@ -86,6 +86,13 @@ TEST(IniStore, EveryKeyOfALargeFileKeepsItsOwnValue) {
   EXPECT_FALSE(doc.get("A", "").has_value());
   EXPECT_FALSE(doc.get("C", "k1").has_value());
   EXPECT_EQ(doc.key_count(), 2u * kKeys);
+  // Long keys, around the length a key is kept whole in the table, and longer.
+  for (std::size_t n = 20; n <= 40; ++n) doc.set("A", std::string(n, 'z'), static_cast<double>(n));
+  for (std::size_t n = 20; n <= 40; ++n) {
+    ASSERT_EQ(doc.get("A", std::string(n, 'z')), static_cast<double>(n)) << n;
+    EXPECT_FALSE(doc.get("A", std::string(n, 'z') + "y").has_value()) << n;
+  }
+  EXPECT_FALSE(doc.get("A", std::string(41, 'z')).has_value());
   // Read back from its text, in the order the keys first appeared.
   IniDocument again;
   ASSERT_TRUE(again.parse(doc.text()));
