@@ -34,6 +34,7 @@ std::string errno_text() { return errno != 0 ? std::strerror(errno) : "refused";
 struct IniStore::Impl {
   struct File {
     std::filesystem::path path;
+    IniWriter::SharedPath shared_path;  // the same, as handed to the writer
     IniDocument doc;
     bool written = false;  // since the last end_frame
     bool frozen = false;   // never saved this run: what is on disk could not be read or kept
@@ -59,6 +60,7 @@ struct IniStore::Impl {
     if (it != files.end()) return *it->second;
     auto loaded = std::make_unique<File>();
     loaded->path = dir / name;
+    loaded->shared_path = std::make_shared<const std::filesystem::path>(loaded->path);
     load(*loaded);
     return *files.emplace(std::string(name), std::move(loaded)).first->second;
   }
@@ -132,7 +134,7 @@ struct IniStore::Impl {
       say(bak.string() + " is damaged; it is kept as " + aside->filename().string());
     }
     if (backup.state == LoadedFile::State::read && backup.bytes == bytes) return;
-    writer.submit(bak, std::move(bytes));
+    writer.submit(std::make_shared<const std::filesystem::path>(bak), std::move(bytes));
   }
 
   std::filesystem::path dir;
@@ -188,7 +190,7 @@ void IniStore::end_frame() {
       f->handed_over = true;
       impl_->saved_this_run.insert(f->path);
     }
-    impl_->writer.submit(f->path, f->doc.snapshot());
+    impl_->writer.submit(f->shared_path, f->doc.snapshot());
   }
   impl_->written.clear();
   impl_->writer.retry_due();

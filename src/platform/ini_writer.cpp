@@ -29,8 +29,9 @@ constexpr auto kLookEvery = 1ms;
 constexpr auto kLookFor = 2s;
 
 template <class Jobs>
-auto find_job(Jobs& jobs, const std::filesystem::path& path) {
-  return std::find_if(jobs.begin(), jobs.end(), [&](const auto& j) { return j.path == path; });
+auto find_job(Jobs& jobs, const IniWriter::SharedPath& path) {
+  return std::find_if(jobs.begin(), jobs.end(),
+                      [&](const auto& j) { return j.path == path || *j.path == *path; });
 }
 
 }  // namespace
@@ -54,15 +55,15 @@ IniWriter::Clock::duration IniWriter::pause_after(int failures) {
   return std::min<Clock::duration>(kFirstPause * (1 << doublings), kLongestPause);
 }
 
-void IniWriter::submit(std::filesystem::path path, std::string bytes) {
+void IniWriter::submit(SharedPath path, std::string bytes) {
   put(std::move(path), std::move(bytes), std::nullopt);
 }
 
-void IniWriter::submit(std::filesystem::path path, IniSnapshot text) {
+void IniWriter::submit(SharedPath path, IniSnapshot text) {
   put(std::move(path), std::string(), std::move(text));
 }
 
-void IniWriter::put(std::filesystem::path path, std::string bytes, std::optional<IniSnapshot> text) {
+void IniWriter::put(SharedPath path, std::string bytes, std::optional<IniSnapshot> text) {
   std::string replaced;  // an older text is freed outside the lock
   std::optional<IniSnapshot> replaced_text;
   bool wake = false;
@@ -137,7 +138,7 @@ unsigned IniWriter::changes() const {
 std::vector<std::filesystem::path> IniWriter::pending_files() const {
   std::lock_guard lock(mutex_);
   std::vector<std::filesystem::path> out;
-  for (const Job& job : pending_) out.push_back(job.path);
+  for (const Job& job : pending_) out.push_back(*job.path);
   return out;
 }
 
@@ -150,7 +151,7 @@ void IniWriter::settle_job(Job job, bool saved, int why) {
     std::fprintf(stderr,
                  "flockgate: cannot save %s (%s); the game keeps its progress in memory and "
                  "tries again\n",
-                 job.path.c_str(), why != 0 ? std::strerror(why) : "refused");
+                 job.path->c_str(), why != 0 ? std::strerror(why) : "refused");
     if (failing_files_++ == 0) ++changes_;  // saving fails anew
   }
   // A text queued meanwhile is newer: it waits out the pause in place of this one.
@@ -198,7 +199,7 @@ void IniWriter::run() {
         job.text.reset();
       }
       errno = 0;
-      const bool saved = sink_.replace(job.path, job.bytes);
+      const bool saved = sink_.replace(*job.path, job.bytes);
       const int why = errno;
       lock.lock();
       if (stop_ && !saved) continue;  // the last try at the end: said already, nothing to wait for

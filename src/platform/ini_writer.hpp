@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ namespace fg {
 class IniWriter {
  public:
   using Clock = std::chrono::steady_clock;
+  // A file's path, shared with the store that names it, so handing a text over copies no path.
+  using SharedPath = std::shared_ptr<const std::filesystem::path>;
 
   explicit IniWriter(FileSink& sink);
   ~IniWriter();  // writes what is queued and tries each pending save once more, then stops
@@ -30,10 +33,10 @@ class IniWriter {
   // Queues `bytes` as the next content of `path`, replacing a queued or pending older one (a
   // pending file keeps its pause). Never waits on the disk: the lock is only held to move the
   // text in.
-  void submit(std::filesystem::path path, std::string bytes);
+  void submit(SharedPath path, std::string bytes);
   // The same with a document's snapshot: its text is made on the writer thread, so the game
   // thread only copies the values.
-  void submit(std::filesystem::path path, IniSnapshot text);
+  void submit(SharedPath path, IniSnapshot text);
   // Hands pending saves whose pause is over back to the thread. Called once a frame.
   void retry_due();
   // Waits until the queue is empty and no write is under way; pending saves may remain.
@@ -52,14 +55,14 @@ class IniWriter {
 
  private:
   struct Job {
-    std::filesystem::path path;
+    SharedPath path;
     std::string bytes;
     std::optional<IniSnapshot> text;  // when set, what `bytes` is to be made from
     int failures = 0;          // failed tries in a row of this file
     unsigned long frame = 0;   // the frame count when the text was handed over
     Clock::time_point due{};  // pending: not tried again before this
   };
-  void put(std::filesystem::path path, std::string bytes, std::optional<IniSnapshot> text);
+  void put(SharedPath path, std::string bytes, std::optional<IniSnapshot> text);
   void run();
   void settle_job(Job job, bool saved, int why);  // under the lock
 
