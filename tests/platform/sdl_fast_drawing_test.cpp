@@ -130,6 +130,37 @@ TEST(FastDrawing, FadedTextsAndFlatPicturesMatchTheRendererPixelForPixel) {
   EXPECT_EQ(diff, "");
 }
 
+// Pictures with soft edges (clouds, sheep, stars), plain, tinted or faded, at whole and broken
+// positions, some partly off the screen, among a few scaled, turned and mirrored ones the
+// renderer still draws.
+TEST(FastDrawing, BlendedPicturesMatchTheRendererPixelForPixel) {
+  Catalog catalog;
+  constexpr std::array<PictureDef, 3> kSoft{{
+      {.name = "puff", .width = 61, .height = 37, .origin_x = 30, .origin_y = 18, .shape = Shape::cloud,
+       .fill = rgb(250, 250, 255), .line = rgb(180, 180, 200)},
+      {.name = "woolly", .width = 24, .height = 20, .origin_x = 12, .origin_y = 10, .shape = Shape::sheep,
+       .fill = rgb(240, 236, 220), .line = rgb(40, 30, 30)},
+      {.name = "twinkle", .width = 17, .height = 17, .origin_x = 0, .origin_y = 0, .shape = Shape::star,
+       .fill = colours::yellow, .line = rgb(120, 90, 0)},
+  }};
+  catalog.add_pictures(kSoft);
+  const std::array<PictureId, 3> pics{catalog.picture("puff"), catalog.picture("woolly"), catalog.picture("twinkle")};
+  const std::string diff = compare(catalog, [&](Canvas& c) {
+    std::mt19937 r(9);
+    backdrop(c, r);
+    for (int i = 0; i < 600; ++i) {
+      const double x = i % 2 == 0 ? real(r, -80, 880) : static_cast<double>(r() % 960) - 80;
+      const double y = real(r, -60, 540);
+      const Colour tint = i % 3 == 0 ? colours::white : rgb(r() % 256, r() % 256, r() % 256);
+      const double alpha = i % 4 == 0 ? real(r, 0.05, 1) : 1;
+      const bool odd = i % 17 == 0;  // scaled, turned or mirrored
+      c.picture(pics[static_cast<std::size_t>(i % 3)], 0, x, y, odd ? -1.5 : 1, 1, odd ? 30 : 0, tint, alpha);
+    }
+    c.end_frame();
+  });
+  EXPECT_EQ(diff, "");
+}
+
 // Drawing may change what it draws (a spinner turns a step each time it is drawn), so each canvas
 // draws a battle of its own; the two are played alike, frame by frame.
 struct Battle {

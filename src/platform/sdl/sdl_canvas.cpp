@@ -2,6 +2,8 @@
 // its turn about the view's centre); pictures and texts are textures made once and tinted.
 #include "platform/sdl/sdl_canvas.hpp"
 
+#include "platform/sdl/pixel_blend.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -142,16 +144,18 @@ const SdlCanvas::Frame* SdlCanvas::picture_frame(PictureId pic, int frame, int& 
   return &f;
 }
 
-SDL_Texture* SdlCanvas::tinted(PictureId pic, int slot, const Frame& frame, Colour& blend, double& alpha) {
+SDL_Texture* SdlCanvas::tinted(PictureId pic, int slot, const Frame& frame, Colour& blend, double& alpha,
+                               const ArgbImage*& pixels) {
   const Uint8 a = alpha_byte(alpha);
   const bool plain = (blend & 0xffffffu) == colours::white && a == 255;
+  pixels = frame.image.get();
   if (target_ != Target::software || frame.image == nullptr || plain) {
     return frame.texture.get();
   }
   const std::uint64_t key = static_cast<std::uint64_t>(pic) << 44 |
                             static_cast<std::uint64_t>(slot & 0xfff) << 32 |
                             static_cast<std::uint64_t>(blend & 0xffffffu) << 8 | a;
-  TexturePtr* made = tints_.find(key);
+  Tint* made = tints_.find(key);
   if (made == nullptr) {
     // The same arithmetic as the renderer's own colour and alpha modulation.
     ArgbImage copy = *frame.image;
@@ -170,12 +174,14 @@ SDL_Texture* SdlCanvas::tinted(PictureId pic, int slot, const Frame& frame, Colo
     }
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), copy.width(), copy.height(), 32,
                                                           copy.width() * 4, SDL_PIXELFORMAT_ARGB8888));
-    made = &tints_.insert(key, surface ? to_texture(surface.get()) : nullptr);
+    TexturePtr texture = surface ? to_texture(surface.get()) : nullptr;
+    made = &tints_.insert(key, Tint{std::move(texture), std::move(copy)});
   }
-  if (!*made) return frame.texture.get();
+  if (!made->texture) return frame.texture.get();
   blend = colours::white;
   alpha = 1;
-  return made->get();
+  pixels = &made->image;
+  return made->texture.get();
 }
 
 void SdlCanvas::draw_picture(PictureId pic, int frame, double x, double y, double off_x, double off_y, double w,
@@ -204,7 +210,16 @@ void SdlCanvas::draw_picture(PictureId pic, int frame, double x, double y, doubl
       return;
     }
   }
-  SDL_Texture* texture = tinted(pic, slot, *f, blend, alpha);
+  const ArgbImage* pixels = nullptr;
+  SDL_Texture* texture = tinted(pic, slot, *f, blend, alpha, pixels);
+  if (surface_ != nullptr && pixels != nullptr && !opaque && !flip_x && !flip_y &&
+      (blend & 0xffffffu) == colours::white && alpha_byte(alpha) == 255 && view_.angle == 0 &&
+      (!std::isfinite(angle) || std::fmod(angle, 360.0) == 0)) {
+    const SDL_FPoint a = to_screen(x, y);
+    const SDL_FRect dst{static_cast<float>(a.x + off_x), static_cast<float>(a.y + off_y), static_cast<float>(w),
+                        static_cast<float>(h)};
+    if (blend_copy(pixels->data(), pixels->width(), pixels->height(), pixels->width(), dst)) return;
+  }
   copy(texture, x, y, off_x, off_y, w, h, angle, flip_x, flip_y, blend, alpha, opaque);
 }
 
@@ -436,6 +451,29 @@ bool SdlCanvas::blend_faded(const SDL_Surface& pixels, const SDL_FRect& dst, Uin
   return true;
 }
 
+bool SdlCanvas::blend_copy(const std::uint32_t* pixels, int w, int h, int pitch, const SDL_FRect& dst) {
+  if (!(std::abs(dst.x) < kMaxPictureSide) || !(std::abs(dst.y) < kMaxPictureSide) || !(dst.w < kMaxPictureSide) ||
+      !(dst.h < kMaxPictureSide)) {
+    return false;
+  }
+  // The rectangle the renderer copies to: each side cut to whole pixels; unscaled only.
+  const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                    static_cast<int>(dst.h)};
+  if (to.w != w || to.h != h) return false;
+  SDL_Rect clip, shown;
+  SDL_GetClipRect(surface_, &clip);
+  if (!SDL_IntersectRect(&to, &clip, &shown)) return true;  // nothing shows
+  SDL_RenderFlush(renderer_);
+  for (int y = shown.y; y < shown.y + shown.h; ++y) {
+    const std::uint32_t* src = pixels + static_cast<std::ptrdiff_t>(y - to.y) * pitch + (shown.x - to.x);
+    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface_->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * surface_->pitch) +
+                shown.x;
+    blend_pixels(src, out, shown.w);
+  }
+  return true;
+}
+
 void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle& style) {
   if (text.empty() || !(style.alpha > 0) || !std::isfinite(style.xscale) || !std::isfinite(style.yscale)) return;
   key_.assign(std::to_string(style.font)).append(":").append(std::to_string(style.colour)).append(":");
@@ -461,12 +499,16 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
   const double sx = std::abs(style.xscale), sy = std::abs(style.yscale);
   const double ox = fx ? w - ax : ax, oy = fy ? h - ay : ay;
   const Uint8 faded = alpha_byte(style.alpha);
-  if (t->pixels && sx == 1 && sy == 1 && !fx && !fy && faded < 255 && view_.angle == 0 &&
+  if (t->pixels && sx == 1 && sy == 1 && !fx && !fy && view_.angle == 0 &&
       (!std::isfinite(style.angle) || std::fmod(style.angle, 360.0) == 0)) {
     const SDL_FPoint a = to_screen(x, y);
     const SDL_FRect dst{static_cast<float>(a.x - ox), static_cast<float>(a.y - oy), static_cast<float>(w),
                         static_cast<float>(h)};
-    if (blend_faded(*t->pixels, dst, faded)) return;
+    if (faded < 255 ? blend_faded(*t->pixels, dst, faded)
+                    : blend_copy(static_cast<const std::uint32_t*>(t->pixels->pixels), t->pixels->w, t->pixels->h,
+                                 t->pixels->pitch / 4, dst)) {
+      return;
+    }
   }
   copy(t->texture.get(), x, y, -ox * sx, -oy * sy, w * sx, h * sy, style.angle, fx, fy, colours::white, style.alpha,
        false);

@@ -57,12 +57,18 @@ class SdlCanvas final : public Canvas {
     int width = 0, height = 0;
     SurfacePtr pixels;  // kept by the software target, to blend faded copies itself
   };
+  struct Tint {
+    TexturePtr texture;
+    ArgbImage image;  // its pixels, for the software target to blend itself
+  };
 
   // The frame's look, made the first time it is asked for; null for an unknown picture.
   const Frame* picture_frame(PictureId pic, int frame, int& slot);
   void make_picture(const PictureDef& def, int frame, Frame& out);
   // The texture to copy for a tint and alpha, which `blend` and `alpha` are then set to leave.
-  SDL_Texture* tinted(PictureId pic, int slot, const Frame& frame, Colour& blend, double& alpha);
+  // `pixels`: the copy's own pixels when the canvas keeps them, else null.
+  SDL_Texture* tinted(PictureId pic, int slot, const Frame& frame, Colour& blend, double& alpha,
+                      const ArgbImage*& pixels);
   void draw_picture(PictureId pic, int frame, double x, double y, double off_x, double off_y, double w, double h,
                     double angle, bool flip_x, bool flip_y, Colour blend, double alpha);
   TexturePtr to_texture(SDL_Surface* surface);
@@ -79,6 +85,10 @@ class SdlCanvas final : public Canvas {
   // The renderer's own faded copy of an upright, unscaled text, pixel for pixel, without its
   // slow general blitter. False when it cannot be done so.
   bool blend_faded(const SDL_Surface& pixels, const SDL_FRect& dst, Uint8 alpha);
+  // The renderer's own blended copy (no tint, no fade) of an upright, unmirrored picture of
+  // w x h pixels (`pitch` pixels a row) to `dst`, pixel for pixel. False when it cannot be done
+  // so (the copy is scaled, or lies too far out).
+  bool blend_copy(const std::uint32_t* pixels, int w, int h, int pitch, const SDL_FRect& dst);
   void begin_shape(Colour colour, double alpha);
   void add_quad(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
   void add_vertex(double x, double y);
@@ -94,7 +104,7 @@ class SdlCanvas final : public Canvas {
   FontSet fonts_;
   std::vector<std::vector<Frame>> pictures_;  // by picture, then frame
   LruCache<std::string, TextPicture> texts_{kTextCacheSize};
-  LruCache<std::uint64_t, TexturePtr> tints_{kTintCacheSize};  // by picture, frame, tint, alpha
+  LruCache<std::uint64_t, Tint> tints_{kTintCacheSize};  // by picture, frame, tint, alpha
   std::string key_;
   SDL_Color shape_colour_{};
   std::vector<SDL_Vertex> vertices_;

@@ -17,6 +17,7 @@ class ArgbImage {
   int height() const { return height_; }
   std::uint32_t at(int x, int y) const { return pixels_[index(x, y)]; }
   std::uint32_t* data() { return pixels_.data(); }
+  const std::uint32_t* data() const { return pixels_.data(); }
   // Lays `colour` over the pixel with an opacity from 0 to 1; outside the image does nothing.
   void blend(int x, int y, Colour colour, double opacity);
 

@@ -1,0 +1,63 @@
+// The renderer's blend of a picture with per-pixel alpha, done four pixels at a time.
+#include "platform/sdl/pixel_blend.hpp"
+
+#include <initializer_list>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace fg {
+
+namespace {
+
+std::uint32_t blend_one(std::uint32_t s, std::uint32_t d) {
+  const std::uint32_t a = s >> 24;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  const std::uint32_t keep = 255 - a;
+  std::uint32_t out = ((a * 255 >> 8) + ((d >> 24) * keep >> 8)) << 24;
+  for (const int shift : {16, 8, 0}) {
+    out |= ((((s >> shift) & 255) * a >> 8) + (((d >> shift) & 255) * keep >> 8)) << shift;
+  }
+  return out;
+}
+
+}  // namespace
+
+void blend_pixels(const std::uint32_t* source, std::uint32_t* target, int count) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i opaque = _mm_set1_epi32(255);
+  const __m128i low_bytes = _mm_set1_epi16(255);
+  const __m128i alpha_lanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);  // the alpha channel keeps 255
+  for (; i + 4 <= count; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+    const __m128i a = _mm_srli_epi32(s, 24);
+    const __m128i clear = _mm_cmpeq_epi32(a, zero);
+    if (_mm_movemask_epi8(clear) == 0xffff) continue;
+    const __m128i full = _mm_cmpeq_epi32(a, opaque);
+    if (_mm_movemask_epi8(full) == 0xffff) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), s);
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
+    const __m128i a16 = _mm_or_si128(a, _mm_slli_epi32(a, 16));  // a in both halves of each pixel
+    auto half = [&](__m128i sp, __m128i dp, __m128i alpha) {
+      const __m128i up = _mm_srli_epi16(_mm_mullo_epi16(sp, _mm_or_si128(alpha, alpha_lanes)), 8);
+      const __m128i down = _mm_srli_epi16(_mm_mullo_epi16(dp, _mm_xor_si128(alpha, low_bytes)), 8);
+      return _mm_add_epi16(up, down);
+    };
+    const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(a16, a16));
+    const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(a16, a16));
+    __m128i out = _mm_packus_epi16(lo, hi);
+    out = _mm_or_si128(_mm_andnot_si128(clear, out), _mm_and_si128(clear, d));
+    out = _mm_or_si128(_mm_andnot_si128(full, out), _mm_and_si128(full, s));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), out);
+  }
+#endif
+  for (; i < count; ++i) target[i] = blend_one(source[i], target[i]);
+}
+
+}  // namespace fg
