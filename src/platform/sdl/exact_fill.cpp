@@ -1,10 +1,11 @@
 // Triangles filled by rows with the software renderer's own sampling rule, blended in one blit.
 #include "platform/sdl/exact_fill.hpp"
 
+#include "platform/sdl/pixel_blend.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <optional>
 
 namespace fg {
@@ -198,10 +199,6 @@ bool ExactFill::put_span(int y, int x0, int x1) {
   }
   std::fill(row + x0, row + x1, pixel_);
   spans_.push_back({y, x0, x1});
-  left_ = std::min(left_, x0);
-  right_ = std::max(right_, x1);
-  top_ = std::min(top_, y);
-  bottom_ = std::max(bottom_, y + 1);
   return true;
 }
 
@@ -225,8 +222,6 @@ bool ExactFill::fill(const SDL_Vertex* vertices, int vertex_count, const int* in
   pixel_ = static_cast<Uint32>(colour.a) << 24 | static_cast<Uint32>(colour.r) << 16 |
            static_cast<Uint32>(colour.g) << 8 | colour.b;
   spans_.clear();
-  left_ = top_ = std::numeric_limits<int>::max();
-  right_ = bottom_ = std::numeric_limits<int>::min();
   auto point = [&](int i) { return &points_[2 * static_cast<std::size_t>(i)]; };
   auto triangles = [&](int from, int to) {  // indices from .. to - 1, one triangle at a time
     for (int t = from; t + 2 < to; t += 3) {
@@ -251,14 +246,16 @@ bool ExactFill::fill(const SDL_Vertex* vertices, int vertex_count, const int* in
   } else {
     single = triangles(0, index_count);
   }
-  if (single && !spans_.empty()) {
-    SDL_Rect from{left_, top_, right_ - left_, bottom_ - top_};
-    SDL_Rect to = from;
-    SDL_BlitSurface(scratch_, &from, target_, &to);
-  }
+  // The spans, within the clip and never overlapping, blended as SDL's blit of the scratch
+  // surface over them would (its clear pixels leave the target as it is).
   auto* base = static_cast<Uint8*>(scratch_->pixels);
+  auto* out = static_cast<Uint8*>(target_->pixels);
   for (const Span& s : spans_) {
     auto* row = reinterpret_cast<Uint32*>(base + static_cast<std::ptrdiff_t>(s.y) * scratch_->pitch);
+    if (single) {
+      blend_pixels(row + s.x0, reinterpret_cast<Uint32*>(out + static_cast<std::ptrdiff_t>(s.y) * target_->pitch) + s.x0,
+                   s.x1 - s.x0);
+    }
     std::fill(row + s.x0, row + s.x1, 0u);
   }
   return single;

@@ -2,8 +2,8 @@
 // triangle at a time. SDL's software renderer truncates each vertex to a whole pixel, samples
 // pixel centres with a top-left rule, and blends each triangle through a temporary surface of
 // its own, made and freed for every triangle. This computes the very same pixels, row by row in
-// integers, for a whole shape at once (a disc's fan, a line's quad), and has SDL blend them in
-// one blit; when the triangles of a shape would cover a pixel twice (and SDL would blend it
+// integers, for a whole shape at once (a disc's fan, a line's quad), and blends them as SDL's
+// blit would (see pixel_blend.hpp); when the triangles of a shape would cover a pixel twice (and SDL would blend it
 // twice), or a vertex lies too far out for the renderer's integer arithmetic, it declines and
 // the caller draws the shape the plain way.
 #pragma once
@@ -44,14 +44,13 @@ class ExactFill {
   bool put_span(int y, int x0, int x1);
 
   SDL_Surface* target_;
-  SDL_Surface* scratch_ = nullptr;  // the shape's pixels, blended onto the target in one blit
+  SDL_Surface* scratch_ = nullptr;  // the shape's pixels, blended onto the target span by span
   std::vector<Span> spans_;
   std::vector<const int*> corners_;
   std::vector<int> lo_, hi_;  // a convex polygon's span in each row
   std::vector<int> points_;  // vertices in half pixels, x then y
   SDL_Rect whole_{}, clip_{};
   Uint32 pixel_ = 0;                   // the shape's colour as the renderer maps it
-  int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;  // what the spans cover
 };
 
 }  // namespace fg
