@@ -1,10 +1,13 @@
-// The renderer's blend of a picture with per-pixel alpha, done four pixels at a time.
+// The renderer's blend of a picture with per-pixel alpha, done four or eight pixels at a time.
 #include "platform/sdl/pixel_blend.hpp"
 
 #include <initializer_list>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
 #endif
 
 namespace fg {
@@ -23,10 +26,53 @@ std::uint32_t blend_one(std::uint32_t s, std::uint32_t d) {
   return out;
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define FG_BLEND_WIDE 1
+// Eight pixels at a time, where the processor has AVX2: the same steps as below, in two halves
+// of four pixels each.
+__attribute__((target("avx2"))) int blend_eight(const std::uint32_t* source, std::uint32_t* target, int count) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i opaque = _mm256_set1_epi32(255);
+  const __m256i low_bytes = _mm256_set1_epi16(255);
+  const __m256i alpha_lanes = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
+    const __m256i a = _mm256_srli_epi32(s, 24);
+    const __m256i clear = _mm256_cmpeq_epi32(a, zero);
+    if (_mm256_movemask_epi8(clear) == -1) continue;
+    const __m256i full = _mm256_cmpeq_epi32(a, opaque);
+    if (_mm256_movemask_epi8(full) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + i), s);
+      continue;
+    }
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target + i));
+    const __m256i a16 = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+    const __m256i alpha_lo = _mm256_unpacklo_epi32(a16, a16), alpha_hi = _mm256_unpackhi_epi32(a16, a16);
+    const __m256i lo = _mm256_add_epi16(
+        _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), _mm256_or_si256(alpha_lo, alpha_lanes)), 8),
+        _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_xor_si256(alpha_lo, low_bytes)), 8));
+    const __m256i hi = _mm256_add_epi16(
+        _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), _mm256_or_si256(alpha_hi, alpha_lanes)), 8),
+        _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_xor_si256(alpha_hi, low_bytes)), 8));
+    __m256i out = _mm256_packus_epi16(lo, hi);
+    out = _mm256_blendv_epi8(out, d, clear);
+    out = _mm256_blendv_epi8(out, s, full);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + i), out);
+  }
+  return i;
+}
+
+const bool kWide = __builtin_cpu_supports("avx2");
+#endif
+
 }  // namespace
 
 void blend_pixels(const std::uint32_t* source, std::uint32_t* target, int count) {
   int i = 0;
+#ifdef FG_BLEND_WIDE
+  if (kWide) i = blend_eight(source, target, count);
+#endif
 #ifdef __SSE2__
   const __m128i zero = _mm_setzero_si128();
   const __m128i opaque = _mm_set1_epi32(255);
