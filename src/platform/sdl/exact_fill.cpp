@@ -253,8 +253,8 @@ bool ExactFill::fill(const SDL_Vertex* vertices, int vertex_count, const int* in
   for (const Span& s : spans_) {
     auto* row = reinterpret_cast<Uint32*>(base + static_cast<std::ptrdiff_t>(s.y) * scratch_->pitch);
     if (single) {
-      blend_pixels(row + s.x0, reinterpret_cast<Uint32*>(out + static_cast<std::ptrdiff_t>(s.y) * target_->pitch) + s.x0,
-                   s.x1 - s.x0);
+      auto* onto = reinterpret_cast<Uint32*>(out + static_cast<std::ptrdiff_t>(s.y) * target_->pitch);
+      blend_pixels(row + s.x0, onto + s.x0, s.x1 - s.x0);
     }
     std::fill(row + s.x0, row + s.x1, 0u);
   }
