@@ -106,4 +106,54 @@ void blend_pixels(const std::uint32_t* source, std::uint32_t* target, int count)
   for (; i < count; ++i) target[i] = blend_one(source[i], target[i]);
 }
 
+void blend_faded_pixels(const std::uint32_t* source, std::uint32_t* target, int count, std::uint32_t fade) {
+  int i = 0;
+#ifdef __SSE2__
+  // x / 255 for x a product of two bytes is (x * 0x8081) >> 23, exactly.
+  const __m128i magic = _mm_set1_epi16(static_cast<short>(0x8081));
+  auto by_255 = [&](__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, magic), 7); };
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i fades = _mm_set1_epi32(static_cast<int>(fade));
+  const __m128i low_bytes = _mm_set1_epi16(255);
+  const __m128i alpha_lanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  for (; i + 4 <= count; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+    const __m128i sa = by_255(_mm_mullo_epi16(_mm_srli_epi32(s, 24), fades));  // one per pixel, 0 to 255
+    const __m128i clear = _mm_cmpeq_epi32(sa, zero);
+    if (_mm_movemask_epi8(clear) == 0xffff) continue;
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
+    const __m128i sa16 = _mm_or_si128(sa, _mm_slli_epi32(sa, 16));
+    auto half = [&](__m128i sp, __m128i dp, __m128i alpha) {
+      // The source's alpha lane is taken as 255, so that it becomes sa itself.
+      const __m128i up = by_255(_mm_mullo_epi16(_mm_or_si128(sp, alpha_lanes), alpha));
+      const __m128i down = by_255(_mm_mullo_epi16(dp, _mm_xor_si128(alpha, low_bytes)));
+      return _mm_add_epi16(up, down);
+    };
+    const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(sa16, sa16));
+    const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(sa16, sa16));
+    __m128i out = _mm_packus_epi16(lo, hi);
+    out = _mm_or_si128(_mm_andnot_si128(clear, out), _mm_and_si128(clear, d));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), out);
+  }
+#endif
+  for (; i < count; ++i) {
+    const std::uint32_t s = source[i];
+    const std::uint32_t sa = (s >> 24) * fade / 255;
+    if (sa == 0) continue;  // leaves the pixel as it is
+    std::uint32_t sr = (s >> 16) & 255, sg = (s >> 8) & 255, sb = s & 255;
+    if (sa < 255) {
+      sr = sr * sa / 255;
+      sg = sg * sa / 255;
+      sb = sb * sa / 255;
+    }
+    const std::uint32_t d = target[i];
+    const std::uint32_t keep = 255 - sa;
+    const std::uint32_t dr = sr + keep * ((d >> 16) & 255) / 255;
+    const std::uint32_t dg = sg + keep * ((d >> 8) & 255) / 255;
+    const std::uint32_t db = sb + keep * (d & 255) / 255;
+    const std::uint32_t da = sa + keep * (d >> 24) / 255;
+    target[i] = da << 24 | dr << 16 | dg << 8 | db;
+  }
+}
+
 }  // namespace fg

@@ -11,4 +11,9 @@ namespace fg {
 
 void blend_pixels(const std::uint32_t* source, std::uint32_t* target, int count);
 
+// SDL's blend of the same picture faded by `fade` (0 to 255), as its general blitter does it, in
+// integers: the source alpha becomes sa = a * fade / 255, each colour c * sa / 255, and each
+// channel of the pixel that source plus pixel * (255 - sa) / 255; sa = 0 leaves the pixel.
+void blend_faded_pixels(const std::uint32_t* source, std::uint32_t* target, int count, std::uint32_t fade);
+
 }  // namespace fg

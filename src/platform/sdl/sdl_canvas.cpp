@@ -421,7 +421,6 @@ bool SdlCanvas::blend_faded(const SDL_Surface& pixels, const SDL_FRect& dst, Uin
   SDL_RenderFlush(renderer_);
   // The renderer's blend of a texture faded by `alpha` (its general blitter, in integers):
   // the texel's alpha scaled by the fade, its colour by that alpha, then laid over the pixel.
-  const Uint32 fade = alpha;
   for (int y = shown.y; y < shown.y + shown.h; ++y) {
     const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) +
                                                       static_cast<std::ptrdiff_t>(y - to.y) * pixels.pitch) +
@@ -429,24 +428,7 @@ bool SdlCanvas::blend_faded(const SDL_Surface& pixels, const SDL_FRect& dst, Uin
     auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) +
                                           static_cast<std::ptrdiff_t>(y) * surface_->pitch) +
                 shown.x;
-    for (int i = 0; i < shown.w; ++i) {
-      const Uint32 s = src[i];
-      const Uint32 sa = (s >> 24) * fade / 255;
-      if (sa == 0) continue;  // leaves the pixel as it is
-      Uint32 sr = (s >> 16) & 255, sg = (s >> 8) & 255, sb = s & 255;
-      if (sa < 255) {
-        sr = sr * sa / 255;
-        sg = sg * sa / 255;
-        sb = sb * sa / 255;
-      }
-      const Uint32 d = out[i];
-      const Uint32 keep = 255 - sa;
-      const Uint32 dr = sr + keep * ((d >> 16) & 255) / 255;
-      const Uint32 dg = sg + keep * ((d >> 8) & 255) / 255;
-      const Uint32 db = sb + keep * (d & 255) / 255;
-      const Uint32 da = sa + keep * (d >> 24) / 255;
-      out[i] = da << 24 | dr << 16 | dg << 8 | db;
-    }
+    blend_faded_pixels(src, out, shown.w, alpha);
   }
   return true;
 }
