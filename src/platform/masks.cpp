@@ -120,30 +120,31 @@ void SpatialGrid::build(const std::vector<Object*>& members, long before_seq, lo
     const MaskShape shape = mask_of(*o, o->x, o->y);
     if (shape.box.empty()) continue;
     const Span s = span(shape.box);
-    entries_.push_back({o, shape, s.cx0, s.cy0, o->x, o->y, o->image_xscale, o->image_yscale});
+    entries_.push_back({o, shape, s.cx0, s.cy0, s.cx1, s.cy1, o->x, o->y, o->image_xscale, o->image_yscale});
   }
   // Counting sort of entries into cells, keeping creation order within each cell.
   const std::size_t cells = static_cast<std::size_t>(columns_ * rows_);
   cell_start_.assign(cells + 1, 0);
   for (const Entry& e : entries_) {
-    const Span s = span(e.shape.box);
-    for (int cy = s.cy0; cy <= s.cy1; ++cy)
-      for (int cx = s.cx0; cx <= s.cx1; ++cx) ++cell_start_[static_cast<std::size_t>(cy * columns_ + cx) + 1];
+    for (int cy = e.cy0; cy <= e.cy1; ++cy)
+      for (int cx = e.cx0; cx <= e.cx1; ++cx) ++cell_start_[static_cast<std::size_t>(cy * columns_ + cx) + 1];
   }
   for (std::size_t c = 0; c < cells; ++c) cell_start_[c + 1] += cell_start_[c];
   slots_.resize(static_cast<std::size_t>(cell_start_[cells]));
-  std::vector<int> fill(cell_start_.begin(), cell_start_.end() - 1);
+  fill_.assign(cell_start_.begin(), cell_start_.end() - 1);
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const Box& b = entries_[i].shape.box;
-    const Span s = span(b);
+    const Entry& e = entries_[i];
+    const Box& b = e.shape.box;
     // Widened a little, so the float copy never misses a touch the exact test would find.
     constexpr double kSlack = 1.0 / 64;
-    const Slot slot{static_cast<float>(b.left - kSlack), static_cast<float>(b.top - kSlack),
-                    static_cast<float>(b.right + kSlack), static_cast<float>(b.bottom + kSlack),
-                    static_cast<int>(i), static_cast<short>(s.cx0), static_cast<short>(s.cy0)};
-    for (int cy = s.cy0; cy <= s.cy1; ++cy)
-      for (int cx = s.cx0; cx <= s.cx1; ++cx)
-        slots_[static_cast<std::size_t>(fill[static_cast<std::size_t>(cy * columns_ + cx)]++)] = slot;
+    Slot slot{static_cast<float>(b.left - kSlack), static_cast<float>(b.top - kSlack),
+              static_cast<float>(b.right + kSlack), static_cast<float>(b.bottom + kSlack),
+              static_cast<int>(i), 0, static_cast<short>(e.cx0), static_cast<short>(e.cy0)};
+    for (int cy = e.cy0; cy <= e.cy1; ++cy)
+      for (int cx = e.cx0; cx <= e.cx1; ++cx) {
+        slot.cx = static_cast<short>(cx);
+        slots_[static_cast<std::size_t>(fill_[static_cast<std::size_t>(cy * columns_ + cx)]++)] = slot;
+      }
   }
 }
 
@@ -165,24 +166,35 @@ void SpatialGrid::query(const MaskShape& area, std::vector<GridHit>& out) const 
   // the first cell both share.
   std::size_t n = 0;
   for (int cy = q.cy0; cy <= q.cy1; ++cy) {
-    for (int cx = q.cx0; cx <= q.cx1; ++cx) {
-      const std::size_t c = static_cast<std::size_t>(cy * columns_ + cx);
-      const Slot* slot = slots_.data() + cell_start_[c];
-      const Slot* end = slots_.data() + cell_start_[c + 1];
-      for (; slot != end; ++slot) {
-        const bool keep = (slot->left <= qr) & (slot->right >= ql) & (slot->top <= qb) & (slot->bottom >= qt) &
-                          (cx == std::max(q.cx0, static_cast<int>(slot->cx0))) &
-                          (cy == std::max(q.cy0, static_cast<int>(slot->cy0)));
-        found[n] = slot->entry;
-        n += keep;
-      }
+    // The cells q.cx0 .. q.cx1 of this row hold one run of slots.
+    const std::size_t row = static_cast<std::size_t>(cy * columns_);
+    const Slot* slot = slots_.data() + cell_start_[row + static_cast<std::size_t>(q.cx0)];
+    const Slot* end = slots_.data() + cell_start_[row + static_cast<std::size_t>(q.cx1) + 1];
+    for (; slot != end; ++slot) {
+      const bool keep = (slot->left <= qr) & (slot->right >= ql) & (slot->top <= qb) & (slot->bottom >= qt) &
+                        (slot->cx == std::max(q.cx0, static_cast<int>(slot->cx0))) &
+                        (cy == std::max(q.cy0, static_cast<int>(slot->cy0)));
+      found[n] = slot->entry;
+      n += keep;
     }
   }
   std::size_t hits = 0;
   for (std::size_t i = 0; i < n; ++i) {
     if (masks_overlap(area, entries_[static_cast<std::size_t>(found[i])].shape)) found[hits++] = found[i];
   }
-  std::sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(hits));  // entries are in creation order
+  // Back into creation order (the entries' order). A query mostly finds a few, where an
+  // insertion sort beats a general one; a crowd takes the general sort, so cost stays bounded.
+  constexpr std::size_t kFewHits = 16;
+  if (hits > kFewHits) {
+    std::sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(hits));
+  } else {
+    for (std::size_t i = 1; i < hits; ++i) {
+      const int v = found[i];
+      std::size_t j = i;
+      for (; j > 0 && found[j - 1] > v; --j) found[j] = found[j - 1];
+      found[j] = v;
+    }
+  }
   for (std::size_t i = 0; i < hits; ++i) {
     const Entry& e = entries_[static_cast<std::size_t>(found[i])];
     out.push_back({e.object, e.x, e.y, e.xscale, e.yscale, true});

@@ -43,7 +43,7 @@ class SpatialGrid {
   struct Entry {
     Object* object;
     MaskShape shape;
-    int cx0, cy0;  // the first cell it covers
+    int cx0, cy0, cx1, cy1;  // the cells it covers
     double x, y, xscale, yscale;  // where it stood
   };
   struct Span {
@@ -53,14 +53,17 @@ class SpatialGrid {
   int columns_ = 1, rows_ = 1;
   std::vector<Entry> entries_;     // every member, in creation order
   std::vector<int> cell_start_;    // cell c holds slots[cell_start_[c] .. cell_start_[c + 1])
-  // A member's place in one cell: its box, copied so a scan stays in one array, and the first
-  // cell it covers (a member in several cells is reported from the first cell both share).
+  // A member's place in one cell: its box, copied so a scan stays in one array, the column of
+  // this cell (the cells of a row lie side by side, so a query scans each row in one run) and
+  // the first cell the member covers (a member in several cells is reported from the first cell
+  // both share).
   struct Slot {
     float left, top, right, bottom;
     int entry;
-    short cx0, cy0;
+    short cx, cx0, cy0;
   };
   std::vector<Slot> slots_;
+  std::vector<int> fill_;           // scratch of build()
   mutable std::vector<int> found_;  // scratch of query()
 };
 

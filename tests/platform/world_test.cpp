@@ -254,6 +254,32 @@ TEST_F(WorldTest, GridOfManyPartnersFindsWhatAPlainWalkFinds) {
   }
 }
 
+
+TEST_F(WorldTest, GridReportsCrowdsAndWideMembersOnceInCreationOrder) {
+  // Wide partners cover several cells of several rows, and a crowd stands on one spot: each
+  // one a toucher reaches must come once, in creation order, however many cells both share.
+  std::vector<ObjectId> expect;
+  for (int i = 0; i < 40; ++i) {
+    auto& p = t->create<probe>(i % 2 ? 300 : 160, i % 3 ? 200 : 130);
+    if (i % 5 == 0) {
+      p.image_xscale = 6;  // 192 by 160: three to four cells each way
+      p.image_yscale = -5;
+    }
+    expect.push_back(p.id());
+  }
+  auto& big = t->create<toucher>(230, 165, std::string("probe"));
+  big.image_xscale = 8;  // reaches every probe above
+  big.image_yscale = 6;
+  auto& small = t->create<toucher>(400, 270, std::string("probe"));  // only some wide ones
+  t.steps(1);
+  EXPECT_EQ(big.hits, expect);
+  std::vector<ObjectId> wide;
+  for (Object* o : t->all("probe")) {
+    if (World::overlaps(small, *o)) wide.push_back(o->id());
+  }
+  EXPECT_FALSE(wide.empty());
+  EXPECT_EQ(small.hits, wide);
+}
 TEST_F(WorldTest, PathIsPlacedAtTheStartAndCanBeMovedAlong) {
   const PathId path = t->add_path("walk", Path{{{0, 0}, {100, 0}, {100, 100}}});
   auto& p = t->create<probe>(50, 50);
