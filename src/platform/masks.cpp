@@ -139,10 +139,10 @@ void SpatialGrid::build(const std::vector<Object*>& members, long before_seq, lo
     constexpr double kSlack = 1.0 / 64;
     Slot slot{static_cast<float>(b.left - kSlack), static_cast<float>(b.top - kSlack),
               static_cast<float>(b.right + kSlack), static_cast<float>(b.bottom + kSlack),
-              static_cast<int>(i), 0, static_cast<short>(e.cx0), static_cast<short>(e.cy0)};
+              static_cast<int>(i), 0, static_cast<std::uint8_t>(e.cx0), static_cast<std::uint8_t>(e.cy0)};
     for (int cy = e.cy0; cy <= e.cy1; ++cy)
       for (int cx = e.cx0; cx <= e.cx1; ++cx) {
-        slot.cx = static_cast<short>(cx);
+        slot.cx = static_cast<std::uint8_t>(cx);
         slots_[static_cast<std::size_t>(fill_[static_cast<std::size_t>(cy * columns_ + cx)]++)] = slot;
       }
   }

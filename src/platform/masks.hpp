@@ -60,7 +60,7 @@ class SpatialGrid {
   struct Slot {
     float left, top, right, bottom;
     int entry;
-    short cx, cx0, cy0;
+    std::uint8_t cx, cx0, cy0;  // a grid has at most 256 columns and rows
   };
   std::vector<Slot> slots_;
   std::vector<int> fill_;           // scratch of build()
