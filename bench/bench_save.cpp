@@ -36,25 +36,28 @@ std::vector<std::string> burst_keys(const std::vector<std::string>& all) {
   return keys;
 }
 
+// One frame's saves as the game makes them: the keys of `keys` written, the file let go, the
+// frame ended (the writer takes the text from there).
+void save_frame(fg::IniStore& store, const std::vector<std::string>& keys, double value) {
+  store.open("datacs.ini");
+  for (const std::string& key : keys) store.write("Section", key, value);
+  store.close();
+  store.end_frame();
+}
+
 void BM_SaveBurst(benchmark::State& state) {
   // On the working folder's disk: a RAM-backed /tmp would make the plain rewrite's fsync free.
   fg::testing::TempDir dir("bench-save", std::filesystem::current_path());
   const std::vector<std::string> all = file_keys();
   const std::vector<std::string> burst = burst_keys(all);
   fg::IniStore store(dir.path());
-  store.open("datacs.ini");
-  for (const std::string& key : all) store.write("Section", key, kDateTime);
-  store.close();
-  store.end_frame();
+  save_frame(store, all, kDateTime);
   store.sync();
 
   double value = kDateTime;
   for (auto _ : state) {
     value += 1e-6;
-    store.open("datacs.ini");
-    for (const std::string& key : burst) store.write("Section", key, value);
-    store.close();
-    store.end_frame();
+    save_frame(store, burst, value);
   }
   store.sync();
   if (store.health().failing) state.SkipWithError("a save failed");
@@ -132,10 +135,7 @@ void BM_SaveBurstPaced(benchmark::State& state) {
   const std::vector<std::string> burst = burst_keys(all);
   for (auto _ : state) {
     fg::IniStore store(dir.path());
-    store.open("datacs.ini");
-    for (const std::string& key : all) store.write("Section", key, kDateTime);
-    store.close();
-    store.end_frame();
+    save_frame(store, all, kDateTime);
     store.sync();
 
     std::vector<double> paced;
@@ -144,10 +144,7 @@ void BM_SaveBurstPaced(benchmark::State& state) {
       std::this_thread::sleep_for(kFrame);
       value += 1e-6;
       const Clock::time_point start = Clock::now();
-      store.open("datacs.ini");
-      for (const std::string& key : burst) store.write("Section", key, value);
-      store.close();
-      store.end_frame();
+      save_frame(store, burst, value);
       paced.push_back(us_since(start));
     }
     store.sync();

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "crystals/crystal_kinds.hpp"
+#include "crystals/crystal_slot.hpp"
 #include "farm/farm_layout.hpp"
 #include "farm/farmcontrol.hpp"
 #include "frame/checked_values.hpp"
@@ -50,16 +52,7 @@ static_assert(kTowerPanelParts[kFirstTab].kind == "towerupgradeslotobj");
 
 // clang-format on
 
-// The crystal sub-view: the fifteen slots in creation order, then the crystal picture.
-constexpr std::array<std::string_view, kCrystalKinds> kCrystalSlots{
-    "crystal1obj",  "crystal2obj",  "crystal3obj",  "crystal4obj",  "crystal5obj",
-    "crystal6obj",  "crystal7obj",  "crystal8obj",  "crystal9obj",  "crystal10obj",
-    "crystal11obj", "crystal12obj", "crystal13obj", "crystal14obj", "crystal15obj"};
-// Slot k (1..15) in five columns and three rows.
-constexpr double crystal_slot_x(int k) { return 333 + 80 * ((k - 1) % 5); }
-constexpr double crystal_slot_y(int k) { return 221 + 76 * ((k - 1) / 5); }
-static_assert(crystal_slot_x(15) == 653 && crystal_slot_y(15) == 373);
-
+// The crystal sub-view: the crystals' fifteen slots in creation order, then the crystal picture.
 constexpr std::string_view kCrystalPicture = "crystalicononlyobj";
 constexpr std::string_view kEquippedMarker = "equipedobj";
 
@@ -101,7 +94,7 @@ constinit const PanelRow kTowerPanel{
 void remove_crystal_subview(World& world) {
   world.destroy_all(kCrystalPicture);
   world.destroy_all(kEquippedMarker);
-  for (std::string_view slot : kCrystalSlots) world.destroy_all(slot);
+  for (std::string_view slot : crystals::kSlotKinds) world.destroy_all(slot);
 }
 
 // --- the opener and the backdrop -------------------------------------------------------------
@@ -247,7 +240,7 @@ void towercrystalbtnobj::on_alarm(int index) {
   if (index != lay_out) return;
   World& w = world();
   for (int k = 1; k <= kCrystalKinds; ++k) {
-    w.make_by_name(kCrystalSlots[static_cast<std::size_t>(k - 1)], crystal_slot_x(k), crystal_slot_y(k));
+    w.make_by_name(crystals::kSlotKinds[static_cast<std::size_t>(k - 1)], crystals::slot_x(k), crystals::slot_y(k));
   }
   w.make_by_name(kCrystalPicture, 0, 0);
 }
