@@ -18,6 +18,16 @@ bool round_running(const World& w) { return w.exists("enemycreator1"); }
 
 const player* the_cannon(const World& w) { return w.first_as<player>("player"); }
 
+// The release at room point (x, y) lands on a button that is not the field.
+bool over_no_fire_button(const World& w, double x, double y) {
+  for (const std::string_view kind : cannon::kNoFireButtons) {
+    for (const Object* button : w.all(kind)) {
+      if (button->contains_point(x, y)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 player::player(World& w) : Object(w, "player") {
@@ -56,7 +66,7 @@ void player::on_global_release() {
   const bool corner = fx - w.view().left < cannon::kNoFireLeft && fy - w.view().top < cannon::kNoFireTop;
   const bool dragged = view_dragged();
   dragged_ = false;
-  if (corner || !round_running(w)) return;
+  if (corner || !round_running(w) || over_no_fire_button(w, fx, fy)) return;
   const GameState& state = game_state(w);
   if (volley_left()) {
     if (dragged) return;

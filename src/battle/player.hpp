@@ -3,7 +3,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 
 #include "clouds/cloud_path.hpp"
 #include "platform/numbers.hpp"
@@ -22,6 +24,8 @@ inline constexpr PathPoint kReloadBar{900, 25};
 inline constexpr double kReloadBarBelowViewTop = 25;
 // A release in this corner of the view (pause and speed) never fires.
 inline constexpr double kNoFireLeft = 110, kNoFireTop = 50;
+// Nor does one over a button of these kinds, which stand on the field during a round.
+inline constexpr std::array<std::string_view, 1> kNoFireButtons{"essitemobj"};
 inline constexpr double kRapidFireChance = 3;  // percent, each frame while rapid fire is on
 inline constexpr double kRapidFireFrames = 33;
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/player.hpp"
 #include "battle/round_room.hpp"
 #include "essences/essence_table.hpp"
 #include "essences/essitemobj.hpp"
@@ -244,6 +245,31 @@ TEST_F(EssenceBattle, TheSlotsComeIntoViewForTheRoundAndLeaveAtTheClear) {
   clear_now();
   for (int n = 1; n <= kEssenceSlots; ++n) EXPECT_EQ(slot(n).x, slot_row(n).battle_x + 800);
   EXPECT_EQ(slot(1).cd, essitemobj::active);
+}
+
+// A slot is a button: a tap on it during a round, filled, empty or locked and wherever the view
+// stands, fires no cannon shot, while a tap just beside the row still does.
+TEST_F(EssenceBattle, ATapOnASlotFiresNoCannonShot) {
+  put("essvaultlv", 3);  // slots 4 to 6 locked
+  put("essitem1", 1);
+  enter_day(1, 1);
+  tap_start();
+  t.steps(3);  // the start button's volley reset
+  const player& cannon = *t->first_as<player>("player");
+  ASSERT_EQ(cannon.bulletcount, 0);
+  for (const double top : {0.0, 200.0}) {
+    SCOPED_TRACE(top);
+    t->view().top = top;
+    t.steps(1);
+    for (int n = 1; n <= kEssenceSlots; ++n) {
+      SCOPED_TRACE(n);
+      t.tap(slot_row(n).battle_x + 30, kBattleBelowTop + 21);
+      EXPECT_EQ(cannon.bulletcount, 0);
+    }
+  }
+  EXPECT_EQ(state.esslist(1), 2);  // the filled slot was used all the same
+  t.tap(slot_row(1).battle_x + 30, kBattleBelowTop - 10);
+  EXPECT_EQ(cannon.bulletcount, 1);
 }
 
 TEST_F(EssenceBattle, TheSlotDrawsItsCountdownAndStock) {
