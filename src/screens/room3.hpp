@@ -100,10 +100,15 @@ class timerobj final : public Object {
 // controls until the last tap.
 class tutorialspinobj final : public Object {
  public:
+  enum Alarm : int { show_first = 0 };  // the first picture, once the intro line is gone
   explicit tutorialspinobj(World& w);
   void on_create() override;
+  void on_alarm(int index) override;
   void on_release() override;
   void on_draw(Canvas& canvas) override;
+
+ private:
+  void next_step();
 };
 
 void add_spinroom_catalog(Catalog& catalog);

@@ -1,5 +1,7 @@
 // The spin tutorial: created hidden by the spin room's set-up; each tap shows the next of its
 // three pictures of how the wheel works, and the tap after the last one closes it for good.
+// The room stays locked under it, so the first picture also comes up by itself once the intro
+// line's box is gone: a player who does not tap is not left before a room that does nothing.
 #include <array>
 #include <string_view>
 
@@ -7,6 +9,7 @@
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
 #include "frame/key_group.hpp"
+#include "frame/messages.hpp"
 #include "frame/savers.hpp"
 #include "platform/catalog.hpp"
 #include "platform/world.hpp"
@@ -60,16 +63,23 @@ void tutorialspinobj::on_create() {
   s.tutorialspin = 0;
   s.unsaved.spin = 1;
   visible = false;
+  alarm[show_first] = kTextbox2Row.life_frames;
+}
+
+void tutorialspinobj::on_alarm(int index) {
+  if (index == show_first && game_state(world()).tutorialspin == 0) next_step();
+}
+
+void tutorialspinobj::next_step() {
+  GameState& s = game_state(world());
+  s.tutorialspin += 1;
+  image_index = s.tutorialspin;
+  visible = true;
 }
 
 void tutorialspinobj::on_release() {
   GameState& s = game_state(world());
-  if (s.tutorialspin < kLastStep) {
-    s.tutorialspin += 1;
-    image_index = s.tutorialspin;
-    visible = true;
-    return;
-  }
+  if (s.tutorialspin < kLastStep) return next_step();
   destroy();
   s.tutorialspin = kDoneStep;
   s.unsaved.spin = 0;

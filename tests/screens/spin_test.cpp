@@ -10,6 +10,7 @@
 
 #include "frame/dialog.hpp"
 #include "frame/game_state.hpp"
+#include "frame/messages.hpp"
 #include "game/game.hpp"
 #include "platform/headless/recording_canvas.hpp"
 #include "platform/world.hpp"
@@ -245,6 +246,37 @@ TEST_F(SpinRoom, TheTutorialHoldsTheRoomUntilItsFourthTap) {
   open(2);
   EXPECT_TRUE(t->exists("tutorialspinobj"));
   EXPECT_EQ(state.tutorialspin, 0);
+}
+
+// A new player who does not tap is not left in a room that looks ready and does nothing: once
+// the intro line is gone, the first picture comes up by itself, and the taps go on from there.
+TEST_F(SpinRoom, TheTutorialShowsItsFirstPictureOnceTheIntroLineIsGone) {
+  open(0);
+  const Object& tutorial = *t->first("tutorialspinobj");
+  int frames = 3;  // `open` ran the room's first three
+  while (!tutorial.visible && frames < 200) {
+    EXPECT_EQ(state.tutorialspin, 0);
+    t.steps(1);
+    ++frames;
+  }
+  EXPECT_GE(frames, kTextbox2Row.life_frames);
+  EXPECT_FALSE(t->exists("textbox2"));
+  EXPECT_EQ(u().infotext, "");
+  EXPECT_EQ(state.tutorialspin, 1);
+  EXPECT_EQ(u().spin, 1);
+  for (double step : {2, 3}) {
+    tap_spin();
+    EXPECT_EQ(state.tutorialspin, step);
+  }
+  tap_spin();
+  EXPECT_FALSE(t->exists("tutorialspinobj"));
+  EXPECT_EQ(t.stored("tutorialspin"), 4);
+  EXPECT_EQ(state.spinchance, 5);
+  // A tap before that shows the first picture at once; the time then changes nothing more.
+  open(0);
+  tap_spin();
+  t.steps(100);
+  EXPECT_EQ(state.tutorialspin, 1);
 }
 
 TEST_F(SpinRoom, TheBackgroundFollowsTheSavedDay) {
