@@ -178,8 +178,10 @@ void IniDocument::set_in(Section& s, std::string_view key, double value) {
     s.values.push_back(0);
     s.index.add(key, place);
     names_.reset();
+    changes_.clear();  // a snapshot comes next: it holds them all
   }
   s.values[place] = value;
+  if (names_) changes_.push_back({s.first + static_cast<std::uint32_t>(place), value});
 }
 
 std::size_t IniDocument::KeyIndex::find(std::string_view key,
@@ -231,6 +233,7 @@ std::size_t IniDocument::section_index(std::string_view name) {
   sections_.emplace_back();
   sections_.back().name = std::string(name);
   names_.reset();
+  changes_.clear();
   return sections_.size() - 1;
 }
 
@@ -282,20 +285,30 @@ std::string IniDocument::text() const {
   return out;
 }
 
-IniSnapshot IniDocument::snapshot() const {
+IniSnapshot IniDocument::snapshot() {
   IniSnapshot shot;
   if (!names_) {
     auto names = std::make_shared<IniSnapshot::Names>();
-    for (const Section& s : sections_) {
+    std::uint32_t first = 0;
+    for (Section& s : sections_) {
       names->sections.push_back(s.name);
       names->keys.push_back(s.keys);
+      s.first = first;
+      first += static_cast<std::uint32_t>(s.keys.size());
     }
     names_ = std::move(names);
   }
+  changes_.clear();
   shot.names_ = names_;
   shot.values_.reserve(key_count());
   for (const Section& s : sections_) shot.values_.insert(shot.values_.end(), s.values.begin(), s.values.end());
   return shot;
+}
+
+void IniSnapshot::apply(std::span<const IniChange> changes) {
+  for (const IniChange& c : changes) {
+    if (c.at < values_.size()) values_[c.at] = c.value;
+  }
 }
 
 std::string IniSnapshot::text() const {

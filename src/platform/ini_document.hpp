@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,11 +17,22 @@ namespace fg {
 // Lines longer than this are damage, not data: a save line is a key and a number.
 inline constexpr std::size_t kIniMaxLineBytes = 4096;
 
+// A value written since the last hand-over: its place among every section's values, one section
+// after another (the order of a snapshot's values), and the number.
+struct IniChange {
+  std::uint32_t at;
+  double value;
+};
+using IniChanges = std::vector<IniChange>;
+
 // What a document holds at one moment, taken cheaply (the values copied, the names shared until
 // a key or a section is added) and turned into the file's text later, on another thread.
 class IniSnapshot {
  public:
   std::string text() const;  // the same text as IniDocument::text() when it was taken
+  // Brings the values up to date with what the document recorded since (see
+  // IniDocument::changes), in order. A change that names no value here is ignored.
+  void apply(std::span<const IniChange> changes);
 
  private:
   friend class IniDocument;
@@ -46,7 +58,15 @@ class IniDocument {
 
   // The whole file as text, sections and keys in the order they first appeared.
   std::string text() const;
-  IniSnapshot snapshot() const;
+  // What the document holds now. Taking it clears changes() and starts recording them anew.
+  IniSnapshot snapshot();
+  // Every value written since the last snapshot, in order, as long as changes_complete(): a
+  // snapshot taken then with these applied holds what the document holds. The caller may
+  // empty it (or swap in an empty buffer) once the changes are handed on.
+  IniChanges& changes() { return changes_; }
+  // False until the first snapshot and once a key or a section is added after it: then only
+  // a new snapshot says what the document holds.
+  bool changes_complete() const { return names_ != nullptr; }
 
   // Keys held, over all sections: how much of a save a damaged file still holds.
   std::size_t key_count() const;
@@ -92,6 +112,7 @@ class IniDocument {
     std::vector<std::string> keys;  // in the order they first appeared
     std::vector<double> values;     // by key; a write only stores the number
     KeyIndex index;
+    std::uint32_t first = 0;  // the place of its first value in a snapshot's values
   };
 
   std::size_t section_index(std::string_view name);  // adds the section when missing
@@ -100,7 +121,8 @@ class IniDocument {
   bool parse_line(std::string_view line, std::size_t& current);
 
   std::vector<Section> sections_;
-  mutable std::shared_ptr<const IniSnapshot::Names> names_;  // null once a key or section is added
+  std::shared_ptr<const IniSnapshot::Names> names_;  // null once a key or section is added
+  IniChanges changes_;  // recorded while names_ is set
 };
 
 // Reads a file into a document chunk by chunk, so a file of any length is read in bounded

@@ -184,13 +184,19 @@ void IniStore::end_frame() {
     f->written = false;
     if (f->frozen) {
       f->unsaved = true;
+      f->doc.changes().clear();
       continue;
     }
     if (!f->handed_over) {
       f->handed_over = true;
       impl_->saved_this_run.insert(f->path);
     }
-    impl_->writer.submit(f->shared_path, f->doc.snapshot());
+    // Once the writer holds a snapshot of the file, only the values written since go over.
+    if (f->doc.changes_complete()) {
+      impl_->writer.submit(f->shared_path, f->doc.changes());
+    } else {
+      impl_->writer.submit(f->shared_path, f->doc.snapshot());
+    }
   }
   impl_->written.clear();
   impl_->writer.retry_due();

@@ -27,6 +27,9 @@ constexpr auto kSettlePause = 200ms;
 // wake-up call; then it sleeps until woken.
 constexpr auto kLookEvery = 1ms;
 constexpr auto kLookFor = 2s;
+// Emptied change buffers kept for the game thread to take back: one or two for each file
+// saved in a frame.
+constexpr std::size_t kSpareBuffers = 8;
 
 template <class Jobs>
 auto find_job(Jobs& jobs, const IniWriter::SharedPath& path) {
@@ -63,26 +66,83 @@ void IniWriter::submit(SharedPath path, IniSnapshot text) {
   put(std::move(path), std::string(), std::move(text));
 }
 
+IniWriter::Job* IniWriter::untaken(const SharedPath& path, bool& waiting) {
+  const auto p = find_job(pending_, path);
+  waiting = p != pending_.end();
+  if (waiting) return &*p;
+  const auto q = find_job(queue_, path);
+  return q != queue_.end() ? &*q : nullptr;
+}
+
 void IniWriter::put(SharedPath path, std::string bytes, std::optional<IniSnapshot> text) {
+  const bool from_copy = text.has_value();
   std::string replaced;  // an older text is freed outside the lock
   std::optional<IniSnapshot> replaced_text;
   bool wake = false;
   {
     std::lock_guard lock(mutex_);
-    if (const auto p = find_job(pending_, path); p != pending_.end()) {
-      replaced = std::exchange(p->bytes, std::move(bytes));
-      replaced_text = std::exchange(p->text, std::move(text));
-      return;
-    }
-    if (const auto q = find_job(queue_, path); q != queue_.end()) {
-      replaced = std::exchange(q->bytes, std::move(bytes));
-      replaced_text = std::exchange(q->text, std::move(text));
+    bool waiting = false;
+    Job* older = untaken(path, waiting);
+    if (older != nullptr) {
+      replaced = std::exchange(older->bytes, std::move(bytes));
+      replaced_text = std::exchange(older->text, std::move(text));
+      older->from_copy = from_copy;
+      older->changes.clear();  // the newer text holds them
+      if (waiting) return;  // it waits out its pause
     } else {
-      queue_.push_back(Job{.path = std::move(path), .bytes = std::move(bytes), .text = std::move(text), .frame = frame_});
+      queue_.push_back(Job{.path = std::move(path), .bytes = std::move(bytes), .from_copy = from_copy,
+                           .text = std::move(text), .frame = frame_});
     }
     wake = asleep_;
   }
   if (wake) work_.notify_one();
+}
+
+void IniWriter::submit(SharedPath path, IniChanges& changes) {
+  bool wake = false;
+  {
+    std::lock_guard lock(mutex_);
+    bool waiting = false;
+    Job* older = untaken(path, waiting);
+    if (older != nullptr) {
+      // Not yet taken by the thread: these come after what it holds.
+      older->changes.insert(older->changes.end(), changes.begin(), changes.end());
+      older->from_copy = true;
+      changes.clear();
+      if (waiting) return;  // it waits out its pause
+    } else {
+      queue_.push_back(Job{.path = std::move(path), .from_copy = true, .frame = frame_});
+      queue_.back().changes.swap(changes);
+      if (!spare_changes_.empty()) {
+        changes.swap(spare_changes_.back());
+        spare_changes_.pop_back();
+      }
+    }
+    wake = asleep_;
+  }
+  if (wake) work_.notify_one();
+}
+
+bool IniWriter::make_bytes(Job& job) {
+  auto copy = std::find_if(copies_.begin(), copies_.end(), [&](const auto& c) {
+    return c.first == job.path || *c.first == *job.path;
+  });
+  if (job.text) {
+    if (copy == copies_.end()) {
+      copies_.emplace_back(job.path, std::move(*job.text));
+      copy = copies_.end() - 1;
+    } else {
+      *copy = {job.path, std::move(*job.text)};
+    }
+    job.text.reset();
+  }
+  // Changes with no snapshot before them say too little to make a file of: never written.
+  if (copy == copies_.end()) return false;
+  copy->second.apply(job.changes);
+  job.changes.clear();
+  job.bytes = copy->second.text();
+  job.from_copy = false;
+  return true;
 }
 
 void IniWriter::retry_due() {
@@ -194,14 +254,15 @@ void IniWriter::run() {
     busy_ = true;
     for (Job& job : jobs) {
       lock.unlock();
-      if (job.text) {
-        job.bytes = job.text->text();
-        job.text.reset();
-      }
+      const bool made = !job.from_copy || make_bytes(job);
       errno = 0;
-      const bool saved = sink_.replace(*job.path, job.bytes);
-      const int why = errno;
+      const bool saved = made && sink_.replace(*job.path, job.bytes);
+      const int why = made ? errno : EINVAL;
       lock.lock();
+      if (job.changes.empty() && job.changes.capacity() > 0 &&
+          spare_changes_.size() < kSpareBuffers) {
+        spare_changes_.push_back(std::move(job.changes));
+      }
       if (stop_ && !saved) continue;  // the last try at the end: said already, nothing to wait for
       settle_job(std::move(job), saved, why);
     }

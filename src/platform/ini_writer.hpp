@@ -35,8 +35,14 @@ class IniWriter {
   // text in.
   void submit(SharedPath path, std::string bytes);
   // The same with a document's snapshot: its text is made on the writer thread, so the game
-  // thread only copies the values.
+  // thread only copies the values. The writer keeps the snapshot as its own copy of the file.
   void submit(SharedPath path, IniSnapshot text);
+  // The values written since the file's last snapshot or changes were handed over: the writer
+  // applies them to its copy (in order, after what came before) and writes the text of that.
+  // `changes` is left empty, holding a buffer the writer is done with, so a frame's saves
+  // allocate nothing once the buffers have grown. A file given snapshots is given no plain
+  // texts.
+  void submit(SharedPath path, IniChanges& changes);
   // Hands pending saves whose pause is over back to the thread. Called once a frame.
   void retry_due();
   // Waits until the queue is empty and no write is under way; pending saves may remain.
@@ -56,13 +62,22 @@ class IniWriter {
  private:
   struct Job {
     SharedPath path;
-    std::string bytes;
-    std::optional<IniSnapshot> text;  // when set, what `bytes` is to be made from
+    std::string bytes{};
+    // When set, `bytes` are to be made from the file's copy, once `text` (when set) has
+    // replaced it and `changes` are applied.
+    bool from_copy = false;
+    std::optional<IniSnapshot> text{};
+    IniChanges changes{};
     int failures = 0;          // failed tries in a row of this file
     unsigned long frame = 0;   // the frame count when the text was handed over
     Clock::time_point due{};  // pending: not tried again before this
   };
+  // Under the lock: the job of `path` the thread has not taken yet, or null; `waiting` when it
+  // is a pending one (waiting out its pause).
+  Job* untaken(const SharedPath& path, bool& waiting);
   void put(SharedPath path, std::string bytes, std::optional<IniSnapshot> text);
+  // Writer thread: makes the bytes of a job whose text is made from the file's copy.
+  bool make_bytes(Job& job);
   void run();
   void settle_job(Job job, bool saved, int why);  // under the lock
 
@@ -72,6 +87,9 @@ class IniWriter {
   std::condition_variable idle_;
   std::vector<Job> queue_;    // at most one job per path
   std::vector<Job> pending_;  // failed, waiting for their pause; at most one per path
+  std::vector<IniChanges> spare_changes_;  // emptied buffers, handed back by submit
+  // The writer thread's own: each snapshot file as its texts are made (only ever touched there).
+  std::vector<std::pair<SharedPath, IniSnapshot>> copies_;
   bool busy_ = false;
   bool stop_ = false;
   bool asleep_ = false;  // the thread waits to be woken (it does not look for work by itself)

@@ -179,6 +179,117 @@ TEST(IniSave, FailedSavesAreRetriedUntilNothingIsLost) {
   }
 }
 
+// A disk in memory that takes its time over every write and refuses the calls `fail_on` picks;
+// it keeps every text it was given and what it holds now.
+class SlowSink final : public FileSink {
+ public:
+  SlowSink(std::chrono::microseconds delay, std::function<bool(int)> fail_on)
+      : delay_(delay), fail_on_(std::move(fail_on)) {}
+  bool replace(const std::filesystem::path& path, const std::string& bytes) override {
+    std::this_thread::sleep_for(delay_);
+    std::lock_guard lock(mutex_);
+    if (fail_on_ && fail_on_(++calls_)) {
+      errno = EIO;
+      return false;
+    }
+    texts_.push_back(bytes);
+    held_ = bytes;
+    return true;
+  }
+  std::vector<std::string> texts() {
+    std::lock_guard lock(mutex_);
+    return texts_;
+  }
+  std::string held() {
+    std::lock_guard lock(mutex_);
+    return held_;
+  }
+
+ private:
+  std::chrono::microseconds delay_;
+  std::function<bool(int)> fail_on_;
+  std::mutex mutex_;
+  int calls_ = 0;
+  std::vector<std::string> texts_;
+  std::string held_;
+};
+
+// Frame after frame "gold" takes the frame's number and a third of the other keys do too, in
+// two bursts, with a new key (or a new section) now and then, while the writer is slow and the
+// disk refuses some writes. Every text that reaches the disk is exactly the file as one frame
+// left it, the frames never go back, and the last frame's is what stays.
+TEST(IniSave, ASlowWriterSavesWholeFramesAndTheLastOneLands) {
+  struct Case {
+    const char* name;
+    std::chrono::microseconds delay;
+    std::function<bool(int)> fail_on;
+    int new_key_every;  // frames; a new section every third time
+  };
+  using std::chrono::microseconds;
+  const Case cases[] = {
+      {"a writer slower than the frames", microseconds(3000), nullptr, 9},
+      {"a slow writer and a disk refusing every third write", microseconds(1500),
+       [](int call) { return call % 3 == 0; }, 13},
+      {"the keys never change", microseconds(2000), nullptr, 1000},
+      {"a writer quicker than the frames", microseconds(0), nullptr, 11},
+  };
+  constexpr int kFrames = 240;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir scratch("ini");
+    auto owned = std::make_unique<SlowSink>(c.delay, c.fail_on);
+    SlowSink& sink = *owned;
+    ::testing::internal::CaptureStderr();
+    IniStore store(scratch.path(), std::move(owned));
+    IniDocument expected;
+    std::vector<std::string> frame_texts = {""};  // the file as each frame left it
+    std::vector<std::pair<std::string, std::string>> keys;
+    for (int i = 0; i < 12; ++i) keys.emplace_back("Section", "key" + std::to_string(i));
+    for (int frame = 1; frame <= kFrames; ++frame) {
+      if (frame % c.new_key_every == 0) {
+        const int added = frame / c.new_key_every;
+        keys.emplace_back(added % 3 == 0 ? "Extra" + std::to_string(added) : "Section",
+                          "new" + std::to_string(added));
+      }
+      std::vector<std::pair<std::string, std::string>> written = {{"Section", "gold"}};
+      for (std::size_t i = 0; i < keys.size(); ++i) {
+        if ((i + static_cast<std::size_t>(frame)) % 3 == 0) written.push_back(keys[i]);
+      }
+      // Two bursts make up the frame: a text from between them would be torn.
+      const std::size_t half = written.size() / 2;
+      for (const auto& [from, to] : {std::pair{std::size_t{0}, half}, std::pair{half, written.size()}}) {
+        store.open("datacs.ini");
+        for (std::size_t i = from; i < to; ++i) {
+          store.write(written[i].first, written[i].second, frame);
+          expected.set(written[i].first, written[i].second, frame);
+        }
+        store.close();
+      }
+      store.end_frame();
+      frame_texts.push_back(expected.text());
+      if (frame % 40 == 0) std::this_thread::sleep_for(microseconds(500));
+    }
+    EXPECT_TRUE(store.finish());
+    ::testing::internal::GetCapturedStderr();
+
+    const std::vector<std::string> texts = sink.texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_LE(texts.size(), static_cast<std::size_t>(kFrames));
+    std::size_t last_frame = 0;
+    for (const std::string& text : texts) {
+      IniDocument doc;
+      ASSERT_TRUE(doc.parse(text)) << text;
+      const auto frame = static_cast<std::size_t>(doc.get("Section", "gold").value_or(0));
+      ASSERT_GE(frame, last_frame) << text;
+      ASSERT_LT(frame, frame_texts.size()) << text;
+      EXPECT_EQ(text, frame_texts[frame]);
+      last_frame = frame;
+    }
+    EXPECT_EQ(last_frame, static_cast<std::size_t>(kFrames));
+    EXPECT_EQ(sink.held(), frame_texts.back());
+  }
+}
+
 // The save made just before a clean exit fails: the exit tries it again; when it still fails
 // it says so and the old file stays whole.
 TEST(IniSave, TheLastSaveBeforeExitIsWaitedFor) {
