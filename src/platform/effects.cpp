@@ -129,13 +129,15 @@ void Effects::create(EffectKind kind, double x, double y, EffectSize size, Colou
     } else {
       const double offset = random.random(r.scatter * scale);
       const double offset_direction = random.random(360);
-      p.x = x + lengthdir_x(offset, offset_direction);
-      p.y = y + lengthdir_y(offset, offset_direction);
+      const LengthDir at = lengthdir(offset, offset_direction);
+      p.x = x + at.x;
+      p.y = y + at.y;
     }
     const double speed = (r.speed_min + random.random(r.speed_max - r.speed_min)) * scale;
     const double direction = r.heading - r.spread / 2 + random.random(r.spread);
-    p.hspeed = lengthdir_x(speed, direction);
-    p.vspeed = lengthdir_y(speed, direction);
+    const LengthDir v = lengthdir(speed, direction);
+    p.hspeed = v.x;
+    p.vspeed = v.y;
     p.gravity = r.gravity * scale;
     p.size = r.radius * scale;
     p.grow = r.grow * scale;

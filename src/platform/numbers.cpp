@@ -126,6 +126,12 @@ double lengthdir_x(double length, double direction) { return length * dcos(direc
 
 double lengthdir_y(double length, double direction) { return -length * dsin(direction) + 0.0; }
 
+LengthDir lengthdir(double length, double direction) {
+  double s = 0, c = 0;
+  sin_cos_degrees(direction, s, c);
+  return {length * c + 0.0, -length * s + 0.0};
+}
+
 double angle_difference(double a, double b) {
   double turn = std::fmod(b - a, 360);
   if (turn > 180) turn -= 360;

@@ -22,6 +22,12 @@ double point_direction(double x1, double y1, double x2, double y2);  // 0..360
 double point_distance(double x1, double y1, double x2, double y2);
 double lengthdir_x(double length, double direction);
 double lengthdir_y(double length, double direction);
+// Both parts of a length in a direction from one sine and cosine: the same values as
+// lengthdir_x and lengthdir_y.
+struct LengthDir {
+  double x, y;
+};
+LengthDir lengthdir(double length, double direction);
 // The signed smallest turn from direction a to direction b, in -180..180.
 double angle_difference(double a, double b);
 

@@ -79,15 +79,17 @@ bool Object::contains_point(double px, double py) const {
 
 void Object::set_speed(double s) {
   speed_ = s;
-  hspeed_ = lengthdir_x(s, direction_);
-  vspeed_ = lengthdir_y(s, direction_);
+  const LengthDir d = lengthdir(s, direction_);
+  hspeed_ = d.x;
+  vspeed_ = d.y;
 }
 
 void Object::set_direction(double degrees) {
   direction_ = std::fmod(degrees, 360.0);
   if (direction_ < 0) direction_ += 360;
-  hspeed_ = lengthdir_x(speed_, direction_);
-  vspeed_ = lengthdir_y(speed_, direction_);
+  const LengthDir d = lengthdir(speed_, direction_);
+  hspeed_ = d.x;
+  vspeed_ = d.y;
 }
 
 void Object::set_hspeed(double h) {
@@ -108,8 +110,9 @@ void Object::motion_set(double degrees, double s) {
 }
 
 void Object::motion_add(double degrees, double s) {
-  hspeed_ += lengthdir_x(s, degrees);
-  vspeed_ += lengthdir_y(s, degrees);
+  const LengthDir d = lengthdir(s, degrees);
+  hspeed_ += d.x;
+  vspeed_ += d.y;
   set_vspeed(vspeed_);
 }
 
@@ -170,8 +173,9 @@ void Object::step_motion() {
     set_speed(s);
   }
   if (gravity != 0) {
-    hspeed_ += lengthdir_x(gravity, gravity_direction);
-    vspeed_ += lengthdir_y(gravity, gravity_direction);
+    const LengthDir g = lengthdir(gravity, gravity_direction);
+    hspeed_ += g.x;
+    vspeed_ += g.y;
     set_vspeed(vspeed_);
   }
   x += hspeed_;
