@@ -30,8 +30,9 @@ double percentile(std::vector<double> samples, double p) {
 }
 
 // `gate`: the gate's HP; far above its maximum it is the value a hostile save can hold.
-// `drawing`: the canvas's own fast drawing, or everything through the renderer (as before the
-// fast ways were added: the same frames, side by side).
+// `drawing`: the canvas's own fast drawing, the same with every frame drawn whole (no still
+// layer), or everything through the renderer (as before the fast ways were added: the same
+// frames, side by side).
 void battle_frame_drawn(benchmark::State& st, double gate, SoftwareCanvas::Drawing drawing = SoftwareCanvas::Drawing::fast) {
   BattleRig rig(true, "bench-battle-drawn");
   for (int i = 0; i < 60; ++i) rig.step();  // every cell and sheep past its first shot
@@ -60,6 +61,8 @@ void battle_frame_drawn(benchmark::State& st, double gate, SoftwareCanvas::Drawi
     st.SetIterationTime(ms / 1000);
   }
   st.counters["first_ms"] = first_ms;
+  st.counters["put_back"] = static_cast<double>(canvas.frames_put_back());
+  st.counters["copies"] = static_cast<double>(canvas.copies_kept());
   st.counters["median_ms"] = percentile(samples, 0.5);
   st.counters["p90_ms"] = percentile(samples, 0.9);
   st.counters["p99_ms"] = percentile(samples, 0.99);
@@ -71,9 +74,11 @@ void battle_frame_drawn(benchmark::State& st, double gate, SoftwareCanvas::Drawi
 // A gate at 100 HP, and one a hostile save left at 1e12.
 void BM_BattleFrameSoftware(benchmark::State& st) { battle_frame_drawn(st, 100); }
 void BM_BattleFrameSoftwarePlain(benchmark::State& st) { battle_frame_drawn(st, 100, SoftwareCanvas::Drawing::plain); }
+void BM_BattleFrameSoftwareRedrawn(benchmark::State& st) { battle_frame_drawn(st, 100, SoftwareCanvas::Drawing::redrawn); }
 void BM_BattleFrameSoftwareHostileGate(benchmark::State& st) { battle_frame_drawn(st, BattleRig::kUnbreakableGate); }
 BENCHMARK(BM_BattleFrameSoftware)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1000);
 BENCHMARK(BM_BattleFrameSoftwarePlain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1000);
+BENCHMARK(BM_BattleFrameSoftwareRedrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1000);
 BENCHMARK(BM_BattleFrameSoftwareHostileGate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

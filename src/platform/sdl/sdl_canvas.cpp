@@ -52,10 +52,6 @@ SDL_FPoint SdlCanvas::to_screen(double x, double y) const {
 }
 
 void SdlCanvas::begin_frame(const View& view, Colour clear) {
-  view_ = view;
-  const double radians = std::isfinite(view.angle) ? view.angle * std::numbers::pi / 180 : 0;
-  cos_ = std::cos(radians);
-  sin_ = std::sin(radians);
   // The letterbox bars stay black; the room's clear colour fills the view. The software target
   // is the view, with no bars: one clear in the room's colour.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -64,15 +60,24 @@ void SdlCanvas::begin_frame(const View& view, Colour clear) {
     SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(colour_red(clear)), static_cast<Uint8>(colour_green(clear)),
                            static_cast<Uint8>(colour_blue(clear)), 255);
     SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    return;
+  } else {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(colour_red(clear)), static_cast<Uint8>(colour_green(clear)),
+                           static_cast<Uint8>(colour_blue(clear)), 255);
+    const SDL_FRect all{0, 0, static_cast<float>(View::kWidth), static_cast<float>(View::kHeight)};
+    SDL_RenderFillRectF(renderer_, &all);
   }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  resume_frame(view, clear);
+}
+
+void SdlCanvas::resume_frame(const View& view, Colour clear) {
+  view_ = view;
+  const double radians = std::isfinite(view.angle) ? view.angle * std::numbers::pi / 180 : 0;
+  cos_ = std::cos(radians);
+  sin_ = std::sin(radians);
   SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(colour_red(clear)), static_cast<Uint8>(colour_green(clear)),
                          static_cast<Uint8>(colour_blue(clear)), 255);
-  const SDL_FRect all{0, 0, static_cast<float>(View::kWidth), static_cast<float>(View::kHeight)};
-  SDL_RenderFillRectF(renderer_, &all);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 

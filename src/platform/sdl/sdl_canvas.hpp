@@ -31,6 +31,9 @@ class SdlCanvas final : public Canvas {
   SdlCanvas(SDL_Renderer* renderer, const Catalog& catalog, Target target, SDL_Surface* surface = nullptr);
 
   void begin_frame(const View& view, Colour clear) override;
+  // Begins a frame as begin_frame does, but over pixels put there already (a kept copy of a
+  // frame begun with `clear`): nothing is cleared.
+  void resume_frame(const View& view, Colour clear);
   void end_frame() override {}
   void picture(PictureId pic, int frame, double x, double y, double xscale, double yscale,
                double angle, Colour blend, double alpha) override;

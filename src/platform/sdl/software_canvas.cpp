@@ -7,6 +7,7 @@
 
 #include "platform/sdl/sdl.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
+#include "platform/sdl/still_layer.hpp"
 #include "platform/world.hpp"
 
 namespace fg {
@@ -32,6 +33,7 @@ struct SoftwareCanvas::Impl {
   SurfacePtr surface;
   RendererPtr renderer;
   std::unique_ptr<SdlCanvas> canvas;
+  std::unique_ptr<StillLayer> still;  // over `canvas`, drawing fast
   NullCanvas none;
 };
 
@@ -47,22 +49,31 @@ SoftwareCanvas::SoftwareCanvas(const Catalog& catalog, Drawing drawing) : impl_(
     return;
   }
   impl_->canvas = std::make_unique<SdlCanvas>(impl_->renderer.get(), catalog, SdlCanvas::Target::software,
-                                              drawing == Drawing::fast ? impl_->surface.get() : nullptr);
+                                              drawing == Drawing::plain ? nullptr : impl_->surface.get());
+  if (drawing == Drawing::fast) {
+    impl_->still = std::make_unique<StillLayer>(*impl_->canvas, impl_->renderer.get(), impl_->surface.get(), catalog);
+  }
 }
 
 SoftwareCanvas::~SoftwareCanvas() {
+  impl_->still.reset();
   impl_->canvas.reset();  // its textures belong to the renderer
   impl_->renderer.reset();
 }
 
 bool SoftwareCanvas::ok() const { return impl_->canvas != nullptr; }
 
+long SoftwareCanvas::frames_put_back() const { return impl_->still ? impl_->still->restored() : 0; }
+long SoftwareCanvas::copies_kept() const { return impl_->still ? impl_->still->copies_made() : 0; }
+
 Canvas& SoftwareCanvas::canvas() {
+  if (impl_->still) return *impl_->still;
   if (impl_->canvas) return *impl_->canvas;
   return impl_->none;
 }
 
 void SoftwareCanvas::finish() {
+  if (impl_->still) impl_->still->settle();
   if (impl_->renderer) SDL_RenderFlush(impl_->renderer.get());
 }
 

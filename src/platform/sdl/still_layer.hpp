@@ -1,0 +1,109 @@
+// The software target's still layer. Most of a frame's bottom (the background, the road, the
+// grid, the sheep at their bases) is drawn alike frame after frame, under the things that move.
+// The layer keeps each frame's drawing commands and, at a few points of that stream, a copy of
+// the pixels drawn so far. When a frame's commands from its start are the very ones of the last
+// frame up to such a point, the frame gets that copy back instead of drawing them, and draws the
+// rest as it comes.
+//
+// Exact by construction: a frame's pixels are a function of its commands alone (it starts with
+// a clear of the whole screen, and what a command draws depends only on its arguments, the
+// view, and the pixels under it). Pictures, their tinted copies and texts are made from fixed
+// definitions, the same whenever they are made; the catalog only grows, so its sizes are part of
+// a frame's first command. Arguments are compared bit for bit, texts byte for byte.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
+
+namespace fg {
+
+class StillLayer final : public Canvas {
+ public:
+  // At most this many copies of a frame's pixels are kept, at as many points.
+  static constexpr std::size_t kCopies = 3;
+  // A frame's commands past this many are drawn as they come and kept from no copy.
+  static constexpr std::size_t kMaxKept = 1 << 16;
+  // A copy after fewer commands than this (the clear and little else) saves nothing.
+  static constexpr std::size_t kShallowest = 2;
+  // How many frames back the points where frames part are remembered.
+  static constexpr std::size_t kRecent = 8;
+
+  // `surface`: the pixels `canvas` draws into through `renderer`.
+  StillLayer(SdlCanvas& canvas, SDL_Renderer* renderer, SDL_Surface* surface, const Catalog& catalog);
+
+  void begin_frame(const View& view, Colour clear) override;
+  void end_frame() override;
+  void picture(PictureId pic, int frame, double x, double y, double xscale, double yscale,
+               double angle, Colour blend, double alpha) override;
+  void picture_stretched(PictureId pic, int frame, double x, double y, double width, double height,
+                         Colour blend, double alpha) override;
+  void rectangle(double x1, double y1, double x2, double y2, Colour colour, double alpha,
+                 bool outline) override;
+  void circle(double x, double y, double radius, Colour colour, double alpha, bool outline) override;
+  void line(double x1, double y1, double x2, double y2, Colour colour, double alpha,
+            double width) override;
+  void text(double x, double y, std::string_view text, const TextStyle& style) override;
+
+  // Draws what the frame holds back, so the pixels show every command given so far.
+  void settle();
+
+  // For tests: the frames so far that got a copy back, and the copies made.
+  long restored() const { return restored_; }
+  long copies_made() const { return copies_made_; }
+
+ private:
+  enum class Kind : std::uint64_t { begin, picture, stretched, rectangle, circle, line, text };
+  // A command's kind and arguments, each in a word of its own (reals by their bits); a text's
+  // characters lie in the frame's `texts`, at the place and length of its last two words.
+  struct Command {
+    std::array<std::uint64_t, 12> words{};
+    Kind kind() const { return static_cast<Kind>(words[0]); }
+    bool operator==(const Command&) const = default;
+  };
+  struct Record {
+    std::vector<Command> commands;
+    std::string texts;
+  };
+  struct Copy {
+    std::size_t point = 0;  // the pixels after this many commands; 0: the slot is unused
+    bool valid = false;     // they are the last frame's after its first `point` commands
+    bool fresh = false;     // taken in this frame
+    std::vector<std::uint8_t> pixels;
+  };
+
+  // False for a command drawn as it comes: outside a frame, or past the commands kept.
+  bool keeping();
+  void add(const Command& command);
+  bool same_as_last(std::size_t i) const;
+  void draw(const Command& command);
+  // While the frame holds its commands back: the pixels after its first `count` commands, from
+  // the deepest copy that fits and then drawing.
+  void resolve(std::size_t count);
+  // Copies the pixels for any slot that wants them after `count` commands of this frame.
+  void keep_copies(std::size_t count);
+  void restore(const Copy& copy);
+  void close_frame();
+  void choose_points();
+
+  SdlCanvas& canvas_;
+  SDL_Renderer* renderer_;
+  SDL_Surface* surface_;
+  const Catalog& catalog_;
+  Record now_, last_;
+  std::array<Copy, kCopies> copies_;
+  std::vector<std::size_t> recent_;  // where the last frames parted from theirs, newest last
+  bool in_frame_ = false;
+  bool holding_ = false;   // nothing of this frame drawn yet
+  bool matching_ = false;  // every command so far is the last frame's
+  std::size_t parted_ = 0;   // else: the first that is not
+  std::size_t hold_to_ = 0;  // the deepest valid copy's point
+  long restored_ = 0, copies_made_ = 0;
+};
+
+}  // namespace fg
