@@ -167,10 +167,36 @@ std::optional<double> IniDocument::get(std::string_view section_name, std::strin
 }
 
 void IniDocument::set(std::string_view section_name, std::string_view key, double value) {
-  set_in(sections_[section_index(section_name)], key, value);
+  const std::size_t at = burst_.size();
+  if (at < last_burst_.size()) {
+    const Written& w = last_burst_[at];
+    if (w.holds(key) && w.section < sections_.size() && sections_[w.section].name == section_name) {
+      store(sections_[w.section], w.place, value);
+      burst_.push_back(w);
+      return;
+    }
+  }
+  const std::size_t section = section_index(section_name);
+  const std::size_t place = set_in(sections_[section], key, value);
+  if (at >= kBurstKeys) return;
+  Written w{.section = static_cast<std::uint32_t>(section),
+            .place = static_cast<std::uint32_t>(place),
+            .size = static_cast<std::uint8_t>(Written::kText + 1),
+            .text = {}};
+  if (key.size() <= Written::kText) {
+    w.size = static_cast<std::uint8_t>(key.size());
+    key.copy(w.text, key.size());
+  }
+  burst_.push_back(w);
 }
 
-void IniDocument::set_in(Section& s, std::string_view key, double value) {
+void IniDocument::end_burst() {
+  if (burst_.empty()) return;  // a burst of reads leaves the last one's keys
+  last_burst_.swap(burst_);
+  burst_.clear();
+}
+
+std::size_t IniDocument::set_in(Section& s, std::string_view key, double value) {
   std::size_t place = s.index.find(key, s.keys);
   if (place == KeyIndex::kAbsent) {
     place = s.keys.size();
@@ -180,6 +206,11 @@ void IniDocument::set_in(Section& s, std::string_view key, double value) {
     names_.reset();
     changes_.clear();  // a snapshot comes next: it holds them all
   }
+  store(s, place, value);
+  return place;
+}
+
+void IniDocument::store(Section& s, std::size_t place, double value) {
   s.values[place] = value;
   if (names_) changes_.push_back({s.first + static_cast<std::uint32_t>(place), value});
 }

@@ -53,8 +53,14 @@ class IniDocument {
   // Nullopt when the section or key is absent or holds no finite number.
   std::optional<double> get(std::string_view section, std::string_view key) const;
   // Creates the section and the key as needed. A value that is not finite makes the key read
-  // as absent and leaves it out of the text, so memory and disk agree.
+  // as absent and leaves it out of the text, so memory and disk agree. The keys of the last
+  // burst are looked at first (see end_burst).
   void set(std::string_view section, std::string_view key, double value);
+  // Ends a burst of sets. A burst made again (a group of keys saved each time its values
+  // change, in the same order) then finds each key where the last one left it, in the order
+  // written, without hashing it or reading the table: a burst made every few frames finds
+  // the table cold, and this reads one short run of memory instead.
+  void end_burst();
 
   // The whole file as text, sections and keys in the order they first appeared.
   std::string text() const;
@@ -115,14 +121,29 @@ class IniDocument {
     std::uint32_t first = 0;  // the place of its first value in a snapshot's values
   };
 
+  // A key written in a burst: where it is, and its text when short enough to be found again.
+  struct Written {
+    static constexpr std::size_t kText = 23;
+    std::uint32_t section;
+    std::uint32_t place;
+    std::uint8_t size;  // kText + 1 for a longer key, never found this way
+    char text[kText];
+    bool holds(std::string_view key) const {
+      return size <= kText && key.size() == size && std::string_view(text, size) == key;
+    }
+  };
+  static constexpr std::size_t kBurstKeys = 256;  // a longer burst is only partly kept
+
   std::size_t section_index(std::string_view name);  // adds the section when missing
   const Section* find_section(std::string_view name) const;
-  void set_in(Section& section, std::string_view key, double value);
+  std::size_t set_in(Section& section, std::string_view key, double value);  // gives the place
+  void store(Section& section, std::size_t place, double value);
   bool parse_line(std::string_view line, std::size_t& current);
 
   std::vector<Section> sections_;
   std::shared_ptr<const IniSnapshot::Names> names_;  // null once a key or section is added
   IniChanges changes_;  // recorded while names_ is set
+  std::vector<Written> last_burst_, burst_;  // keys only ever stay where they are put
 };
 
 // Reads a file into a document chunk by chunk, so a file of any length is read in bounded

@@ -177,7 +177,10 @@ void IniStore::write(std::string_view section, std::string_view key, double valu
   }
 }
 
-void IniStore::close() { impl_->current = nullptr; }
+void IniStore::close() {
+  if (impl_->current != nullptr) impl_->current->doc.end_burst();
+  impl_->current = nullptr;
+}
 
 void IniStore::end_frame() {
   for (Impl::File* f : impl_->written) {

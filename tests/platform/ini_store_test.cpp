@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <limits>
 #include <locale>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -99,6 +100,61 @@ TEST(IniStore, EveryKeyOfALargeFileKeepsItsOwnValue) {
   EXPECT_EQ(again.text(), doc.text());
   EXPECT_EQ(again.get("A", "k1499"), 1499);
   EXPECT_EQ(doc.text().find("k0="), doc.text().find("[A]") + 4);
+}
+
+// Bursts made again and again, as a group is saved whenever its values change, with the
+// keys of the last burst looked at first: bursts repeated whole, or with one key moved to the
+// other section, swapped for a look-alike (a prefix, a case, a key just over the length kept
+// whole), cut short, made longer, or new, some longer than a burst keeps, and bursts of reads
+// only. Every key ends up holding what was last written to it, in its own section.
+TEST(IniStore, BurstsMadeAgainWriteEachKeyInItsOwnPlace) {
+  std::vector<std::string> pool;
+  for (int i = 0; i < 24; ++i) pool.push_back("k" + std::to_string(i));
+  pool.insert(pool.end(), {"K1", "k1x", std::string(22, 'q'), std::string(23, 'q'),
+                           std::string(24, 'q'), std::string(25, 'q')});
+  const std::vector<std::string> sections = {"A", "B"};
+  using Key = std::pair<std::string, std::string>;
+  std::map<Key, double> held;
+  IniDocument doc;
+  std::mt19937 random(17);
+  const auto pick = [&](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+  };
+  const auto any_key = [&] { return Key{sections[pick(2)], pool[pick(pool.size())]}; };
+  std::vector<Key> burst;
+  double value = 0;
+  for (int round = 0; round < 600; ++round) {
+    switch (pick(7)) {
+      case 0: break;                                                   // the same again
+      case 1: if (!burst.empty()) burst[pick(burst.size())].first = sections[pick(2)]; break;
+      case 2: if (!burst.empty()) burst[pick(burst.size())].second = pool[pick(pool.size())]; break;
+      case 3: if (!burst.empty()) burst.pop_back(); break;
+      case 4: burst.push_back(any_key()); break;
+      case 5:
+        burst.clear();
+        for (std::size_t n = round % 50 == 0 ? 300 : 1 + pick(40); n > 0; --n) burst.push_back(any_key());
+        break;
+      case 6:  // reads only
+        for (const Key& k : burst) EXPECT_EQ(doc.get(k.first, k.second), held.at(k));
+        doc.end_burst();
+        continue;
+    }
+    for (const auto& [section, key] : burst) {
+      doc.set(section, key, ++value);
+      held[{section, key}] = value;
+    }
+    doc.end_burst();
+    for (const std::string& section : sections) {
+      for (const std::string& key : pool) {
+        const auto it = held.find({section, key});
+        ASSERT_EQ(doc.get(section, key), it == held.end() ? std::nullopt : std::optional(it->second))
+            << "round " << round << ": " << section << " " << key;
+      }
+    }
+  }
+  IniDocument again;
+  ASSERT_TRUE(again.parse(doc.text()));
+  EXPECT_EQ(again.text(), doc.text());
 }
 
 TEST(IniStore, NonFiniteWriteReadsAsAbsentInMemoryAndOnDisk) {
