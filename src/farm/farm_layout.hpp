@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "frame/depths.hpp"
+
 namespace fg::farm_layout {
 
 // The room's buttons: the farm's buildings, the way back and the side buttons.
@@ -40,6 +42,10 @@ inline constexpr double kButtonDepth = 100;
 // The farm's back button stands 70 lower while a panel is open, on the status bar: it is drawn
 // over the bar, so it reads as a button and not as one of the bar's figures.
 inline constexpr double kBackDepth = -210;
+// The guidance pointer points through the panels, the bar and the back button at what lies
+// under it, and stays under the message it goes with.
+static_assert(depths::kGuidancePointer < kBackDepth && depths::kGuidancePointer < kPanelDepth &&
+              depths::kGuidancePointer < kIconDepth && depths::kGuidancePointer > kMessageBoxDepth);
 
 // The panels' three text sizes and the status bar's two fonts.
 inline constexpr std::string_view kLargeFont = "farmlarge";

@@ -61,7 +61,11 @@ void farmcontrol::on_create() {
   set_up_farm_state(w, s);
   // The hint goes after the set-up, which empties the message line.
   if (const FarmHintRow* hint = farm_hint(s.newtutorial, w.room_name())) {
-    move_pointer(w, hint->x, hint->y);
+    switch (hint->anchor) {
+      case HintAnchor::room: move_pointer(w, hint->x, hint->y); break;
+      case HintAnchor::view: move_pointer_in_view(w, hint->x, hint->y); break;
+      case HintAnchor::grid: move_pointer(w, hint->x, hint->y).keep_above(grid_layout::kGridRoomBarTop); break;
+    }
     show_finfo(w, std::string(hint->message));
   }
   alarm[tower_texts] = 1;

@@ -7,23 +7,33 @@
 #include <array>
 #include <string_view>
 
+#include "grid/grid_layout.hpp"
 #include "platform/object.hpp"
 
 namespace fg {
 
 class GameState;
 
+// Where a hint's pointer stays as the grid room scrolls: at its room point; at its view point
+// (what it points at stands still on the screen); or on the grid, at its room point but never
+// under the status bar, which covers the grid's top row until the view is dragged down.
+enum class HintAnchor { room, view, grid };
+
 // The first-run hint a room shows by the guidance step: at most one row applies.
 struct FarmHintRow {
   int step;               // `newtutorial`
   std::string_view room;  // empty: either room
   double x, y;            // the pointer
+  HintAnchor anchor;
   std::string_view message;
 };
+// The grid's pointer stands on the middle of the grid's top edge; the way back stands still on
+// the screen.
+inline constexpr double kGridTopEdge = grid_layout::kFirstY - grid_layout::kCellSize / 2;
 inline constexpr std::array<FarmHintRow, 3> kFarmHints{{
-    {.step = 0, .room = "farmroom", .x = 289, .y = 304, .message = "Summon Some Towers."},
-    {.step = 1, .room = {}, .x = 75, .y = 396, .message = "Back to Menu once ready."},
-    {.step = 0, .room = "gridroom", .x = 396, .y = 377, .message = "Tap on the grid."},
+    {.step = 0, .room = "farmroom", .x = 289, .y = 304, .anchor = HintAnchor::room, .message = "Summon Some Towers."},
+    {.step = 1, .room = {}, .x = 75, .y = 396, .anchor = HintAnchor::view, .message = "Back to Menu once ready."},
+    {.step = 0, .room = "gridroom", .x = 396, .y = kGridTopEdge, .anchor = HintAnchor::grid, .message = "Tap on the grid."},
 }};
 // The row for a step in a room, or null.
 const FarmHintRow* farm_hint(double newtutorial, std::string_view room);

@@ -16,7 +16,7 @@ inline constexpr double kShot = 450;
 inline constexpr double kRangeCircle = 440;
 // The grid room's tower picker stands over the cells and the back button (100) at the top of the
 // view; its strip, tabs and buttons draw over the backdrop, the spare counts over them, and the
-// guidance's pointer (-30) over all of it.
+// guidance's pointer (-250) over all of it.
 inline constexpr double kPickerBack = 60;
 inline constexpr double kSpareCounts = -25;
 }  // namespace grid_depths

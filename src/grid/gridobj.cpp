@@ -121,7 +121,7 @@ void gridobj::on_release() {
   GameState& s = game_state(w);
   for (const CellHintRow& hint : kCellHints) {
     if (hint.cell == number_ && s.newtutorial == hint.newtutorial) {
-      move_pointer(w, w.view().left + hint.x, w.view().top + hint.y);
+      move_pointer_in_view(w, hint.x, hint.y);
       show_finfo(w, std::string(hint.message));
     }
   }

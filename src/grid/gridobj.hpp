@@ -16,7 +16,7 @@ namespace fg {
 struct CellHintRow {
   int cell;
   double newtutorial;
-  double x, y;  // the pointer, from the view's top-left corner
+  double x, y;  // the pointer, from the view's top-left corner, kept there as the view scrolls
   std::string_view message;
 };
 // Cell 11 points at the first tower button of the picker its tap opens, wherever the view stands.

@@ -50,7 +50,8 @@ inline constexpr double kTabWidth = 120, kTabHeight = 46;
 constexpr const ElementTabRow& tab_row(int element) { return kElementTabs[static_cast<std::size_t>(element - 1)]; }
 constexpr const TowerButtonRow& button_row(int tier) { return kTowerButtons[static_cast<std::size_t>(tier - 1)]; }
 
-// Button 1's first-run hint: the pointer goes to the farm's way back.
+// Button 1's first-run hint: the pointer goes to the farm's way back, at this place of the view,
+// where it stays while the grid room scrolls.
 inline constexpr double kHintX = 68, kHintY = 399;
 inline constexpr const char* kHintMessage = "Build more & back to mainpage.";
 

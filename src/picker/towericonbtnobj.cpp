@@ -60,7 +60,7 @@ void towericonbtnobj::on_press() {
   World& w = world();
   GameState& s = game_state(w);
   if (picker::button_row(tier_).first_run_hint && s.newtutorial == 0) {
-    move_pointer(w, picker::kHintX, picker::kHintY);
+    move_pointer_in_view(w, picker::kHintX, picker::kHintY);
     show_finfo(w, picker::kHintMessage);
   }
   remove_crystal_subview(w);

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+#include <string>
+
 #include "farm/farmcontrol.hpp"
 #include "farm/farminfoobj.hpp"
 #include "farm_fixture.hpp"
@@ -92,7 +96,7 @@ TEST(FarmHints, OneRowPerStepAndRoom) {
   };
   const Case cases[] = {
       {0, "farmroom", "Summon Some Towers.", 289, 304},
-      {0, "gridroom", "Tap on the grid.", 396, 377},
+      {0, "gridroom", "Tap on the grid.", 396, 446},  // on the grid's top edge
       {1, "farmroom", "Back to Menu once ready.", 75, 396},
       {1, "gridroom", "Back to Menu once ready.", 75, 396},
       {2, "farmroom", nullptr, 0, 0},
@@ -125,6 +129,54 @@ TEST_F(FarmRooms, TheRoomShowsItsHintWithPointerAndMessageBox) {
   enter("farmroom");
   EXPECT_EQ(u().finfotext, "");
   EXPECT_EQ(t->count("object_finger"), 0);
+}
+
+// A first-run pointer in the farm points through the open panel, the status bar or the back
+// button at what it means: nothing that stands where its tip touches draws over it, but the
+// message it goes with does.
+TEST_F(FarmRooms, GuidancePointersStandOverThePanelsTheyPointThrough) {
+  struct Case {
+    const char* what;
+    std::function<void()> bring_up;
+  };
+  const Case cases[] = {
+      {"the summon panel's gold button", [&] { release_on("summonbtnobj"); }},
+      {"the tower panel's way back", [&] {
+         state.tower(1).obtained = 1;
+         release_on("towerinfobtnobj");
+         t.steps(1);
+         t->first("towericonbtnobj1")->on_press();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    state.newtutorial = 0;
+    enter("farmroom");
+    c.bring_up();
+    t.steps(2);
+    ASSERT_EQ(t->count("object_finger"), 1);
+    const Object& pointer = *t->first("object_finger");
+    // Whether o's picture covers the point just above the pointer's tip.
+    const auto covers_tip = [&](const Object& o) {
+      if (o.sprite_index == kNone) return false;
+      const PictureDef& d = t->catalog().picture_def(o.sprite_index);
+      const double left = o.x - d.origin_x * o.image_xscale, top = o.y - d.origin_y * o.image_yscale;
+      const double px = pointer.x, py = pointer.y - 5;
+      return px >= left && px < left + d.width * o.image_xscale && py >= top &&
+             py < top + d.height * o.image_yscale;
+    };
+    std::set<const Object*> under;
+    for (const std::string& kind : t->kinds().names()) {
+      t->each(kind, [&](Object& o) {
+        if (&o == &pointer || !o.visible || !covers_tip(o)) return;
+        if (!under.insert(&o).second) return;
+        SCOPED_TRACE(o.kind());
+        EXPECT_GT(o.depth, pointer.depth);
+      });
+    }
+    EXPECT_FALSE(under.empty());  // it does stand on something
+    EXPECT_LT(t->first("ftextbox")->depth, pointer.depth);
+  }
 }
 
 TEST_F(FarmRooms, RefreshRequestsActNextFrameOnTheValuesThen) {

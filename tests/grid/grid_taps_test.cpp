@@ -2,10 +2,12 @@
 // back with its save, the range circle of a blocked or battle tap, and cell 11's first-run hint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/game_state.hpp"
@@ -13,6 +15,7 @@
 #include "grid/grid_areas.hpp"
 #include "grid/grid_fixture.hpp"
 #include "grid/grid_layout.hpp"
+#include "picker/picker_layout.hpp"
 
 namespace fg {
 namespace {
@@ -276,6 +279,66 @@ TEST_F(GridTaps, CellElevenHintsAtTheFirstTowerButtonOnEveryReleaseAtStepZero) {
     EXPECT_EQ(u().gridno, c.drag ? 0 : c.cell);
     EXPECT_EQ(u().menuopen, c.drag ? 0 : 1);
   }
+}
+
+// The first-run pointers of the grid room point at the same thing wherever the view stands:
+// at the back button and at the picker's first tower button, which stand still on the screen,
+// and at the grid, which scrolls, from the status bar's edge while the bar covers the grid.
+TEST_F(GridTaps, GuidancePointersKeepToWhatTheyPointAtAsTheViewScrolls) {
+  const auto pointer = [&]() -> const Object& { return *t->first("object_finger"); };
+  // The point just above the tip, where the pointer touches what it points at.
+  const auto points_at = [&](std::string_view kind) {
+    const Object& p = pointer();
+    const Object* target = t->first(kind);
+    return target != nullptr && target->contains_point(p.x, p.y - 5);
+  };
+  const auto scroll_to = [&](double view_top) {
+    top() = view_top;
+    t.steps(1);
+  };
+  const double grid_top_edge = grid_layout::cell_position(1).y - grid_layout::kCellSize / 2;
+
+  // "Tap on the grid.": from the bar's edge until the grid's top edge comes out from under it.
+  enter_grid(0);
+  ASSERT_EQ(t->count("object_finger"), 1);
+  for (const double view_top : {0.0, 30.0, 200.0, 560.0, 0.0}) {
+    SCOPED_TRACE(view_top);
+    scroll_to(view_top);
+    EXPECT_EQ(pointer().y, std::min(grid_top_edge, view_top + grid_layout::kGridRoomBarTop));
+  }
+
+  // Cell 11's hint points at tower button 1 of the picker it opens, and still does at the next
+  // opening after a scroll.
+  scroll_to(200);
+  state.tower(1).obtained = 1;
+  state.tower(1).p = 1;
+  open_picker(11);
+  EXPECT_TRUE(points_at("towericonbtnobj1"));
+  t.tap(400, 150);  // the backdrop below the buttons closes the picker
+  t.steps(2);
+  ASSERT_FALSE(t->exists("gridtowerbackobj"));
+  scroll_to(120);
+  open_picker(12);
+  EXPECT_TRUE(points_at("towericonbtnobj1"));
+
+  // Tower button 1's hint points at the way back, and keeps to it once the picker has closed.
+  t.tap(picker::button_row(1).x + 30, picker::kButtonY + 30);
+  EXPECT_EQ(u().finfotext, "Space used 1 / 10");
+  EXPECT_TRUE(points_at("gridback_obj"));
+  t.tap(400, 150);
+  t.steps(2);
+  for (const double view_top : {300.0, 0.0}) {
+    scroll_to(view_top);
+    EXPECT_TRUE(points_at("gridback_obj"));
+  }
+
+  // "Back to Menu once ready.", on a later visit.
+  state.newtutorial = 1;
+  put("newtutorial", 1);
+  enter_grid(0);
+  EXPECT_TRUE(points_at("gridback_obj"));
+  scroll_to(250);
+  EXPECT_TRUE(points_at("gridback_obj"));
 }
 
 }  // namespace
