@@ -161,6 +161,49 @@ TEST(FastDrawing, BlendedPicturesMatchTheRendererPixelForPixel) {
   EXPECT_EQ(diff, "");
 }
 
+// Mirrored pictures (either way or both, by a negative scale or a stretch of their own size),
+// and opaque ones that are not of one colour (outlined boxes, labelled buttons), plain, tinted or
+// faded, at whole and broken positions, some partly off the screen.
+TEST(FastDrawing, MirroredAndOpaquePicturesMatchTheRendererPixelForPixel) {
+  Catalog catalog;
+  constexpr std::array<PictureDef, 4> kPictures{{
+      {.name = "puff", .width = 61, .height = 37, .origin_x = 30, .origin_y = 18, .shape = Shape::cloud,
+       .fill = rgb(250, 250, 255), .line = rgb(180, 180, 200)},
+      {.name = "woolly", .width = 24, .height = 20, .origin_x = 2, .origin_y = 15, .shape = Shape::sheep,
+       .fill = rgb(240, 236, 220), .line = rgb(40, 30, 30)},
+      {.name = "crate", .width = 22, .height = 8, .origin_x = 11, .origin_y = 4, .shape = Shape::box,
+       .fill = rgb(90, 20, 20), .line = rgb(10, 0, 0)},
+      {.name = "button", .width = 70, .height = 40, .origin_x = 9, .origin_y = 31, .shape = Shape::box,
+       .fill = rgb(60, 120, 200), .line = rgb(250, 250, 250), .label = "Go"},
+  }};
+  catalog.add_pictures(kPictures);
+  struct Mirror {
+    double xscale, yscale;
+  };
+  constexpr std::array<Mirror, 4> kMirrors{{{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
+  const std::string diff = compare(catalog, [&](Canvas& c) {
+    std::mt19937 r(21);
+    backdrop(c, r);
+    for (int i = 0; i < 800; ++i) {
+      const PictureId pic = static_cast<PictureId>(i % 4);
+      const PictureDef& def = kPictures[static_cast<std::size_t>(pic)];
+      const double x = i % 2 == 0 ? real(r, -80, 880) : static_cast<double>(r() % 960) - 80;
+      const double y = i % 3 == 0 ? real(r, -60, 540) : static_cast<double>(r() % 600) - 60;
+      const Colour tint = i % 3 == 0 ? colours::white : rgb(r() % 256, r() % 256, r() % 256);
+      const double alpha = i % 5 == 0 ? real(r, 0.05, 1) : 1;
+      const Mirror m = kMirrors[static_cast<std::size_t>(i / 4 % 4)];
+      if (i % 7 == 0) {
+        c.picture_stretched(catalog.picture(def.name), 0, x, y, m.xscale * def.width, m.yscale * def.height, tint,
+                            alpha);
+      } else {
+        c.picture(catalog.picture(def.name), 0, x, y, m.xscale, m.yscale, i % 11 == 0 ? 360 : 0, tint, alpha);
+      }
+    }
+    c.end_frame();
+  });
+  EXPECT_EQ(diff, "");
+}
+
 // Drawing may change what it draws (a spinner turns a step each time it is drawn), so each canvas
 // draws a battle of its own; the two are played alike, frame by frame.
 struct Battle {

@@ -1,6 +1,7 @@
 // The renderer's blend of a picture with per-pixel alpha, done four or eight pixels at a time.
 #include "platform/sdl/pixel_blend.hpp"
 
+#include <algorithm>
 #include <initializer_list>
 
 #ifdef __SSE2__
@@ -30,11 +31,28 @@ std::uint32_t blend_one(std::uint32_t s, std::uint32_t d) {
 #define FG_BLEND_WIDE 1
 // Eight pixels at a time, where the processor has AVX2: the same steps as below, in two halves
 // of four pixels each.
-__attribute__((target("avx2"))) int blend_eight(const std::uint32_t* source, std::uint32_t* target, int count) {
+__attribute__((target("avx2"))) inline __m256i blend_eight_pixels(__m256i s, __m256i d, __m256i clear, __m256i full) {
   const __m256i zero = _mm256_setzero_si256();
-  const __m256i opaque = _mm256_set1_epi32(255);
   const __m256i low_bytes = _mm256_set1_epi16(255);
   const __m256i alpha_lanes = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+  const __m256i a = _mm256_srli_epi32(s, 24);
+  const __m256i a16 = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+  const __m256i alpha_lo = _mm256_unpacklo_epi32(a16, a16), alpha_hi = _mm256_unpackhi_epi32(a16, a16);
+  const __m256i lo = _mm256_add_epi16(
+      _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), _mm256_or_si256(alpha_lo, alpha_lanes)), 8),
+      _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_xor_si256(alpha_lo, low_bytes)), 8));
+  const __m256i hi = _mm256_add_epi16(
+      _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), _mm256_or_si256(alpha_hi, alpha_lanes)), 8),
+      _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_xor_si256(alpha_hi, low_bytes)), 8));
+  __m256i out = _mm256_packus_epi16(lo, hi);
+  out = _mm256_blendv_epi8(out, d, clear);
+  return _mm256_blendv_epi8(out, s, full);
+}
+
+__attribute__((target("avx2"))) inline int blend_eight(const std::uint32_t* source, std::uint32_t* target,
+                                                       int count) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i opaque = _mm256_set1_epi32(255);
   int i = 0;
   for (; i + 8 <= count; i += 8) {
     const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
@@ -47,20 +65,50 @@ __attribute__((target("avx2"))) int blend_eight(const std::uint32_t* source, std
       continue;
     }
     const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target + i));
-    const __m256i a16 = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
-    const __m256i alpha_lo = _mm256_unpacklo_epi32(a16, a16), alpha_hi = _mm256_unpackhi_epi32(a16, a16);
-    const __m256i lo = _mm256_add_epi16(
-        _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), _mm256_or_si256(alpha_lo, alpha_lanes)), 8),
-        _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_xor_si256(alpha_lo, low_bytes)), 8));
-    const __m256i hi = _mm256_add_epi16(
-        _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), _mm256_or_si256(alpha_hi, alpha_lanes)), 8),
-        _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_xor_si256(alpha_hi, low_bytes)), 8));
-    __m256i out = _mm256_packus_epi16(lo, hi);
-    out = _mm256_blendv_epi8(out, d, clear);
-    out = _mm256_blendv_epi8(out, s, full);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + i), out);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + i), blend_eight_pixels(s, d, clear, full));
   }
   return i;
+}
+
+// A row's runs with AVX2, in one pass: opaque ones copied, the rest blended, eight pixels at a
+// time. (Masked loads and stores would do the last few, but they are slow on some processors.)
+__attribute__((target("avx2"))) void blend_runs_wide(const BlendRuns::Run* run, const BlendRuns::Run* end,
+                                                     const std::uint32_t* row, int from, int to,
+                                                     std::uint32_t* target) {
+  for (; run != end; ++run) {
+    const int a = std::max(run->start, from), b = std::min(run->end, to);
+    if (a >= b) continue;
+    const std::uint32_t* source = row + a;
+    std::uint32_t* out = target + (a - from);
+    const int n = b - a;
+    if (!run->opaque) {
+      if (n < 8) {
+        for (int i = 0; i < n; ++i) out[i] = blend_one(source[i], out[i]);
+        continue;
+      }
+      // The last eight, which may overlap the eights before them, are blended over the pixels
+      // as they were before any of them: the overlap comes out as it did the first time.
+      const __m256i last_s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + n - 8));
+      const __m256i last_d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + n - 8));
+      blend_eight(source, out, n - 1);
+      const __m256i last_a = _mm256_srli_epi32(last_s, 24);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + n - 8),
+                          blend_eight_pixels(last_s, last_d, _mm256_cmpeq_epi32(last_a, _mm256_setzero_si256()),
+                                             _mm256_cmpeq_epi32(last_a, _mm256_set1_epi32(255))));
+      continue;
+    }
+    if (n < 8) {
+      std::copy(source, source + n, out);
+      continue;
+    }
+    // The last eight may overlap the ones before: they are the same pixels.
+    for (int i = 0; i < n - 8; i += 8) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i)));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + n - 8),
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + n - 8)));
+  }
 }
 
 const bool kWide = __builtin_cpu_supports("avx2");
@@ -153,6 +201,118 @@ void blend_faded_pixels(const std::uint32_t* source, std::uint32_t* target, int 
     const std::uint32_t db = sb + keep * (d & 255) / 255;
     const std::uint32_t da = sa + keep * (d >> 24) / 255;
     target[i] = da << 24 | dr << 16 | dg << 8 | db;
+  }
+}
+
+namespace {
+
+// Shorter clear or opaque stretches are blended with their neighbours: a run costs more than the
+// few pixels it would save.
+constexpr int kShortestRun = 8;
+
+enum class Kind { clear, opaque, mixed };
+
+Kind kind_of(std::uint32_t pixel) {
+  const std::uint32_t a = pixel >> 24;
+  return a == 0 ? Kind::clear : a == 255 ? Kind::opaque : Kind::mixed;
+}
+
+}  // namespace
+
+BlendRuns::BlendRuns(const std::uint32_t* pixels, int width, int height, int pitch)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+  rows_.reserve(static_cast<std::size_t>(height_) + 1);
+  for (int y = 0; y < height_; ++y) {
+    rows_.push_back(static_cast<int>(runs_.size()));
+    const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+    // Where the stretch of pixels of one kind that begins at column x ends.
+    auto stretch_end = [&](int x) {
+      const Kind kind = kind_of(row[x]);
+      while (x < width_ && kind_of(row[x]) == kind) ++x;
+      return x;
+    };
+    // Whether that stretch is a long one, or reaches the end of the row.
+    auto long_stretch = [&](int x) {
+      const Kind kind = kind_of(row[x]);
+      const int stop = std::min(x + kShortestRun, width_);
+      while (x < stop && kind_of(row[x]) == kind) ++x;
+      return x == stop;
+    };
+    for (int x = 0; x < width_;) {
+      const Kind kind = kind_of(row[x]);
+      const int end = kind == Kind::mixed ? x : stretch_end(x);
+      if (kind == Kind::clear) {
+        x = end;
+        continue;
+      }
+      if (kind == Kind::opaque && (end - x >= kShortestRun || (x == 0 && end == width_))) {
+        runs_.push_back({x, end, true});
+        x = end;
+        continue;
+      }
+      // Blended in whole blocks of eight (a clear or opaque pixel blends exactly), for as long
+      // as no long clear or opaque stretch follows.
+      int last = x;
+      while (true) {
+        last = std::min(last + 8, width_);
+        if (last == width_) break;
+        if (kind_of(row[last]) != Kind::mixed && long_stretch(last)) break;
+      }
+      if (!runs_.empty() && runs_.size() > static_cast<std::size_t>(rows_.back()) && !runs_.back().opaque &&
+          runs_.back().end == x) {
+        runs_.back().end = last;
+      } else {
+        runs_.push_back({x, last, false});
+      }
+      x = last;
+    }
+  }
+  rows_.push_back(static_cast<int>(runs_.size()));
+}
+
+void BlendRuns::blend_row(const std::uint32_t* row, int y, int from, int to, std::uint32_t* target,
+                          bool mirrored) const {
+  if (y < 0 || y >= height_) return;
+  from = std::max(from, 0);
+  to = std::min(to, width_);
+  const auto first = static_cast<std::size_t>(rows_[static_cast<std::size_t>(y)]);
+  const auto last = static_cast<std::size_t>(rows_[static_cast<std::size_t>(y) + 1]);
+  if (!mirrored) {
+#ifdef FG_BLEND_WIDE
+    if (kWide) {
+      blend_runs_wide(runs_.data() + first, runs_.data() + last, row, from, to, target);
+      return;
+    }
+#endif
+    for (std::size_t i = first; i < last; ++i) {
+      const Run& run = runs_[i];
+      const int a = std::max(run.start, from), b = std::min(run.end, to);
+      if (a >= b) continue;
+      if (run.opaque) {
+        std::copy(row + a, row + b, target + (a - from));
+      } else {
+        blend_pixels(row + a, target + (a - from), b - a);
+      }
+    }
+    return;
+  }
+  // Target column t (from `from`) shows source column width - 1 - t.
+  std::uint32_t reversed[64];
+  for (std::size_t i = first; i < last; ++i) {
+    const Run& run = runs_[i];
+    const int a = std::max(width_ - run.end, from), b = std::min(width_ - run.start, to);  // target columns
+    if (a >= b) continue;
+    const std::uint32_t* source = row + (width_ - 1 - a);  // counts down
+    std::uint32_t* out = target + (a - from);
+    if (run.opaque) {
+      for (int t = 0; t < b - a; ++t) out[t] = *(source - t);
+      continue;
+    }
+    for (int done = 0; done < b - a; done += 64) {
+      const int n = std::min(64, b - a - done);
+      for (int t = 0; t < n; ++t) reversed[t] = *(source - done - t);
+      blend_pixels(reversed, out + done, n);
+    }
   }
 }
 

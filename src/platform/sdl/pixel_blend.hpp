@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace fg {
 
@@ -15,5 +16,30 @@ void blend_pixels(const std::uint32_t* source, std::uint32_t* target, int count)
 // integers: the source alpha becomes sa = a * fade / 255, each colour c * sa / 255, and each
 // channel of the pixel that source plus pixel * (255 - sa) / 255; sa = 0 leaves the pixel.
 void blend_faded_pixels(const std::uint32_t* source, std::uint32_t* target, int count, std::uint32_t fade);
+
+// Where a picture's pixels are clear, opaque or in between, row by row, found once per picture:
+// a blend through it skips the clear runs, copies the opaque ones and blends only the rest, with
+// the same result as `blend_pixels` over the whole row.
+class BlendRuns {
+ public:
+  BlendRuns() = default;
+  BlendRuns(const std::uint32_t* pixels, int width, int height, int pitch);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Lays columns [from, to) of row `y` (`row`: that row's pixels) over `target`, which holds the
+  // place of column `from`. `mirrored`: the row is laid reversed, so that target's first pixel
+  // takes column width - 1 - from.
+  void blend_row(const std::uint32_t* row, int y, int from, int to, std::uint32_t* target, bool mirrored) const;
+
+  struct Run {
+    int start, end;  // columns
+    bool opaque;     // else some pixels are neither clear nor opaque
+  };
+
+ private:
+  int width_ = 0, height_ = 0;
+  std::vector<int> rows_;  // where each row's runs begin in runs_, and one past the last
+  std::vector<Run> runs_;  // clear stretches are left out
+};
 
 }  // namespace fg

@@ -144,16 +144,18 @@ const SdlCanvas::Frame* SdlCanvas::picture_frame(PictureId pic, int frame, int& 
   Frame& f = list[static_cast<std::size_t>(slot)];
   if (!f.made) {
     make_picture(def, frame, f);
+    if (f.image) f.runs = BlendRuns(f.image->data(), f.image->width(), f.image->height(), f.image->width());
     f.made = true;
   }
   return &f;
 }
 
 SDL_Texture* SdlCanvas::tinted(PictureId pic, int slot, const Frame& frame, Colour& blend, double& alpha,
-                               const ArgbImage*& pixels) {
+                               const ArgbImage*& pixels, const BlendRuns*& runs) {
   const Uint8 a = alpha_byte(alpha);
   const bool plain = (blend & 0xffffffu) == colours::white && a == 255;
   pixels = frame.image.get();
+  runs = frame.image ? &frame.runs : nullptr;
   if (target_ != Target::software || frame.image == nullptr || plain) {
     return frame.texture.get();
   }
@@ -180,12 +182,14 @@ SDL_Texture* SdlCanvas::tinted(PictureId pic, int slot, const Frame& frame, Colo
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), copy.width(), copy.height(), 32,
                                                           copy.width() * 4, SDL_PIXELFORMAT_ARGB8888));
     TexturePtr texture = surface ? to_texture(surface.get()) : nullptr;
-    made = &tints_.insert(key, Tint{std::move(texture), std::move(copy)});
+    BlendRuns copy_runs(copy.data(), copy.width(), copy.height(), copy.width());
+    made = &tints_.insert(key, Tint{std::move(texture), std::move(copy), std::move(copy_runs)});
   }
   if (!made->texture) return frame.texture.get();
   blend = colours::white;
   alpha = 1;
   pixels = &made->image;
+  runs = &made->runs;
   return made->texture.get();
 }
 
@@ -195,9 +199,9 @@ void SdlCanvas::draw_picture(PictureId pic, int frame, double x, double y, doubl
   const Frame* f = picture_frame(pic, frame, slot);
   if (f == nullptr || !f->texture || !(alpha > 0)) return;
   const bool opaque = f->opaque && alpha_byte(alpha) == 255;
+  const bool upright = view_.angle == 0 && (!std::isfinite(angle) || std::fmod(angle, 360.0) == 0);
   if (surface_ != nullptr && f->uniform && opaque && !flip_x && !flip_y && (blend & 0xffffffu) == colours::white &&
-      view_.angle == 0 &&
-      (!std::isfinite(angle) || std::fmod(angle, 360.0) == 0)) {
+      upright) {
     // One colour copied without blending, stretched or not: the renderer's copy writes that
     // colour over the rectangle it takes (each side cut to whole pixels).
     const SDL_FPoint a = to_screen(x, y);
@@ -216,14 +220,15 @@ void SdlCanvas::draw_picture(PictureId pic, int frame, double x, double y, doubl
     }
   }
   const ArgbImage* pixels = nullptr;
-  SDL_Texture* texture = tinted(pic, slot, *f, blend, alpha, pixels);
-  if (surface_ != nullptr && pixels != nullptr && !opaque && !flip_x && !flip_y &&
-      (blend & 0xffffffu) == colours::white && alpha_byte(alpha) == 255 && view_.angle == 0 &&
-      (!std::isfinite(angle) || std::fmod(angle, 360.0) == 0)) {
+  const BlendRuns* runs = nullptr;
+  SDL_Texture* texture = tinted(pic, slot, *f, blend, alpha, pixels, runs);
+  // Upright copies without a tint or fade left to apply, blended or (opaque) copied.
+  if (surface_ != nullptr && runs != nullptr && upright && (blend & 0xffffffu) == colours::white &&
+      alpha_byte(alpha) == 255) {
     const SDL_FPoint a = to_screen(x, y);
     const SDL_FRect dst{static_cast<float>(a.x + off_x), static_cast<float>(a.y + off_y), static_cast<float>(w),
                         static_cast<float>(h)};
-    if (blend_copy(pixels->data(), pixels->width(), pixels->height(), pixels->width(), dst)) return;
+    if (blend_copy(pixels->data(), pixels->width(), *runs, dst, flip_x, flip_y)) return;
   }
   copy(texture, x, y, off_x, off_y, w, h, angle, flip_x, flip_y, blend, alpha, opaque);
 }
@@ -438,7 +443,8 @@ bool SdlCanvas::blend_faded(const SDL_Surface& pixels, const SDL_FRect& dst, Uin
   return true;
 }
 
-bool SdlCanvas::blend_copy(const std::uint32_t* pixels, int w, int h, int pitch, const SDL_FRect& dst) {
+bool SdlCanvas::blend_copy(const std::uint32_t* pixels, int pitch, const BlendRuns& runs, const SDL_FRect& dst,
+                           bool flip_x, bool flip_y) {
   if (!(std::abs(dst.x) < kMaxPictureSide) || !(std::abs(dst.y) < kMaxPictureSide) || !(dst.w < kMaxPictureSide) ||
       !(dst.h < kMaxPictureSide)) {
     return false;
@@ -446,17 +452,19 @@ bool SdlCanvas::blend_copy(const std::uint32_t* pixels, int w, int h, int pitch,
   // The rectangle the renderer copies to: each side cut to whole pixels; unscaled only.
   const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                     static_cast<int>(dst.h)};
-  if (to.w != w || to.h != h) return false;
+  if (to.w != runs.width() || to.h != runs.height()) return false;
   SDL_Rect clip, shown;
   SDL_GetClipRect(surface_, &clip);
   if (!SDL_IntersectRect(&to, &clip, &shown)) return true;  // nothing shows
   SDL_RenderFlush(renderer_);
+  // A mirrored copy is the picture reversed, laid where the unmirrored one would be.
+  const int from = shown.x - to.x;
   for (int y = shown.y; y < shown.y + shown.h; ++y) {
-    const std::uint32_t* src = pixels + static_cast<std::ptrdiff_t>(y - to.y) * pitch + (shown.x - to.x);
+    const int row = flip_y ? to.y + to.h - 1 - y : y - to.y;
     auto* out = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface_->pixels) +
                                                  static_cast<std::ptrdiff_t>(y) * surface_->pitch) +
                 shown.x;
-    blend_pixels(src, out, shown.w);
+    runs.blend_row(pixels + static_cast<std::ptrdiff_t>(row) * pitch, row, from, from + shown.w, out, flip_x);
   }
   return true;
 }
@@ -491,9 +499,10 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
     const SDL_FPoint a = to_screen(x, y);
     const SDL_FRect dst{static_cast<float>(a.x - ox), static_cast<float>(a.y - oy), static_cast<float>(w),
                         static_cast<float>(h)};
+    const auto* pixels = static_cast<const std::uint32_t*>(t->pixels->pixels);
+    if (faded == 255 && !t->runs) t->runs.emplace(pixels, t->pixels->w, t->pixels->h, t->pixels->pitch / 4);
     if (faded < 255 ? blend_faded(*t->pixels, dst, faded)
-                    : blend_copy(static_cast<const std::uint32_t*>(t->pixels->pixels), t->pixels->w, t->pixels->h,
-                                 t->pixels->pitch / 4, dst)) {
+                    : blend_copy(pixels, t->pixels->pitch / 4, *t->runs, dst, false, false)) {
       return;
     }
   }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/sdl/exact_fill.hpp"
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/lru_cache.hpp"
+#include "platform/sdl/pixel_blend.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/shape_art.hpp"
 
@@ -54,24 +56,27 @@ class SdlCanvas final : public Canvas {
     std::uint32_t pixel = 0;
     TexturePtr texture;                  // null for a look with nothing to show
     std::unique_ptr<ArgbImage> image;    // kept by the software target to make tinted copies
+    BlendRuns runs;                      // of `image`, for the software target to blend it
   };
   struct TextPicture {
     TexturePtr texture;
     int width = 0, height = 0;
     SurfacePtr pixels;  // kept by the software target, to blend faded copies itself
+    std::optional<BlendRuns> runs;  // of `pixels`, found the first time they are blended whole
   };
   struct Tint {
     TexturePtr texture;
     ArgbImage image;  // its pixels, for the software target to blend itself
+    BlendRuns runs;   // of `image`
   };
 
   // The frame's look, made the first time it is asked for; null for an unknown picture.
   const Frame* picture_frame(PictureId pic, int frame, int& slot);
   void make_picture(const PictureDef& def, int frame, Frame& out);
   // The texture to copy for a tint and alpha, which `blend` and `alpha` are then set to leave.
-  // `pixels`: the copy's own pixels when the canvas keeps them, else null.
+  // `pixels`, `runs`: the copy's own pixels and their runs when the canvas keeps them, else null.
   SDL_Texture* tinted(PictureId pic, int slot, const Frame& frame, Colour& blend, double& alpha,
-                      const ArgbImage*& pixels);
+                      const ArgbImage*& pixels, const BlendRuns*& runs);
   void draw_picture(PictureId pic, int frame, double x, double y, double off_x, double off_y, double w, double h,
                     double angle, bool flip_x, bool flip_y, Colour blend, double alpha);
   TexturePtr to_texture(SDL_Surface* surface);
@@ -88,10 +93,11 @@ class SdlCanvas final : public Canvas {
   // The renderer's own faded copy of an upright, unscaled text, pixel for pixel, without its
   // slow general blitter. False when it cannot be done so.
   bool blend_faded(const SDL_Surface& pixels, const SDL_FRect& dst, Uint8 alpha);
-  // The renderer's own blended copy (no tint, no fade) of an upright, unmirrored picture of
-  // w x h pixels (`pitch` pixels a row) to `dst`, pixel for pixel. False when it cannot be done
-  // so (the copy is scaled, or lies too far out).
-  bool blend_copy(const std::uint32_t* pixels, int w, int h, int pitch, const SDL_FRect& dst);
+  // The renderer's own copy (no tint, no fade) of an upright picture (`pitch` pixels a row, its
+  // runs `runs`) to `dst`, blended, or copied when opaque, mirrored as asked, pixel for pixel.
+  // False when it cannot be done so (the copy is scaled, or lies too far out).
+  bool blend_copy(const std::uint32_t* pixels, int pitch, const BlendRuns& runs, const SDL_FRect& dst, bool flip_x,
+                  bool flip_y);
   void begin_shape(Colour colour, double alpha);
   void add_quad(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
   void add_vertex(double x, double y);

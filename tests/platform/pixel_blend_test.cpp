@@ -1,0 +1,63 @@
+// A picture's run table must blend any window of any row, forwards or mirrored, exactly as the
+// plain blend of every pixel does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "platform/sdl/pixel_blend.hpp"
+
+namespace fg {
+namespace {
+
+// Rows made of stretches of clear, opaque and soft pixels of random lengths (many shorter than a
+// run), and rows wholly of one kind, some narrower than a run.
+std::vector<std::uint32_t> picture(std::mt19937& random, int w, int h) {
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  for (int y = 0; y < h; ++y) {
+    const int whole = static_cast<int>(random() % 6);  // 0 to 2: one kind across the row
+    for (int x = 0; x < w;) {
+      const int kind = whole < 3 ? whole : static_cast<int>(random() % 3);
+      const int length = whole < 3 ? w : 1 + static_cast<int>(random() % (random() % 2 == 0 ? 4 : 30));
+      for (int i = 0; i < length && x < w; ++i, ++x) {
+        const std::uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : 1 + random() % 254;
+        pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
+            alpha << 24 | (random() & 0xffffffu);
+      }
+    }
+  }
+  return pixels;
+}
+
+TEST(BlendRuns, AnyWindowOfAnyRowBlendsAsEveryPixelDoes) {
+  std::mt19937 random(3);
+  for (const auto& [w, h] : {std::pair{1, 1}, {5, 3}, {8, 2}, {61, 37}, {200, 9}, {700, 4}}) {
+    const std::vector<std::uint32_t> pixels = picture(random, w, h);
+    const BlendRuns runs(pixels.data(), w, h, w);
+    for (int trial = 0; trial < 40; ++trial) {
+      const int y = static_cast<int>(random() % static_cast<unsigned>(h));
+      int from = static_cast<int>(random() % static_cast<unsigned>(w + 1));
+      int to = static_cast<int>(random() % static_cast<unsigned>(w + 1));
+      if (trial == 0) from = 0, to = w;
+      if (from > to) std::swap(from, to);
+      const bool mirrored = trial % 2 == 1;
+      std::vector<std::uint32_t> under(static_cast<std::size_t>(w));
+      for (auto& px : under) px = static_cast<std::uint32_t>(random());
+      const std::uint32_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * w;
+      // Target column t shows source column t, or w - 1 - t mirrored.
+      std::vector<std::uint32_t> source(static_cast<std::size_t>(to - from));
+      for (int t = from; t < to; ++t) source[static_cast<std::size_t>(t - from)] = row[mirrored ? w - 1 - t : t];
+      std::vector<std::uint32_t> expected(under.begin() + from, under.begin() + to);
+      blend_pixels(source.data(), expected.data(), to - from);
+      std::vector<std::uint32_t> got(under.begin() + from, under.begin() + to);
+      runs.blend_row(row, y, from, to, got.data(), mirrored);
+      EXPECT_EQ(got, expected) << w << "x" << h << " row " << y << " [" << from << ", " << to << ")"
+                               << (mirrored ? " mirrored" : "");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace fg
