@@ -167,14 +167,22 @@ std::optional<double> IniDocument::get(std::string_view section_name, std::strin
 }
 
 void IniDocument::set(std::string_view section_name, std::string_view key, double value) {
-  const std::size_t at = burst_.size();
+  // While the burst repeats the last one, nothing of it is copied: only how far it matches.
+  const std::size_t at = burst_.empty() ? matched_ : burst_.size();
   if (at < last_burst_.size()) {
     const Written& w = last_burst_[at];
     if (w.holds(key) && w.section < sections_.size() && sections_[w.section].name == section_name) {
       store(sections_[w.section], w.place, value);
-      burst_.push_back(w);
+      if (burst_.empty()) {
+        ++matched_;
+      } else {
+        burst_.push_back(w);
+      }
       return;
     }
+  }
+  if (burst_.empty()) {
+    burst_.assign(last_burst_.begin(), last_burst_.begin() + static_cast<std::ptrdiff_t>(matched_));
   }
   const std::size_t section = section_index(section_name);
   const std::size_t place = set_in(sections_[section], key, value);
@@ -191,9 +199,10 @@ void IniDocument::set(std::string_view section_name, std::string_view key, doubl
 }
 
 void IniDocument::end_burst() {
-  if (burst_.empty()) return;  // a burst of reads leaves the last one's keys
-  last_burst_.swap(burst_);
+  // A burst of reads, or one that repeated the last (or the start of it), leaves its keys.
+  if (!burst_.empty()) last_burst_.swap(burst_);
   burst_.clear();
+  matched_ = 0;
 }
 
 std::size_t IniDocument::set_in(Section& s, std::string_view key, double value) {

@@ -143,7 +143,10 @@ class IniDocument {
   std::vector<Section> sections_;
   std::shared_ptr<const IniSnapshot::Names> names_;  // null once a key or section is added
   IniChanges changes_;  // recorded while names_ is set
-  std::vector<Written> last_burst_, burst_;  // keys only ever stay where they are put
+  // Keys only ever stay where they are put, so what a burst found stays true.
+  std::vector<Written> last_burst_;
+  std::vector<Written> burst_;  // the burst under way, once it stops repeating the last one
+  std::size_t matched_ = 0;     // how many of its first keys were the last burst's
 };
 
 // Reads a file into a document chunk by chunk, so a file of any length is read in bounded

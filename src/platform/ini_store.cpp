@@ -33,6 +33,7 @@ std::string errno_text() { return errno != 0 ? std::strerror(errno) : "refused";
 
 struct IniStore::Impl {
   struct File {
+    std::string name;  // as opened
     std::filesystem::path path;
     IniWriter::SharedPath shared_path;  // the same, as handed to the writer
     IniDocument doc;
@@ -59,6 +60,7 @@ struct IniStore::Impl {
     const auto it = files.find(name);
     if (it != files.end()) return *it->second;
     auto loaded = std::make_unique<File>();
+    loaded->name = std::string(name);
     loaded->path = dir / name;
     loaded->shared_path = std::make_shared<const std::filesystem::path>(loaded->path);
     load(*loaded);
@@ -144,6 +146,7 @@ struct IniStore::Impl {
   std::map<std::string, std::unique_ptr<File>, std::less<>> files;
   std::vector<File*> written;  // files written since the last end_frame, each once
   File* current = nullptr;     // the file of the open burst
+  File* last_opened = nullptr;  // the game opens one file far more than the others
   std::set<std::filesystem::path> fell_back;  // files whose load failed this run
   std::set<std::filesystem::path> saved_this_run;  // files handed to the writer this run
   bool off = false;            // some file is frozen
@@ -158,7 +161,11 @@ IniStore::~IniStore() {
   end_frame();
 }
 
-void IniStore::open(std::string_view file) { impl_->current = &impl_->file(file); }
+void IniStore::open(std::string_view file) {
+  Impl::File* f = impl_->last_opened;
+  if (f == nullptr || f->name != file) f = impl_->last_opened = &impl_->file(file);
+  impl_->current = f;
+}
 
 double IniStore::read(std::string_view section, std::string_view key, double fallback) {
   assert(impl_->current != nullptr && "read outside a burst");
@@ -229,7 +236,7 @@ std::optional<double> IniStore::peek(std::string_view file, std::string_view sec
 void IniStore::forget() {
   end_frame();
   sync();
-  impl_->current = nullptr;
+  impl_->current = impl_->last_opened = nullptr;
   impl_->files.clear();
 }
 
