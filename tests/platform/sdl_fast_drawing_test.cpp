@@ -85,6 +85,53 @@ TEST(FastDrawing, DiscsRingsAndLinesMatchTheRendererPixelForPixel) {
   }
 }
 
+// Particles as the battle draws them: discs, rings, streaks and sparkles of many sizes, each
+// drawn again at places a whole number of pixels apart (the same shape, from memory) and at
+// broken positions, in frames that follow one another, some reaching past the screen's edges.
+TEST(FastDrawing, RepeatedParticlesMatchTheRendererPixelForPixel) {
+  Catalog catalog;
+  constexpr std::array<double, 12> kSizes{0.3, 0.5, 1, 1.5, 2, 3, 4.4, 6, 9.7, 14, 25, 48};
+  SoftwareCanvas plain(catalog, Drawing::plain), fast(catalog, Drawing::fast);
+  ASSERT_TRUE(plain.ok() && fast.ok());
+  for (unsigned frame = 1; frame <= 4; ++frame) {
+    auto paint = [frame, &kSizes](Canvas& c) {
+      std::mt19937 r(frame);
+      backdrop(c, r);
+      for (int i = 0; i < 300; ++i) {
+        const double size = kSizes[static_cast<std::size_t>(i) % kSizes.size()];
+        const Colour colour = rgb(r() % 256, r() % 256, r() % 256);
+        const double alpha = i % 3 == 0 ? 1 : real(r, 0.01, 1);
+        // Near the middle, or across an edge or a corner of the screen.
+        double x = real(r, 100, 700), y = real(r, 100, 380);
+        if (i % 5 == 1) x = real(r, -size, size);
+        if (i % 5 == 2) y = 480 + real(r, -size, size);
+        if (i % 5 == 3) x = 800 + real(r, -size, size), y = real(r, -size, size);
+        const double dx = real(r, -9, 9), dy = real(r, -14, 14);
+        for (int copy = 0; copy < 3; ++copy) {  // whole pixels apart: one shape three times
+          const double cx = x + 37 * copy, cy = y - 23 * copy;
+          switch (i % 4) {
+            case 0: c.circle(cx, cy, size, colour, alpha, false); break;
+            case 1: c.circle(cx, cy, size, colour, alpha, true); break;
+            case 2: c.line(cx, cy, cx - dx, cy - dy, colour, alpha, std::min(size, 8.0)); break;
+            default:
+              c.line(cx - size, cy, cx + size, cy, colour, alpha, 1);
+              c.line(cx, cy - size, cx, cy + size, colour, alpha, 1);
+              c.circle(cx, cy, size / 4, colours::white, alpha, false);
+              break;
+          }
+        }
+      }
+      // Longer than any shape that is remembered, and far past the screen.
+      c.line(-300.5, 20.25, 1180.75, 470.5, rgb(30, 200, 90), 0.6, 5);
+      c.line(-2000, -1500, 2600, 1900, rgb(200, 30, 90), 0.8, 12);
+      c.end_frame();
+    };
+    paint(plain.canvas());
+    paint(fast.canvas());
+    EXPECT_EQ(differences(plain.pixels(), fast.pixels()), "") << "frame " << frame;
+  }
+}
+
 TEST(FastDrawing, ShapesMatchUnderATurnedAndMovedView) {
   Catalog catalog;
   const std::string diff = compare(catalog, [](Canvas& c) {

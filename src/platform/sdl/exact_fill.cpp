@@ -1,12 +1,14 @@
-// Triangles filled by rows with the software renderer's own sampling rule, blended in one blit.
+// Triangles filled by rows with the software renderer's own sampling rule, blended in the
+// shape's colour; shapes already traced are taken from memory.
 #include "platform/sdl/exact_fill.hpp"
-
-#include "platform/sdl/pixel_blend.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace fg {
 
@@ -16,10 +18,112 @@ namespace {
 // shapes are left to it.
 constexpr float kFarthest = 4096;
 
+// Bounds wide enough for any shape that is remembered (traced relative to its first vertex).
+constexpr int kUnbounded = 1 << 14;
+
 // The renderer's rule for a pixel centre on an edge from p to q: taken on a top or left edge.
 bool top_left(const int* p, const int* q, bool clockwise) {
   if (clockwise) return (p[1] == q[1] && p[0] < q[0]) || q[1] < p[1];
   return (p[1] == q[1] && q[0] < p[0]) || p[1] < q[1];
+}
+
+int cross(const int* a, const int* b, const int* c) {
+  return (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+}
+int sign_of(int v) { return (v > 0) - (v < 0); }
+
+// The least x with k * x + m >= 0 (k > 0), and the greatest one (k < 0): a first guess in
+// floating point, corrected in integers.
+int least_inside(int k, int m, double inverse) {
+  int x = static_cast<int>(std::ceil(-m * inverse));
+  while (static_cast<long long>(k) * x + m < 0) ++x;
+  while (static_cast<long long>(k) * (x - 1) + m >= 0) --x;
+  return x;
+}
+int greatest_inside(int k, int m, double inverse) {
+  int x = static_cast<int>(std::floor(-m * inverse));
+  while (static_cast<long long>(k) * x + m < 0) --x;
+  while (static_cast<long long>(k) * (x + 1) + m >= 0) ++x;
+  return x;
+}
+
+// SDL's blit of one translucent colour over pixels (see pixel_blend.hpp): each channel becomes
+// (colour * a >> 8) + (pixel * (255 - a) >> 8), the alpha (a * 255 >> 8) + (alpha * (255 - a) >> 8).
+// The colour's share is the same for every pixel; no channel's sum passes 254.
+class SolidBlend {
+ public:
+  explicit SolidBlend(Uint32 pixel) : pixel_(pixel), a_(pixel >> 24), keep_(255 - a_) {
+    up_ = (a_ * 255 >> 8) << 24;
+    for (const int shift : {16, 8, 0}) up_ |= (((pixel >> shift) & 255) * a_ >> 8) << shift;
+#ifdef __SSE2__
+    const auto lane = [this](int shift) { return static_cast<short>((up_ >> shift) & 255); };
+    keep16_ = _mm_set1_epi16(static_cast<short>(keep_));
+    up16_ = _mm_set_epi16(lane(24), lane(16), lane(8), lane(0), lane(24), lane(16), lane(8), lane(0));
+#endif
+  }
+
+  void run(Uint32* out, int count) const {
+    if (a_ == 255) {
+      std::fill(out, out + count, pixel_);
+      return;
+    }
+    int i = 0;
+#ifdef __SSE2__
+    if (count >= 4) {
+      // The last four pixels are blended from their first values, after the rest: a run that
+      // is not a multiple of four ends with one overlapping step instead of single pixels.
+      const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + count - 4));
+      for (; i + 4 <= count; i += 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         four(_mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i))));
+      }
+      if (i < count) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + count - 4), four(last));
+      return;
+    }
+#endif
+    for (; i < count; ++i) {
+      const Uint32 d = out[i];
+      Uint32 down = 0;
+      for (const int shift : {24, 16, 8, 0}) down |= (((d >> shift) & 255) * keep_ >> 8) << shift;
+      out[i] = up_ + down;
+    }
+  }
+
+ private:
+#ifdef __SSE2__
+  __m128i four(__m128i d) const {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lo = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep16_), 8), up16_);
+    const __m128i hi = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep16_), 8), up16_);
+    return _mm_packus_epi16(lo, hi);
+  }
+  __m128i keep16_, up16_;  // the keep factor and the colour's share, per 16-bit channel
+#endif
+  Uint32 pixel_, a_, keep_, up_ = 0;
+};
+
+// Whether the indices are the layout's own: a fan's 0, i, i + 1 round the rim back to 1, or
+// quads' 0 1 2 0 2 3 from each fourth vertex, every vertex used in turn.
+bool in_order(const int* indices, int index_count, int vertex_count, ExactFill::Layout layout) {
+  if (layout == ExactFill::Layout::fan) {
+    const int rim = vertex_count - 1;
+    if (rim < 3 || index_count != 3 * rim) return false;
+    for (int i = 0; i < rim; ++i) {
+      const int* t = indices + 3 * i;
+      if (t[0] != 0 || t[1] != 1 + i || t[2] != 1 + (i + 1) % rim) return false;
+    }
+    return true;
+  }
+  if (layout == ExactFill::Layout::quads) {
+    if (index_count % 6 != 0 || vertex_count != index_count / 6 * 4) return false;
+    for (int q = 0; q < index_count / 6; ++q) {
+      const int* t = indices + 6 * q;
+      const int b = 4 * q;
+      if (t[0] != b || t[1] != b + 1 || t[2] != b + 2 || t[3] != b || t[4] != b + 2 || t[5] != b + 3) return false;
+    }
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -29,38 +133,26 @@ ExactFill::ExactFill(SDL_Surface* target) : target_(target) {
     target_ = nullptr;
     return;
   }
-  scratch_ = SDL_CreateRGBSurfaceWithFormat(0, target_->w, target_->h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (scratch_ == nullptr) {
-    target_ = nullptr;
-    return;
-  }
   whole_ = SDL_Rect{0, 0, target_->w, target_->h};
-  std::memset(scratch_->pixels, 0, static_cast<std::size_t>(scratch_->pitch) * static_cast<std::size_t>(scratch_->h));
-  SDL_SetSurfaceBlendMode(scratch_, SDL_BLENDMODE_BLEND);
+  slots_.assign(2 * kMaxShapes, 0);
 }
 
-ExactFill::~ExactFill() {
-  if (scratch_ != nullptr) SDL_FreeSurface(scratch_);
-}
-
-bool ExactFill::add_triangle(const int* a, const int* b, const int* c) {
+void ExactFill::add_triangle(const int* a, const int* b, const int* c) {
   const int area = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
-  if (area == 0) return true;  // a flat triangle covers nothing
-  // The bounding box in whole pixels, cut to the surface and its clip rectangle.
+  if (area == 0) return;  // a flat triangle covers nothing
+  // The bounding box in whole pixels, cut to the bounds.
   const int min_x = std::min({a[0], b[0], c[0]}), max_x = std::max({a[0], b[0], c[0]});
   const int min_y = std::min({a[1], b[1], c[1]}), max_y = std::max({a[1], b[1], c[1]});
-  const int x0 = std::max({min_x >> 1, clip_.x});
-  const int x1 = std::min({(min_x >> 1) + ((max_x - min_x) >> 1), clip_.x + clip_.w});
-  const int y0 = std::max({min_y >> 1, clip_.y});
-  const int y1 = std::min({(min_y >> 1) + ((max_y - min_y) >> 1), clip_.y + clip_.h});
-  if (x0 >= x1 || y0 >= y1) return true;
+  const int x0 = std::max(min_x >> 1, bounds_.x0), x1 = std::min(max_x >> 1, bounds_.x1);
+  const int y0 = std::max(min_y >> 1, bounds_.y0), y1 = std::min(max_y >> 1, bounds_.y1);
+  if (x0 >= x1 || y0 >= y1) return;
   const bool clockwise = area > 0;
   const int sign = clockwise ? 1 : -1;
   // Each edge's function at pixel x of row y is k * x + m(y), the bias folded into m; a pixel is
   // inside when all three are at least 0. m grows by `step` a row.
   struct Edge {
     int k, m, step;
-    double inverse;  // 1 / k, for a first guess that integer checks then correct
+    double inverse;  // 1 / k
   };
   Edge edges[3];
   int count = 0;
@@ -71,54 +163,34 @@ bool ExactFill::add_triangle(const int* a, const int* b, const int* c) {
     const int k = -2 * dy * sign;
     const int m = (dx * (2 * y0 + 1 - p[1]) - dy * (1 - p[0])) * sign + bias;
     const int step = 2 * dx * sign;
-    if (k == 0) {
-      // Inside for every x of a row or for none: a range of rows.
-      if (step == 0) {
-        if (m < 0) return true;
-        continue;
-      }
+    if (k == 0 && step == 0) {
+      // Inside for every pixel or for none.
+      if (m < 0) return;
+      continue;
     }
     edges[count++] = Edge{k, m, step, k != 0 ? 1.0 / k : 0};
   }
   for (int y = y0; y < y1; ++y) {
     int lo = x0, hi = x1;
     for (int i = 0; i < count && lo < hi; ++i) {
-      Edge& e = edges[i];
+      const Edge& e = edges[i];
       const int m = e.m + (y - y0) * e.step;
       if (e.k == 0) {
         if (m < 0) lo = hi;
       } else if (e.k > 0) {
-        // The least x with k * x + m >= 0.
-        int x = static_cast<int>(std::ceil(-m * e.inverse));
-        while (static_cast<long long>(e.k) * x + m < 0) ++x;
-        while (static_cast<long long>(e.k) * (x - 1) + m >= 0) --x;
-        lo = std::max(lo, x);
+        lo = std::max(lo, least_inside(e.k, m, e.inverse));
       } else {
-        // The greatest x with k * x + m >= 0, plus one.
-        int x = static_cast<int>(std::floor(-m * e.inverse));
-        while (static_cast<long long>(e.k) * x + m < 0) --x;
-        while (static_cast<long long>(e.k) * (x + 1) + m >= 0) ++x;
-        hi = std::min(hi, x + 1);
+        hi = std::min(hi, greatest_inside(e.k, m, e.inverse) + 1);
       }
     }
-    if (lo < hi && !put_span(y, lo, hi)) return false;
+    if (lo < hi) spans_.push_back({y, lo, hi});
   }
-  return true;
 }
-
-namespace {
-
-int cross(const int* a, const int* b, const int* c) {
-  return (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
-}
-int sign_of(int v) { return (v > 0) - (v < 0); }
-
-}  // namespace
 
 // A convex polygon, its corners in order, each triangle of it turning the way of `clockwise`.
 // A row of pixel centres never passes through a corner (corners lie on whole pixels, centres
 // between them), so it crosses exactly two edges, and those two bound its span.
-bool ExactFill::add_convex(const int* const* corners, int count, bool clockwise) {
+void ExactFill::add_convex(const int* const* corners, int count, bool clockwise) {
   int min_x = corners[0][0], max_x = min_x, min_y = corners[0][1], max_y = min_y;
   for (int i = 1; i < count; ++i) {
     min_x = std::min(min_x, corners[i][0]);
@@ -126,9 +198,9 @@ bool ExactFill::add_convex(const int* const* corners, int count, bool clockwise)
     min_y = std::min(min_y, corners[i][1]);
     max_y = std::max(max_y, corners[i][1]);
   }
-  const int x0 = std::max(min_x >> 1, clip_.x), x1 = std::min(max_x >> 1, clip_.x + clip_.w);
-  const int y0 = std::max(min_y >> 1, clip_.y), y1 = std::min(max_y >> 1, clip_.y + clip_.h);
-  if (x0 >= x1 || y0 >= y1) return true;
+  const int x0 = std::max(min_x >> 1, bounds_.x0), x1 = std::min(max_x >> 1, bounds_.x1);
+  const int y0 = std::max(min_y >> 1, bounds_.y0), y1 = std::min(max_y >> 1, bounds_.y1);
+  if (x0 >= x1 || y0 >= y1) return;
   lo_.assign(static_cast<std::size_t>(y1 - y0), x0);
   hi_.assign(static_cast<std::size_t>(y1 - y0), x1);
   const int sign = clockwise ? 1 : -1;
@@ -147,29 +219,22 @@ bool ExactFill::add_convex(const int* const* corners, int count, bool clockwise)
     for (int y = from; y < to; ++y, m += step) {
       const auto row = static_cast<std::size_t>(y - y0);
       if (k > 0) {
-        int x = static_cast<int>(std::ceil(-m * inverse));  // the least x with k * x + m >= 0
-        while (static_cast<long long>(k) * x + m < 0) ++x;
-        while (static_cast<long long>(k) * (x - 1) + m >= 0) --x;
-        lo_[row] = std::max(lo_[row], x);
+        lo_[row] = std::max(lo_[row], least_inside(k, m, inverse));
       } else {
-        int x = static_cast<int>(std::floor(-m * inverse));  // the greatest one
-        while (static_cast<long long>(k) * x + m < 0) --x;
-        while (static_cast<long long>(k) * (x + 1) + m >= 0) ++x;
-        hi_[row] = std::min(hi_[row], x + 1);
+        hi_[row] = std::min(hi_[row], greatest_inside(k, m, inverse) + 1);
       }
     }
   }
   for (int y = y0; y < y1; ++y) {
     const auto row = static_cast<std::size_t>(y - y0);
-    if (lo_[row] < hi_[row] && !put_span(y, lo_[row], hi_[row])) return false;
+    if (lo_[row] < hi_[row]) spans_.push_back({y, lo_[row], hi_[row]});
   }
-  return true;
 }
 
 // Corners that make a convex polygon turning one way, each triangle of the fan from `centre`
 // (one of them or a point inside) turning that way too: then the fan's triangles share their
-// edges and cover the polygon once. Nullopt otherwise.
-std::optional<bool> ExactFill::convex_fan(const int* centre, const int* const* corners, int count) {
+// edges and cover the polygon once. 1 or -1 for the way (clockwise or not); 0 otherwise.
+int ExactFill::convex_fan(const int* centre, const int* const* corners, int count) {
   int turn = 0;
   auto agree = [&turn](int v) {
     const int s = sign_of(v);
@@ -184,81 +249,187 @@ std::optional<bool> ExactFill::convex_fan(const int* centre, const int* const* c
     const bool same = a[0] == b[0] && a[1] == b[1];
     const int area = cross(centre, a, b);
     // A flat triangle is left out by the renderer: only a repeated corner is harmless.
-    if (area == 0 && !same && centre != a && centre != b) return std::nullopt;
-    if (!agree(area)) return std::nullopt;
-    if (!same && !(b[0] == c[0] && b[1] == c[1]) && !agree(cross(a, b, c))) return std::nullopt;
+    if (area == 0 && !same && centre != a && centre != b) return 0;
+    if (!agree(area)) return 0;
+    if (!same && !(b[0] == c[0] && b[1] == c[1]) && !agree(cross(a, b, c))) return 0;
   }
-  if (turn == 0) return std::nullopt;
-  return turn > 0;
+  return turn;
 }
 
-bool ExactFill::put_span(int y, int x0, int x1) {
-  auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(scratch_->pixels) + static_cast<std::ptrdiff_t>(y) * scratch_->pitch);
-  for (int x = x0; x < x1; ++x) {
-    if (row[x] != 0) return false;  // SDL would blend this pixel twice
-  }
-  std::fill(row + x0, row + x1, pixel_);
-  spans_.push_back({y, x0, x1});
-  return true;
-}
-
-bool ExactFill::fill(const SDL_Vertex* vertices, int vertex_count, const int* indices, int index_count,
-                     SDL_Color colour, Layout layout) {
-  if (target_ == nullptr) return false;
-  if (colour.a == 0) return true;  // blends nothing
-  points_.resize(static_cast<std::size_t>(vertex_count) * 2);
-  for (int i = 0; i < vertex_count; ++i) {
-    const float fx = vertices[i].position.x, fy = vertices[i].position.y;
-    if (!(std::abs(fx) < kFarthest) || !(std::abs(fy) < kFarthest)) return false;
-    // Truncated towards zero, as the renderer takes a vertex, then in half pixels.
-    points_[2 * static_cast<std::size_t>(i)] = static_cast<int>(fx) * 2;
-    points_[2 * static_cast<std::size_t>(i) + 1] = static_cast<int>(fy) * 2;
-  }
-  for (int t = 0; t < index_count; ++t) {
-    if (indices[t] < 0 || indices[t] >= vertex_count) return false;
-  }
-  SDL_GetClipRect(target_, &clip_);
-  SDL_IntersectRect(&clip_, &whole_, &clip_);
-  pixel_ = static_cast<Uint32>(colour.a) << 24 | static_cast<Uint32>(colour.r) << 16 |
-           static_cast<Uint32>(colour.g) << 8 | colour.b;
+bool ExactFill::trace(const int* points, int vertex_count, const int* indices, int index_count, Layout layout) {
   spans_.clear();
-  auto point = [&](int i) { return &points_[2 * static_cast<std::size_t>(i)]; };
+  int pieces = 0;  // convex parts and triangles, each covering its pixels once
+  auto point = [&](int i) { return points + 2 * static_cast<std::ptrdiff_t>(i); };
   auto triangles = [&](int from, int to) {  // indices from .. to - 1, one triangle at a time
-    for (int t = from; t + 2 < to; t += 3) {
-      if (!add_triangle(point(indices[t]), point(indices[t + 1]), point(indices[t + 2]))) return false;
+    for (int t = from; t + 2 < to; t += 3, ++pieces) {
+      add_triangle(point(indices[t]), point(indices[t + 1]), point(indices[t + 2]));
     }
-    return true;
   };
-  bool single = true;  // no pixel covered twice
   if (layout == Layout::fan && index_count == 3 * (vertex_count - 1) && vertex_count >= 4) {
     // A disc: the centre, then its rim in order.
     corners_.clear();
     for (int i = 1; i < vertex_count; ++i) corners_.push_back(point(i));
-    const std::optional<bool> clockwise = convex_fan(point(0), corners_.data(), vertex_count - 1);
-    single = clockwise ? add_convex(corners_.data(), vertex_count - 1, *clockwise) : triangles(0, index_count);
+    const int turn = convex_fan(point(0), corners_.data(), vertex_count - 1);
+    if (turn != 0) {
+      add_convex(corners_.data(), vertex_count - 1, turn > 0);
+      ++pieces;
+    } else {
+      triangles(0, index_count);
+    }
   } else if (layout == Layout::quads && index_count % 6 == 0) {
     // Quads of four corners each, as two triangles from the first corner.
-    for (int t = 0; t < index_count && single; t += 6) {
+    for (int t = 0; t < index_count; t += 6) {
       const int* quad[4] = {point(indices[t]), point(indices[t + 1]), point(indices[t + 2]), point(indices[t + 5])};
-      const std::optional<bool> clockwise = convex_fan(quad[0], quad, 4);
-      single = clockwise ? add_convex(quad, 4, *clockwise) : triangles(t, t + 6);
+      const int turn = convex_fan(quad[0], quad, 4);
+      if (turn != 0) {
+        add_convex(quad, 4, turn > 0);
+        ++pieces;
+      } else {
+        triangles(t, t + 6);
+      }
     }
   } else {
-    single = triangles(0, index_count);
+    triangles(0, index_count);
   }
-  // The spans, within the clip and never overlapping, blended as SDL's blit of the scratch
-  // surface over them would (its clear pixels leave the target as it is).
-  auto* base = static_cast<Uint8*>(scratch_->pixels);
-  auto* out = static_cast<Uint8*>(target_->pixels);
-  for (const Span& s : spans_) {
-    auto* row = reinterpret_cast<Uint32*>(base + static_cast<std::ptrdiff_t>(s.y) * scratch_->pitch);
-    if (single) {
-      auto* onto = reinterpret_cast<Uint32*>(out + static_cast<std::ptrdiff_t>(s.y) * target_->pitch);
-      blend_pixels(row + s.x0, onto + s.x0, s.x1 - s.x0);
+  if (pieces <= 1) return true;  // one part has one span a row
+  // SDL would blend a pixel covered twice twice: such a shape is left to it.
+  std::sort(spans_.begin(), spans_.end(), [](const Span& a, const Span& b) {
+    return a.y != b.y ? a.y < b.y : a.x0 < b.x0;
+  });
+  for (std::size_t i = 1; i < spans_.size(); ++i) {
+    if (spans_[i].y == spans_[i - 1].y && spans_[i].x0 < spans_[i - 1].x1) return false;
+  }
+  return true;
+}
+
+void ExactFill::forget_all() {
+  shapes_.clear();
+  outlines_.clear();
+  rows_.clear();
+  std::fill(slots_.begin(), slots_.end(), 0u);
+}
+
+const ExactFill::Shape* ExactFill::recall(int vertex_count, const int* indices, int index_count, Layout layout) {
+  // Four words at a time, then mixed.
+  std::uint64_t hash = 0x9e3779b97f4a7c15ull;
+  const std::size_t size = outline_.size();
+  std::size_t i = 0;
+  for (; i + 4 <= size; i += 4) {
+    std::uint64_t four;
+    std::memcpy(&four, &outline_[i], sizeof four);
+    hash = (hash ^ four) * 0xff51afd7ed558ccdull;
+    hash ^= hash >> 32;
+  }
+  for (; i < size; ++i) hash = (hash ^ outline_[i]) * 0xc4ceb9fe1a85ec53ull;
+  hash ^= hash >> 29;
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t slot = static_cast<std::size_t>(hash) & mask;
+  const std::size_t bytes = outline_.size() * sizeof(std::uint16_t);
+  for (; slots_[slot] != 0; slot = (slot + 1) & mask) {
+    const Shape& s = shapes_[slots_[slot] - 1];
+    if (s.hash == hash && s.outline_size == outline_.size() &&
+        std::memcmp(&outlines_[s.outline_at], outline_.data(), bytes) == 0) {
+      ++found_;
+      return &s;
     }
-    std::fill(row + s.x0, row + s.x1, 0u);
   }
-  return single;
+  // A new shape: traced relative to its first vertex, without bounds.
+  bounds_ = Bounds{-kUnbounded, -kUnbounded, kUnbounded, kUnbounded};
+  const bool single = trace(relative_.data(), vertex_count, indices, index_count, layout);
+  const std::size_t rows = single ? spans_.size() : 0;
+  if (shapes_.size() == kMaxShapes || outlines_.size() + outline_.size() > kMaxOutlineWords ||
+      rows_.size() + rows > kMaxRows) {
+    if (outline_.size() > kMaxOutlineWords || rows > kMaxRows) return nullptr;
+    forget_all();
+    slot = static_cast<std::size_t>(hash) & mask;
+  }
+  Shape s{hash, static_cast<std::uint32_t>(outlines_.size()), static_cast<std::uint32_t>(outline_.size()),
+          static_cast<std::uint32_t>(rows_.size()), static_cast<std::uint32_t>(rows), single};
+  outlines_.insert(outlines_.end(), outline_.begin(), outline_.end());
+  for (std::size_t r = 0; r < rows; ++r) {
+    const Span& p = spans_[r];
+    rows_.push_back({static_cast<std::int16_t>(p.y), static_cast<std::int16_t>(p.x0), static_cast<std::int16_t>(p.x1)});
+  }
+  shapes_.push_back(s);
+  slots_[slot] = static_cast<std::uint32_t>(shapes_.size());
+  return &shapes_.back();
+}
+
+bool ExactFill::fill(const SDL_Vertex* vertices, int vertex_count, const int* indices, int index_count,
+                     SDL_Color colour, Layout layout) {
+  if (target_ == nullptr || vertex_count <= 0) return false;
+  if (colour.a == 0) return true;  // blends nothing
+  // Indices in the layout's own order are all in range.
+  const bool ordered = in_order(indices, index_count, vertex_count, layout);
+  for (int t = 0; t < index_count && !ordered; ++t) {
+    if (indices[t] < 0 || indices[t] >= vertex_count) return false;
+  }
+  points_.resize(static_cast<std::size_t>(vertex_count) * 2);
+  int min_x = 0, max_x = 0, min_y = 0, max_y = 0;
+  for (int i = 0; i < vertex_count; ++i) {
+    const float fx = vertices[i].position.x, fy = vertices[i].position.y;
+    if (!(std::abs(fx) < kFarthest) || !(std::abs(fy) < kFarthest)) return false;
+    // Truncated towards zero, as the renderer takes a vertex, then in half pixels.
+    const int x = static_cast<int>(fx) * 2, y = static_cast<int>(fy) * 2;
+    points_[2 * static_cast<std::size_t>(i)] = x;
+    points_[2 * static_cast<std::size_t>(i) + 1] = y;
+    if (i == 0 || x < min_x) min_x = x;
+    if (i == 0 || x > max_x) max_x = x;
+    if (i == 0 || y < min_y) min_y = y;
+    if (i == 0 || y > max_y) max_y = y;
+  }
+  SDL_Rect clip;
+  SDL_GetClipRect(target_, &clip);
+  SDL_IntersectRect(&clip, &whole_, &clip);
+  const SolidBlend blend(static_cast<Uint32>(colour.a) << 24 | static_cast<Uint32>(colour.r) << 16 |
+                         static_cast<Uint32>(colour.g) << 8 | colour.b);
+  auto* pixels = static_cast<Uint8*>(target_->pixels);
+  auto row_at = [&](int y) {
+    return reinterpret_cast<Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * target_->pitch);
+  };
+
+  constexpr int kSide = 2 * kMaxRememberedSide;  // in half pixels
+  if (max_x - min_x <= kSide && max_y - min_y <= kSide && vertex_count <= 0xffff && index_count <= 0xffff) {
+    // The outline: the layout, the counts, whether the indices follow the layout's own order,
+    // each vertex less the first (in pixels), then the indices unless they follow that order.
+    const int ox = points_[0], oy = points_[1];
+    const std::size_t words = 4 + points_.size() + (ordered ? 0 : static_cast<std::size_t>(index_count));
+    relative_.resize(points_.size());
+    outline_.resize(words);
+    std::uint16_t* word = outline_.data();
+    *word++ = static_cast<std::uint16_t>(layout);
+    *word++ = static_cast<std::uint16_t>(vertex_count);
+    *word++ = static_cast<std::uint16_t>(index_count);
+    *word++ = ordered ? 1 : 0;
+    for (std::size_t i = 0; i < points_.size(); i += 2) {
+      relative_[i] = points_[i] - ox;
+      relative_[i + 1] = points_[i + 1] - oy;
+      *word++ = static_cast<std::uint16_t>(relative_[i] / 2);
+      *word++ = static_cast<std::uint16_t>(relative_[i + 1] / 2);
+    }
+    if (!ordered) {
+      for (int t = 0; t < index_count; ++t) *word++ = static_cast<std::uint16_t>(indices[t]);
+    }
+    const Shape* shape = recall(vertex_count, indices, index_count, layout);
+    if (shape != nullptr && shape->single) {
+      // Its rows, moved to the first vertex and cut to the clip.
+      const int px = ox / 2, py = oy / 2;
+      const int top = clip.y, bottom = clip.y + clip.h, left = clip.x, right = clip.x + clip.w;
+      const Row* rows = rows_.data() + shape->row_at;
+      for (std::uint32_t i = 0; i < shape->row_count; ++i) {
+        const int y = py + rows[i].y;
+        if (y < top || y >= bottom) continue;
+        const int x0 = std::max(px + rows[i].x0, left), x1 = std::min(px + rows[i].x1, right);
+        if (x0 < x1) blend.run(row_at(y) + x0, x1 - x0);
+      }
+      return true;
+    }
+    // A shape that covers a pixel twice may not do so within the clip.
+  }
+  bounds_ = Bounds{clip.x, clip.y, clip.x + clip.w, clip.y + clip.h};
+  if (!trace(points_.data(), vertex_count, indices, index_count, layout)) return false;
+  for (const Span& s : spans_) blend.run(row_at(s.y) + s.x0, s.x1 - s.x0);
+  return true;
 }
 
 }  // namespace fg

@@ -2,14 +2,18 @@
 // triangle at a time. SDL's software renderer truncates each vertex to a whole pixel, samples
 // pixel centres with a top-left rule, and blends each triangle through a temporary surface of
 // its own, made and freed for every triangle. This computes the very same pixels, row by row in
-// integers, for a whole shape at once (a disc's fan, a line's quad), and blends them as SDL's
-// blit would (see pixel_blend.hpp); when the triangles of a shape would cover a pixel twice (and SDL would blend it
-// twice), or a vertex lies too far out for the renderer's integer arithmetic, it declines and
-// the caller draws the shape the plain way.
+// integers, for a whole shape at once (a disc's fan, a line's quad), and blends them in the
+// shape's colour as SDL's blit would (see pixel_blend.hpp); when the triangles of a shape would
+// cover a pixel twice (and SDL would blend it twice), or a vertex lies too far out for the
+// renderer's integer arithmetic, it declines and the caller draws the shape the plain way.
+//
+// Since the vertices are whole pixels, which pixels a shape covers depends only on its vertices
+// relative to its first one: a shape drawn again anywhere (a particle, a disc of the road) takes
+// its rows from a bounded memory of shapes already traced, keyed by that relative outline.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include <SDL.h>
@@ -18,9 +22,16 @@ namespace fg {
 
 class ExactFill {
  public:
+  // The memory of traced shapes: at most this many shapes, outline words and rows; when one
+  // would be passed, every shape is forgotten and the memory fills again.
+  static constexpr std::size_t kMaxShapes = 8192;
+  static constexpr std::size_t kMaxOutlineWords = std::size_t{1} << 19;  // 1 MB
+  static constexpr std::size_t kMaxRows = std::size_t{1} << 18;          // 1.5 MB
+  // A shape more than this many pixels wide or tall is traced anew each time, within the clip.
+  static constexpr int kMaxRememberedSide = 1024;
+
   // `target`: the 32-bit ARGB surface the software renderer draws into.
   explicit ExactFill(SDL_Surface* target);
-  ~ExactFill();
   ExactFill(const ExactFill&) = delete;
   ExactFill& operator=(const ExactFill&) = delete;
 
@@ -33,24 +44,51 @@ class ExactFill {
   bool fill(const SDL_Vertex* vertices, int vertex_count, const int* indices, int index_count,
             SDL_Color colour, Layout layout = Layout::any);
 
+  // The shapes remembered now, and how many fills found theirs there.
+  std::size_t remembered() const { return shapes_.size(); }
+  long found() const { return found_; }
+
  private:
   struct Span {
     int y, x0, x1;  // pixels x0 .. x1 - 1 of row y
   };
-  // False when the triangle covers a pixel the shape already covers.
-  bool add_triangle(const int* a, const int* b, const int* c);
-  bool add_convex(const int* const* corners, int count, bool clockwise);
-  static std::optional<bool> convex_fan(const int* centre, const int* const* corners, int count);
-  bool put_span(int y, int x0, int x1);
+  struct Row {
+    std::int16_t y, x0, x1;  // a remembered span, relative to the shape's first vertex
+  };
+  struct Shape {
+    std::uint64_t hash;
+    std::uint32_t outline_at, outline_size;  // in outlines_
+    std::uint32_t row_at, row_count;         // in rows_
+    bool single;                             // no pixel covered twice
+  };
+  struct Bounds {
+    int x0, y0, x1, y1;  // pixels x0 .. x1 - 1 of rows y0 .. y1 - 1
+  };
+
+  // The spans of the triangles of `points` (whole pixels in half pixels, x then y) within
+  // `bounds_`, into spans_; false when a pixel is covered twice.
+  bool trace(const int* points, int vertex_count, const int* indices, int index_count, Layout layout);
+  void add_triangle(const int* a, const int* b, const int* c);
+  void add_convex(const int* const* corners, int count, bool clockwise);
+  static int convex_fan(const int* centre, const int* const* corners, int count);  // 1, -1; 0: not so
+  // The remembered shape of outline_, traced and kept when new; null when it cannot be kept.
+  const Shape* recall(int vertex_count, const int* indices, int index_count, Layout layout);
+  void forget_all();
 
   SDL_Surface* target_;
-  SDL_Surface* scratch_ = nullptr;  // the shape's pixels, blended onto the target span by span
+  SDL_Rect whole_{};
+  Bounds bounds_{};
   std::vector<Span> spans_;
   std::vector<const int*> corners_;
-  std::vector<int> lo_, hi_;  // a convex polygon's span in each row
-  std::vector<int> points_;  // vertices in half pixels, x then y
-  SDL_Rect whole_{}, clip_{};
-  Uint32 pixel_ = 0;                   // the shape's colour as the renderer maps it
+  std::vector<int> lo_, hi_;    // a convex polygon's span in each row
+  std::vector<int> points_;     // vertices in half pixels, x then y
+  std::vector<int> relative_;   // the same, less the first vertex
+  std::vector<std::uint16_t> outline_;  // the key of the shape being filled
+  std::vector<Shape> shapes_;
+  std::vector<std::uint32_t> slots_;  // open table of 1 + index into shapes_; 0: free
+  std::vector<std::uint16_t> outlines_;
+  std::vector<Row> rows_;
+  long found_ = 0;
 };
 
 }  // namespace fg

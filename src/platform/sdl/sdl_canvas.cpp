@@ -388,7 +388,9 @@ void SdlCanvas::circle(double x, double y, double radius, Colour colour, double 
       const auto [dx, dy] = rim(i + 1, inner);
       add_quad(ax, ay, bx, by, cx, cy, dx, dy);
     }
-    end_shape(true, ExactFill::Layout::quads);
+    // A ring no wider than its line has its inner rim at the centre: the renderer fills those
+    // quads its own way at times (a pixel more or less), so it draws them.
+    end_shape(inner > 0, ExactFill::Layout::quads);
     return;
   } else {
     add_vertex(x, y);
