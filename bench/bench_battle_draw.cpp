@@ -81,4 +81,23 @@ BENCHMARK(BM_BattleFrameSoftwarePlain)->UseManualTime()->Unit(benchmark::kMillis
 BENCHMARK(BM_BattleFrameSoftwareRedrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1000);
 BENCHMARK(BM_BattleFrameSoftwareHostileGate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The first frame alone, each time on a new canvas (made outside the timing): the making of
+// every picture and text the battle shows.
+void BM_BattleFirstFrameSoftware(benchmark::State& st) {
+  BattleRig rig(true, "bench-battle-first");
+  for (int i = 0; i < 60; ++i) rig.step();
+  for (auto _ : st) {
+    SoftwareCanvas canvas(rig.catalog);
+    if (!canvas.ok()) {
+      st.SkipWithError("no software renderer");
+      return;
+    }
+    const Clock::time_point start = Clock::now();
+    rig.world.draw(canvas.canvas());
+    canvas.finish();
+    st.SetIterationTime(ms_since(start) / 1000);
+  }
+}
+BENCHMARK(BM_BattleFirstFrameSoftware)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly();
+
 }  // namespace

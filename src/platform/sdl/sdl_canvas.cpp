@@ -16,28 +16,16 @@ namespace {
 
 constexpr double kCentreX = View::kWidth / 2;
 constexpr double kCentreY = View::kHeight / 2;
-constexpr int kMaxPictureSide = 4096;
 constexpr int kMaxFrames = 4096;  // a frame number fits in 12 bits of a tinted copy's key
 
 Uint8 alpha_byte(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
-
-// A label's "{n}" is the frame number counted from 1.
-std::string label_for(std::string_view label, int frame) {
-  std::string out(label);
-  for (std::size_t at = out.find("{n}"); at != std::string::npos; at = out.find("{n}", at)) {
-    const std::string n = std::to_string(frame + 1);
-    out.replace(at, 3, n);
-    at += n.size();
-  }
-  return out;
-}
 
 bool numbered(std::string_view label) { return label.find("{n}") != std::string_view::npos; }
 
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Catalog& catalog, Target target, SDL_Surface* surface)
-    : renderer_(renderer), catalog_(catalog), target_(target), fonts_(catalog) {
+    : renderer_(renderer), catalog_(catalog), target_(target), fonts_(catalog), art_(catalog) {
   if (target_ == Target::software && surface != nullptr && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
     exact_ = std::make_unique<ExactFill>(surface);
     surface_ = surface;
@@ -92,30 +80,9 @@ TexturePtr SdlCanvas::to_texture(SDL_Surface* surface) {
 }
 
 void SdlCanvas::make_picture(const PictureDef& def, int frame, Frame& out) {
-  const std::string label = label_for(def.label, frame);
-  if (def.shape == Shape::blank && label.empty()) return;
-  const int w = std::clamp(def.width, 1, kMaxPictureSide), h = std::clamp(def.height, 1, kMaxPictureSide);
-  auto image = std::make_unique<ArgbImage>(w, h);
-  paint_shape(*image, def.shape, def.fill, def.line);
-  if (!label.empty()) {
-    // Bold, about half the picture's height, narrowed until it fits across.
-    const auto lines = static_cast<double>(std::count(label.begin(), label.end(), '#') + 1);
-    int px = std::clamp(static_cast<int>(std::min(h * 0.5, h * 0.85 / lines)), 6, 64);
-    const Colour colour = def.shape == Shape::blank ? def.fill : def.line;
-    SurfacePtr block = render_block(fonts_.sized(px, true), label, colour, HAlign::center);
-    if (block && block->w > w * 0.92) {
-      px = std::max(6, static_cast<int>(px * w * 0.92 / block->w));
-      block = render_block(fonts_.sized(px, true), label, colour, HAlign::center);
-    }
-    if (block && block->format->format == SDL_PIXELFORMAT_ARGB8888) {
-      const int ox = (w - block->w) / 2, oy = (h - block->h) / 2;
-      for (int y = 0; y < block->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(block->pixels) + y * block->pitch);
-        for (int x = 0; x < block->w; ++x) image->blend(ox + x, oy + y, colour, (row[x] >> 24) / 255.0);
-      }
-    }
-  }
+  std::unique_ptr<ArgbImage> image = art_.paint(def, frame);
+  if (!image) return;
+  const int w = image->width(), h = image->height();
   out.opaque = std::all_of(image->data(), image->data() + static_cast<std::ptrdiff_t>(w) * h,
                            [](std::uint32_t px) { return px >> 24 == 255; });
   const std::uint32_t first = *image->data();

@@ -12,6 +12,7 @@
 #include "platform/sdl/exact_fill.hpp"
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/lru_cache.hpp"
+#include "platform/sdl/picture_art.hpp"
 #include "platform/sdl/pixel_blend.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/shape_art.hpp"
@@ -110,7 +111,8 @@ class SdlCanvas final : public Canvas {
   Target target_;
   View view_;
   double cos_ = 1, sin_ = 0;  // of the view's angle
-  FontSet fonts_;
+  FontSet fonts_;  // the texts'
+  PictureArt art_;
   std::vector<std::vector<Frame>> pictures_;  // by picture, then frame
   LruCache<std::string, TextPicture> texts_{kTextCacheSize};
   LruCache<std::uint64_t, Tint> tints_{kTintCacheSize};  // by picture, frame, tint, alpha

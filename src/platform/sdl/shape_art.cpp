@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace fg {
 
@@ -13,9 +14,16 @@ ArgbImage::ArgbImage(int width, int height)
     : width_(std::max(width, 1)), height_(std::max(height, 1)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0u) {}
 
-void ArgbImage::blend(int x, int y, Colour colour, double opacity) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_ || opacity <= 0) return;
-  std::uint32_t& px = pixels_[index(x, y)];
+namespace {
+
+std::uint32_t opaque(Colour colour) {
+  return 0xff000000u | static_cast<std::uint32_t>(colour_red(colour)) << 16 |
+         static_cast<std::uint32_t>(colour_green(colour)) << 8 | static_cast<std::uint32_t>(colour_blue(colour));
+}
+
+// The blend as first written: every channel in floating point, rounded by the library.
+void blend_plain(std::uint32_t& px, Colour colour, double opacity) {
+  if (opacity <= 0) return;
   const double sa = std::min(opacity, 1.0);
   const double da = static_cast<double>(px >> 24) / 255.0;
   const double oa = sa + da * (1 - sa);
@@ -26,6 +34,49 @@ void ArgbImage::blend(int x, int y, Colour colour, double opacity) {
   };
   px = static_cast<std::uint32_t>(std::lround(oa * 255)) << 24 | channel(colour_red(colour), 16) |
        channel(colour_green(colour), 8) | channel(colour_blue(colour), 0);
+}
+
+// std::lround of a value from 0 up: a half rounds up. `v - whole` is exact for such values.
+std::uint32_t round_up_half(double v) {
+  const auto whole = static_cast<std::uint32_t>(v);
+  return whole + (v - whole >= 0.5 ? 1u : 0u);
+}
+
+// The same blend, pixel for pixel, with its two common cases worked out: at full opacity the
+// colour replaces the pixel (the pixel's own share is multiplied by zero), and over a clear
+// pixel the colour keeps its channels (each is `src * sa / sa`, within a rounding of `src`).
+void blend_fast(std::uint32_t& px, Colour colour, double opacity) {
+  if (!(opacity > 0)) return;
+  if (opacity >= 1) {
+    px = opaque(colour);
+    return;
+  }
+  const double sa = opacity;
+  if (px >> 24 == 0) {
+    px = round_up_half(sa * 255) << 24 | (opaque(colour) & 0xffffffu);
+    return;
+  }
+  const double da = static_cast<double>(px >> 24) / 255.0;
+  const double oa = sa + da * (1 - sa);
+  auto channel = [&](int src, int shift) {
+    const double dst = static_cast<double>((px >> shift) & 255u);
+    const double v = (src * sa + dst * da * (1 - sa)) / oa;
+    return round_up_half(std::clamp(v, 0.0, 255.0)) << shift;
+  };
+  px = round_up_half(oa * 255) << 24 | channel(colour_red(colour), 16) | channel(colour_green(colour), 8) |
+       channel(colour_blue(colour), 0);
+}
+
+}  // namespace
+
+void ArgbImage::blend(int x, int y, Colour colour, double opacity, Painting painting) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  std::uint32_t& px = pixels_[index(x, y)];
+  if (painting == Painting::plain) {
+    blend_plain(px, colour, opacity);
+  } else {
+    blend_fast(px, colour, opacity);
+  }
 }
 
 namespace {
@@ -80,33 +131,94 @@ Colour darker(Colour c, double f) {
              static_cast<int>(colour_blue(c) * f));
 }
 
+// Whether a region's distance is a true signed distance (it changes by at most a pixel from one
+// pixel to the next, so a pixel's distance tells how many of its neighbours lie on the same
+// side), or an estimate that may change faster (the ellipses').
+enum class Distance { exact, estimate };
+
 // Paints one region, its coverage taken from its distance at the pixel's centre.
 class Painter {
  public:
-  explicit Painter(ArgbImage& image) : image_(image) {}
+  Painter(ArgbImage& image, Painting painting) : image_(image), painting_(painting) {}
   double w() const { return image_.width(); }
   double h() const { return image_.height(); }
   double small() const { return std::min(w(), h()); }
   double line_width() const { return std::clamp(small() / 24, 1.0, 3.0); }
 
   template <class F>
-  void fill(F&& sdf, Colour colour) {
-    for (int y = 0; y < image_.height(); ++y) {
-      for (int x = 0; x < image_.width(); ++x) {
-        const double d = sdf(Point{x + 0.5, y + 0.5});
-        if (d < 0.5) image_.blend(x, y, colour, std::min(0.5 - d, 1.0));
-      }
-    }
+  void fill(F&& sdf, Colour colour, Distance distance) {
+    const Layer layers[] = {{0, colour}};
+    paint(sdf, distance, layers);
   }
   // The region in the line colour, and inside it, a line's width in, the fill.
   template <class F>
-  void outlined(F&& sdf, Colour fill_colour, Colour line_colour, double width) {
-    fill(sdf, line_colour);
-    fill([&](Point p) { return sdf(p) + width; }, fill_colour);
+  void outlined(F&& sdf, Colour fill_colour, Colour line_colour, double width, Distance distance) {
+    const Layer layers[] = {{0, line_colour}, {width, fill_colour}};
+    paint(sdf, distance, layers);
   }
 
  private:
+  // A colour laid over the part of the region `inset` pixels inside its edge.
+  struct Layer {
+    double inset;
+    Colour colour;
+  };
+
+  template <class F>
+  void paint(F& sdf, Distance distance, std::span<const Layer> layers) {
+    if (painting_ == Painting::plain) {
+      for (const Layer& layer : layers) {
+        for (int y = 0; y < image_.height(); ++y) {
+          for (int x = 0; x < image_.width(); ++x) {
+            const double d = sdf(Point{x + 0.5, y + 0.5}) + layer.inset;
+            if (d < 0.5) image_.blend(x, y, layer.colour, std::min(0.5 - d, 1.0), Painting::plain);
+          }
+        }
+      }
+      return;
+    }
+    // A pixel is untouched by a layer from 0.5 outside its edge and covered by it from 0.5
+    // inside. The margin keeps a rounding of the distance from ever deciding a pixel.
+    constexpr double kMargin = 1e-7;
+    const int width = image_.width();
+    for (int y = 0; y < image_.height(); ++y) {
+      std::uint32_t* row = image_.data() + static_cast<std::ptrdiff_t>(y) * width;
+      for (int x = 0; x < width;) {
+        const double d = sdf(Point{x + 0.5, y + 0.5});
+        // The pixels after this one that come out as it does; a layer on its edge: none.
+        int alike = distance == Distance::exact ? width - 1 - x : 0;
+        const Layer* covering = nullptr;  // the last layer that covers the pixel wholly
+        bool edge = false;
+        for (const Layer& layer : layers) {
+          const double from_edge = d + layer.inset;
+          double clear = 0;  // how far the pixel's side of the edge goes on
+          if (from_edge >= 0.5) {
+            clear = from_edge - 0.5 - kMargin;
+          } else if (from_edge <= -0.5) {
+            clear = -0.5 - kMargin - from_edge;
+            covering = &layer;
+          } else {
+            edge = true;
+          }
+          if (clear < alike) alike = clear > 0 ? static_cast<int>(clear) : 0;
+        }
+        if (edge) {
+          for (const Layer& layer : layers) {
+            const double from_edge = d + layer.inset;
+            if (from_edge < 0.5) blend_fast(row[x], layer.colour, std::min(0.5 - from_edge, 1.0));
+          }
+          ++x;
+          continue;
+        }
+        const int end = x + 1 + alike;
+        if (covering != nullptr) std::fill(row + x, row + end, opaque(covering->colour));
+        x = end;
+      }
+    }
+  }
+
   ArgbImage& image_;
+  Painting painting_;
 };
 
 void paint_cloud(Painter& g, Colour fill, Colour line) {
@@ -116,7 +228,7 @@ void paint_cloud(Painter& g, Colour fill, Colour line) {
                      ellipse(p, {0.52 * w, 0.40 * h}, 0.28 * w, 0.37 * h),
                      ellipse(p, {0.73 * w, 0.58 * h}, 0.23 * w, 0.33 * h),
                      round_box(p, {0.5 * w, 0.72 * h}, 0.40 * w, 0.20 * h, 0.18 * h)});
-  }, fill, line, g.line_width());
+  }, fill, line, g.line_width(), Distance::estimate);
 }
 
 void paint_sheep(Painter& g, Colour fill, Colour line) {
@@ -128,7 +240,7 @@ void paint_sheep(Painter& g, Colour fill, Colour line) {
       d = std::min(d, segment(p, {lx * w, 0.70 * h}, {lx * w, 0.93 * h}, leg));
     }
     return d;
-  }, line);
+  }, line, Distance::exact);
   // Wool: a body with bumps all round it.
   g.outlined([&](Point p) {
     double d = ellipse(p, {0.45 * w, 0.54 * h}, 0.30 * w, 0.24 * h);
@@ -138,13 +250,13 @@ void paint_sheep(Painter& g, Colour fill, Colour line) {
                               0.11 * w, 0.11 * h));
     }
     return d;
-  }, fill, line, g.line_width());
+  }, fill, line, g.line_width(), Distance::estimate);
   g.fill([&](Point p) {
     return std::min(ellipse(p, {0.80 * w, 0.42 * h}, 0.13 * w, 0.15 * h),
                     ellipse(p, {0.72 * w, 0.32 * h}, 0.07 * w, 0.04 * h));
-  }, line);
+  }, line, Distance::estimate);
   g.fill([&](Point p) { return ellipse(p, {0.84 * w, 0.38 * h}, 0.025 * w + 0.5, 0.025 * h + 0.5); },
-         colours::white);
+         colours::white, Distance::estimate);
 }
 
 void paint_gate(Painter& g, Colour fill, Colour line) {
@@ -157,19 +269,19 @@ void paint_gate(Painter& g, Colour fill, Colour line) {
       d = std::min(d, round_box(p, {0.5 * w, ry * h}, 0.36 * w, 0.06 * h, r));  // the rails
     }
     return std::min(d, segment(p, {0.18 * w, 0.78 * h}, {0.82 * w, 0.22 * h}, 0.04 * s));
-  }, fill, line, g.line_width());
+  }, fill, line, g.line_width(), Distance::exact);
 }
 
 void paint_tower(Painter& g, Colour fill, Colour line) {
   const double w = g.w(), h = g.h(), m = g.line_width();
   g.outlined([&](Point p) { return round_box(p, {0.5 * w, 0.67 * h}, 0.30 * w, 0.32 * h, 0); },
-             fill, line, m);
+             fill, line, m, Distance::exact);
   const std::array<Point, 3> roof{{{0.12 * w, 0.40 * h}, {0.5 * w, m}, {0.88 * w, 0.40 * h}}};
-  g.outlined([&](Point p) { return polygon(p, roof); }, darker(fill, 0.6), line, m);
+  g.outlined([&](Point p) { return polygon(p, roof); }, darker(fill, 0.6), line, m, Distance::exact);
   g.fill([&](Point p) {
     return std::min(round_box(p, {0.5 * w, 0.88 * h}, 0.09 * w, 0.11 * h, 0.05 * w),
                     ellipse(p, {0.5 * w, 0.57 * h}, 0.06 * w, 0.06 * h));
-  }, line);
+  }, line, Distance::estimate);
 }
 
 void paint_star(Painter& g, Colour fill, Colour line) {
@@ -182,7 +294,7 @@ void paint_star(Painter& g, Colour fill, Colour line) {
     // Shifted down a little so the star's points sit evenly in the box.
     v[i] = {cx + rx * k * std::cos(a), cy + 0.08 * ry - ry * k * std::sin(a)};
   }
-  g.outlined([&](Point p) { return polygon(p, v); }, fill, line, g.line_width());
+  g.outlined([&](Point p) { return polygon(p, v); }, fill, line, g.line_width(), Distance::exact);
 }
 
 void paint_heart(Painter& g, Colour fill, Colour line) {
@@ -200,13 +312,13 @@ void paint_heart(Painter& g, Colour fill, Colour line) {
   for (Point& p : v) {
     p = {m + (p.x - x0) / (x1 - x0) * (g.w() - 2 * m), m + (p.y - y0) / (y1 - y0) * (g.h() - 2 * m)};
   }
-  g.outlined([&](Point p) { return polygon(p, v); }, fill, line, g.line_width());
+  g.outlined([&](Point p) { return polygon(p, v); }, fill, line, g.line_width(), Distance::exact);
 }
 
 }  // namespace
 
-void paint_shape(ArgbImage& image, Shape shape, Colour fill, Colour line) {
-  Painter g(image);
+void paint_shape(ArgbImage& image, Shape shape, Colour fill, Colour line, Painting painting) {
+  Painter g(image, painting);
   const double w = g.w(), h = g.h(), lw = g.line_width();
   const double m = lw / 2 + 0.5;  // keeps pointed shapes' outlines inside the image
   const Point c{w / 2, h / 2};
@@ -214,22 +326,23 @@ void paint_shape(ArgbImage& image, Shape shape, Colour fill, Colour line) {
     case Shape::blank:
       break;
     case Shape::box:
-      g.outlined([&](Point p) { return round_box(p, c, w / 2, h / 2, 0); }, fill, line, lw);
+      g.outlined([&](Point p) { return round_box(p, c, w / 2, h / 2, 0); }, fill, line, lw, Distance::exact);
       break;
     case Shape::bar:
-      g.outlined([&](Point p) { return round_box(p, c, w / 2, h / 2, 0); }, fill, line, 1);
+      g.outlined([&](Point p) { return round_box(p, c, w / 2, h / 2, 0); }, fill, line, 1, Distance::exact);
       break;
     case Shape::rounded: {
       const double r = std::min(0.3 * g.small(), 12.0);
-      g.outlined([&](Point p) { return round_box(p, c, w / 2, h / 2, r); }, fill, line, lw);
+      g.outlined([&](Point p) { return round_box(p, c, w / 2, h / 2, r); }, fill, line, lw, Distance::exact);
       break;
     }
     case Shape::ellipse:
-      g.outlined([&](Point p) { return ellipse(p, c, w / 2, h / 2); }, fill, line, lw);
+      g.outlined([&](Point p) { return ellipse(p, c, w / 2, h / 2); }, fill, line, lw, Distance::estimate);
       break;
     case Shape::ring: {
       const double t = std::max(2.0, g.small() / 16);
-      g.fill([&](Point p) { return std::abs(ellipse(p, c, w / 2 - t / 2, h / 2 - t / 2)) - t / 2; }, fill);
+      g.fill([&](Point p) { return std::abs(ellipse(p, c, w / 2 - t / 2, h / 2 - t / 2)) - t / 2; }, fill,
+             Distance::estimate);
       break;
     }
     case Shape::cloud:
@@ -243,22 +356,22 @@ void paint_shape(ArgbImage& image, Shape shape, Colour fill, Colour line) {
       break;
     case Shape::diamond: {
       const std::array<Point, 4> v{{{w / 2, m}, {w - m, 0.38 * h}, {w / 2, h - m}, {m, 0.38 * h}}};
-      g.outlined([&](Point p) { return polygon(p, v); }, fill, line, lw);
+      g.outlined([&](Point p) { return polygon(p, v); }, fill, line, lw, Distance::exact);
       // The crystal's facet: a line across its widest part.
       g.fill([&](Point p) {
         return std::max(segment(p, {m, 0.38 * h}, {w - m, 0.38 * h}, lw / 2), polygon(p, v));
-      }, line);
+      }, line, Distance::exact);
       break;
     }
     case Shape::triangle: {
       const std::array<Point, 3> v{{{w / 2, m}, {w - m, h - m}, {m, h - m}}};
-      g.outlined([&](Point p) { return polygon(p, v); }, fill, line, lw);
+      g.outlined([&](Point p) { return polygon(p, v); }, fill, line, lw, Distance::exact);
       break;
     }
     case Shape::arrow: {
       const std::array<Point, 7> v{{{m, 0.36 * h}, {0.55 * w, 0.36 * h}, {0.55 * w, m}, {w - m, h / 2},
                                     {0.55 * w, h - m}, {0.55 * w, 0.64 * h}, {m, 0.64 * h}}};
-      g.outlined([&](Point p) { return polygon(p, v); }, fill, line, lw);
+      g.outlined([&](Point p) { return polygon(p, v); }, fill, line, lw, Distance::exact);
       break;
     }
     case Shape::cross: {
@@ -266,7 +379,7 @@ void paint_shape(ArgbImage& image, Shape shape, Colour fill, Colour line) {
       const double e = t + m;
       g.outlined([&](Point p) {
         return std::min(segment(p, {e, e}, {w - e, h - e}, t), segment(p, {w - e, e}, {e, h - e}, t));
-      }, fill, line, lw);
+      }, fill, line, lw, Distance::exact);
       break;
     }
     case Shape::heart:

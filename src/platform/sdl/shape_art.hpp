@@ -9,6 +9,12 @@
 
 namespace fg {
 
+// How a picture is painted. `fast` finds a pixel's coverage once for all the colours laid over
+// it and, where a shape's distance is exact, skips along each row over the runs of pixels it
+// shows to be wholly inside or outside; `plain` looks at every pixel for every colour (the
+// reference the fast way is checked against). Both give the same pixels.
+enum class Painting { fast, plain };
+
 // Pixels as 0xAARRGGBB, not premultiplied, rows top to bottom; starts fully transparent.
 class ArgbImage {
  public:
@@ -19,7 +25,7 @@ class ArgbImage {
   std::uint32_t* data() { return pixels_.data(); }
   const std::uint32_t* data() const { return pixels_.data(); }
   // Lays `colour` over the pixel with an opacity from 0 to 1; outside the image does nothing.
-  void blend(int x, int y, Colour colour, double opacity);
+  void blend(int x, int y, Colour colour, double opacity, Painting painting = Painting::fast);
 
  private:
   std::size_t index(int x, int y) const {
@@ -31,6 +37,6 @@ class ArgbImage {
 
 // Paints the shape over the whole image in the picture's own colours: `fill` inside, `line` for
 // outlines and dark details.
-void paint_shape(ArgbImage& image, Shape shape, Colour fill, Colour line);
+void paint_shape(ArgbImage& image, Shape shape, Colour fill, Colour line, Painting painting = Painting::fast);
 
 }  // namespace fg
