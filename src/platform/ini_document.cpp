@@ -167,11 +167,13 @@ std::optional<double> IniDocument::get(std::string_view section_name, std::strin
 }
 
 void IniDocument::set(std::string_view section_name, std::string_view key, double value) {
-  // While the burst repeats the last one, nothing of it is copied: only how far it matches.
+  if (matched_ == 0 && burst_.empty()) like_ = burst_like(section_name, key);
+  const std::vector<Written>* last = like_ < kBursts ? &bursts_[like_] : nullptr;
+  // While the burst repeats an earlier one, nothing of it is copied: only how far it matches.
   const std::size_t at = burst_.empty() ? matched_ : burst_.size();
-  if (at < last_burst_.size()) {
-    const Written& w = last_burst_[at];
-    if (w.holds(key) && w.section < sections_.size() && sections_[w.section].name == section_name) {
+  if (last != nullptr && at < last->size()) {
+    const Written& w = (*last)[at];
+    if (holds(w, section_name, key)) {
       store(sections_[w.section], w.place, value);
       if (burst_.empty()) {
         ++matched_;
@@ -181,8 +183,8 @@ void IniDocument::set(std::string_view section_name, std::string_view key, doubl
       return;
     }
   }
-  if (burst_.empty()) {
-    burst_.assign(last_burst_.begin(), last_burst_.begin() + static_cast<std::ptrdiff_t>(matched_));
+  if (burst_.empty() && last != nullptr) {
+    burst_.assign(last->begin(), last->begin() + static_cast<std::ptrdiff_t>(matched_));
   }
   const std::size_t section = section_index(section_name);
   const std::size_t place = set_in(sections_[section], key, value);
@@ -198,11 +200,33 @@ void IniDocument::set(std::string_view section_name, std::string_view key, doubl
   burst_.push_back(w);
 }
 
+bool IniDocument::holds(const Written& w, std::string_view section, std::string_view key) const {
+  return w.size <= Written::kText && key.size() == w.size &&
+         std::string_view(w.text, w.size) == key && w.section < sections_.size() &&
+         sections_[w.section].name == section;
+}
+
+std::size_t IniDocument::burst_like(std::string_view section, std::string_view key) const {
+  for (std::size_t i = 0; i < kBursts; ++i) {
+    if (!bursts_[i].empty() && holds(bursts_[i].front(), section, key)) return i;
+  }
+  return kBursts;
+}
+
 void IniDocument::end_burst() {
-  // A burst of reads, or one that repeated the last (or the start of it), leaves its keys.
-  if (!burst_.empty()) last_burst_.swap(burst_);
+  // A burst of reads, or one that repeated an earlier one (or the start of it), changes none.
+  if (!burst_.empty()) {
+    // A burst that began like an earlier one takes its place, a new one the oldest place.
+    std::size_t slot = like_;
+    if (slot >= kBursts) {
+      slot = next_slot_;
+      next_slot_ = (next_slot_ + 1) % kBursts;
+    }
+    bursts_[slot].swap(burst_);
+  }
   burst_.clear();
   matched_ = 0;
+  like_ = kBursts;
 }
 
 std::size_t IniDocument::set_in(Section& s, std::string_view key, double value) {

@@ -2,6 +2,7 @@
 // plain text form ("[Section]" then "key=value" lines).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -57,9 +58,10 @@ class IniDocument {
   // burst are looked at first (see end_burst).
   void set(std::string_view section, std::string_view key, double value);
   // Ends a burst of sets. A burst made again (a group of keys saved each time its values
-  // change, in the same order) then finds each key where the last one left it, in the order
-  // written, without hashing it or reading the table: a burst made every few frames finds
-  // the table cold, and this reads one short run of memory instead.
+  // change, in the same order) then finds each key where the earlier one left it, in the
+  // order written, without hashing it or reading the table: a burst made every few frames
+  // finds the table cold, and this reads one short run of memory instead. The last few
+  // bursts are kept, told apart by their first key.
   void end_burst();
 
   // The whole file as text, sections and keys in the order they first appeared.
@@ -128,11 +130,12 @@ class IniDocument {
     std::uint32_t place;
     std::uint8_t size;  // kText + 1 for a longer key, never found this way
     char text[kText];
-    bool holds(std::string_view key) const {
-      return size <= kText && key.size() == size && std::string_view(text, size) == key;
-    }
   };
   static constexpr std::size_t kBurstKeys = 256;  // a longer burst is only partly kept
+  static constexpr std::size_t kBursts = 4;       // bursts kept
+  bool holds(const Written& w, std::string_view section, std::string_view key) const;
+  // The kept burst that begins with this key, or kBursts.
+  std::size_t burst_like(std::string_view section, std::string_view key) const;
 
   std::size_t section_index(std::string_view name);  // adds the section when missing
   const Section* find_section(std::string_view name) const;
@@ -144,9 +147,11 @@ class IniDocument {
   std::shared_ptr<const IniSnapshot::Names> names_;  // null once a key or section is added
   IniChanges changes_;  // recorded while names_ is set
   // Keys only ever stay where they are put, so what a burst found stays true.
-  std::vector<Written> last_burst_;
-  std::vector<Written> burst_;  // the burst under way, once it stops repeating the last one
-  std::size_t matched_ = 0;     // how many of its first keys were the last burst's
+  std::array<std::vector<Written>, kBursts> bursts_;
+  std::size_t next_slot_ = 0;   // the oldest place, for a new burst
+  std::vector<Written> burst_;  // the burst under way, once it stops repeating bursts_[like_]
+  std::size_t like_ = kBursts;  // the kept burst it began like
+  std::size_t matched_ = 0;     // how many of its first keys were that burst's
 };
 
 // Reads a file into a document chunk by chunk, so a file of any length is read in bounded

@@ -102,11 +102,12 @@ TEST(IniStore, EveryKeyOfALargeFileKeepsItsOwnValue) {
   EXPECT_EQ(doc.text().find("k0="), doc.text().find("[A]") + 4);
 }
 
-// Bursts made again and again, as a group is saved whenever its values change, with the
-// keys of the last burst looked at first: bursts repeated whole, or with one key moved to the
-// other section, swapped for a look-alike (a prefix, a case, a key just over the length kept
-// whole), cut short, made longer, or new, some longer than a burst keeps, and bursts of reads
-// only. Every key ends up holding what was last written to it, in its own section.
+// Bursts made again and again, as groups are saved whenever their values change, with the
+// keys of earlier bursts looked at first: six groups taking turns (more than the bursts
+// kept), each repeated whole, or with one key moved to the other section, swapped for a
+// look-alike (a prefix, a case, a key just over the length kept whole), cut short, made
+// longer, or new, some longer than a burst keeps, and bursts of reads only. Every key ends up
+// holding what was last written to it, in its own section.
 TEST(IniStore, BurstsMadeAgainWriteEachKeyInItsOwnPlace) {
   std::vector<std::string> pool;
   for (int i = 0; i < 24; ++i) pool.push_back("k" + std::to_string(i));
@@ -121,9 +122,10 @@ TEST(IniStore, BurstsMadeAgainWriteEachKeyInItsOwnPlace) {
     return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
   };
   const auto any_key = [&] { return Key{sections[pick(2)], pool[pick(pool.size())]}; };
-  std::vector<Key> burst;
+  std::vector<std::vector<Key>> groups(6);
   double value = 0;
-  for (int round = 0; round < 600; ++round) {
+  for (int round = 0; round < 1200; ++round) {
+    std::vector<Key>& burst = groups[pick(groups.size())];
     switch (pick(7)) {
       case 0: break;                                                   // the same again
       case 1: if (!burst.empty()) burst[pick(burst.size())].first = sections[pick(2)]; break;
