@@ -31,13 +31,14 @@ StillLayer::StillLayer(SdlCanvas& canvas, SDL_Renderer* renderer, SDL_Surface* s
 void StillLayer::begin_frame(const View& view, Colour clear) {
   if (in_frame_) close_frame();  // the last frame was left without its end
   in_frame_ = true;
+  ++frame_;
   matching_ = true;
   parted_ = 0;
-  hold_to_ = 0;
-  for (const Copy& c : copies_) {
-    if (c.valid) hold_to_ = std::max(hold_to_, c.point);
+  holding_ = false;
+  for (Copy& c : copies_) {
+    c.alive = c.point != 0;
+    holding_ = holding_ || c.alive;
   }
-  holding_ = hold_to_ > 0;
   add(Command{{static_cast<std::uint64_t>(Kind::begin), bits(view.left), bits(view.top), bits(view.angle), clear,
                whole(catalog_.picture_count()), whole(catalog_.font_count())}});
 }
@@ -145,13 +146,12 @@ bool StillLayer::keeping() {
   return false;
 }
 
-bool StillLayer::same_as_last(std::size_t i) const {
-  if (i >= last_.commands.size() || !(now_.commands[i] == last_.commands[i])) return false;
+bool StillLayer::same(const Record& record, std::size_t i) const {
   const Command& c = now_.commands[i];
-  // Equal words put the text at the same place in both frames.
-  return c.kind() != Kind::text ||
-         std::string_view(now_.texts).substr(c.words[10], c.words[11]) ==
-             std::string_view(last_.texts).substr(c.words[10], c.words[11]);
+  if (!(c == record.commands[i])) return false;
+  // Equal words put the text at the same place in both.
+  return c.kind() != Kind::text || std::string_view(now_.texts).substr(c.words[10], c.words[11]) ==
+                                       std::string_view(record.texts).substr(c.words[10], c.words[11]);
 }
 
 void StillLayer::add(const Command& command) {
@@ -161,24 +161,22 @@ void StillLayer::add(const Command& command) {
   }
   const std::size_t i = now_.commands.size();
   now_.commands.push_back(command);
-  if (matching_ && !same_as_last(i)) {
+  if (matching_ && !(i < last_.commands.size() && same(last_, i))) {
     matching_ = false;
     parted_ = i;
   }
+  bool deeper = false;  // a copy still fits that lies past this command
+  for (Copy& c : copies_) {
+    if (!c.alive || c.point <= i) continue;
+    c.alive = same(c.prefix, i);
+    deeper = deeper || (c.alive && c.point > i + 1);
+  }
   if (holding_) {
-    if (matching_) {
-      if (i + 1 == hold_to_) {
-        holding_ = false;
-        for (const Copy& c : copies_) {
-          if (c.valid && c.point == hold_to_) restore(c);
-        }
-      }
-      return;
-    }
-    resolve(i);
+    if (!deeper) resolve(i + 1);
+    return;
   }
   draw(now_.commands[i]);
-  keep_copies(i + 1);
+  keep_copy(i + 1);
 }
 
 void StillLayer::settle() {
@@ -186,12 +184,11 @@ void StillLayer::settle() {
 }
 
 void StillLayer::resolve(std::size_t count) {
-  // Every command before `count` is the last frame's, so each valid copy up to it shows this
-  // frame's pixels too.
+  // A copy still alive at or before `count` has every one of its commands in this frame.
   holding_ = false;
-  const Copy* best = nullptr;
-  for (const Copy& c : copies_) {
-    if (c.valid && c.point <= count && (best == nullptr || c.point > best->point)) best = &c;
+  Copy* best = nullptr;
+  for (Copy& c : copies_) {
+    if (c.alive && c.point <= count && (best == nullptr || c.point > best->point)) best = &c;
   }
   std::size_t from = 0;
   if (best != nullptr) {
@@ -200,40 +197,42 @@ void StillLayer::resolve(std::size_t count) {
   }
   for (std::size_t j = from; j < count; ++j) {
     draw(now_.commands[j]);
-    keep_copies(j + 1);
+    keep_copy(j + 1);
   }
 }
 
-void StillLayer::restore(const Copy& copy) {
+void StillLayer::restore(Copy& copy) {
   SDL_RenderFlush(renderer_);  // nothing queued may land over it
   std::memcpy(surface_->pixels, copy.pixels.data(), copy.pixels.size());
   const auto& w = now_.commands.front().words;
   canvas_.resume_frame(View{.left = real(w[1]), .top = real(w[2]), .angle = real(w[3])}, static_cast<Colour>(w[4]));
+  copy.used = frame_;
   ++restored_;
 }
 
-void StillLayer::keep_copies(std::size_t count) {
-  const bool repeated = matching_ || parted_ >= count;  // the first `count` commands are the last frame's
+void StillLayer::keep_copy(std::size_t count) {
+  if (std::find(points_.begin(), points_.end(), count) == points_.end()) return;
+  Copy* slot = nullptr;
   for (Copy& c : copies_) {
-    if (c.point != count || c.fresh || (c.valid && repeated)) continue;
-    SDL_RenderFlush(renderer_);
-    const auto bytes = static_cast<std::size_t>(surface_->h) * static_cast<std::size_t>(surface_->pitch);
-    c.pixels.resize(bytes);
-    std::memcpy(c.pixels.data(), surface_->pixels, bytes);
-    c.fresh = true;
-    ++copies_made_;
+    if (c.alive && c.point == count) return;  // kept already
+    if (slot == nullptr || c.point == 0 || (slot->point != 0 && c.used < slot->used)) slot = &c;
   }
+  SDL_RenderFlush(renderer_);
+  const auto bytes = static_cast<std::size_t>(surface_->h) * static_cast<std::size_t>(surface_->pitch);
+  slot->pixels.resize(bytes);
+  std::memcpy(slot->pixels.data(), surface_->pixels, bytes);
+  slot->point = count;
+  slot->prefix.commands.assign(now_.commands.begin(), now_.commands.begin() + static_cast<std::ptrdiff_t>(count));
+  slot->prefix.texts = now_.texts;
+  slot->alive = true;
+  slot->used = frame_;
+  ++copies_made_;
 }
 
 void StillLayer::close_frame() {
   settle();
   in_frame_ = false;
-  const std::size_t common = matching_ ? now_.commands.size() : parted_;
-  for (Copy& c : copies_) {
-    c.valid = c.point != 0 && (c.fresh || (c.valid && c.point <= common));
-    c.fresh = false;
-  }
-  recent_.push_back(common);
+  recent_.push_back(matching_ ? now_.commands.size() : parted_);
   if (recent_.size() > kRecent) recent_.erase(recent_.begin());
   choose_points();
   std::swap(now_, last_);
@@ -244,31 +243,20 @@ void StillLayer::close_frame() {
 void StillLayer::choose_points() {
   // The points where frames parted more than once lately, the newest first: a point met once
   // (a tower placed, a screen changed) would cost a copy for nothing.
-  std::array<std::size_t, kCopies> wanted{};
+  points_.fill(0);
   std::size_t n = 0;
   for (auto p = recent_.rbegin(); p != recent_.rend() && n < kCopies; ++p) {
     if (*p < kShallowest || std::count(recent_.begin(), recent_.end(), *p) < 2 ||
-        std::find(wanted.begin(), wanted.begin() + static_cast<std::ptrdiff_t>(n), *p) !=
-            wanted.begin() + static_cast<std::ptrdiff_t>(n)) {
+        std::find(points_.begin(), points_.end(), *p) != points_.end()) {
       continue;
     }
-    wanted[n++] = *p;
+    points_[n++] = *p;
   }
-  const auto chosen = [&](std::size_t point) {
-    return std::find(wanted.begin(), wanted.begin() + static_cast<std::ptrdiff_t>(n), point) !=
-           wanted.begin() + static_cast<std::ptrdiff_t>(n);
-  };
+  // Copies at a point no longer chosen are let go (their buffers stay for the next).
   for (Copy& c : copies_) {
-    if (c.point != 0 && !chosen(c.point)) c = Copy{.pixels = std::move(c.pixels)};
-  }
-  for (std::size_t k = 0; k < n; ++k) {
-    if (std::any_of(copies_.begin(), copies_.end(), [&](const Copy& c) { return c.point == wanted[k]; })) continue;
-    for (Copy& c : copies_) {
-      if (c.point == 0) {
-        c.point = wanted[k];
-        c.valid = false;
-        break;
-      }
+    if (c.point != 0 && std::find(points_.begin(), points_.end(), c.point) == points_.end()) {
+      c.point = 0;
+      c.alive = false;
     }
   }
 }

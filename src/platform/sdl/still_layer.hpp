@@ -1,9 +1,9 @@
 // The software target's still layer. Most of a frame's bottom (the background, the road, the
 // grid, the sheep at their bases) is drawn alike frame after frame, under the things that move.
-// The layer keeps each frame's drawing commands and, at a few points of that stream, a copy of
-// the pixels drawn so far. When a frame's commands from its start are the very ones of the last
-// frame up to such a point, the frame gets that copy back instead of drawing them, and draws the
-// rest as it comes.
+// The layer keeps, at a few points of a frame's stream of drawing commands, a copy of the pixels
+// drawn so far with the commands that drew them. When a frame's commands from its start are the
+// very ones of a copy, the frame gets that copy back instead of drawing them, and draws the rest
+// as it comes. The points are where recent frames parted from the frame before them.
 //
 // Exact by construction: a frame's pixels are a function of its commands alone (it starts with
 // a clear of the whole screen, and what a command draws depends only on its arguments, the
@@ -25,8 +25,9 @@ namespace fg {
 
 class StillLayer final : public Canvas {
  public:
-  // At most this many copies of a frame's pixels are kept, at as many points.
-  static constexpr std::size_t kCopies = 3;
+  // At most this many copies of frames' pixels are kept, at as many points or fewer: frames
+  // that take turns between two looks (the towers pulse) keep a copy of each.
+  static constexpr std::size_t kCopies = 4;
   // A frame's commands past this many are drawn as they come and kept from no copy.
   static constexpr std::size_t kMaxKept = 1 << 16;
   // A copy after fewer commands than this (the clear and little else) saves nothing.
@@ -72,22 +73,25 @@ class StillLayer final : public Canvas {
   };
   struct Copy {
     std::size_t point = 0;  // the pixels after this many commands; 0: the slot is unused
-    bool valid = false;     // they are the last frame's after its first `point` commands
-    bool fresh = false;     // taken in this frame
+    Record prefix;          // those commands
     std::vector<std::uint8_t> pixels;
+    bool alive = false;     // this frame's commands so far are its own
+    long used = 0;          // the frame it was last kept or put back in
   };
 
   // False for a command drawn as it comes: outside a frame, or past the commands kept.
   bool keeping();
   void add(const Command& command);
-  bool same_as_last(std::size_t i) const;
+  // Command `i` of this frame is the record's (which holds more than `i`).
+  bool same(const Record& record, std::size_t i) const;
   void draw(const Command& command);
-  // While the frame holds its commands back: the pixels after its first `count` commands, from
-  // the deepest copy that fits and then drawing.
+  // Ends the holding back: the pixels after this frame's first `count` commands, from the
+  // deepest copy of them there is and then drawing.
   void resolve(std::size_t count);
-  // Copies the pixels for any slot that wants them after `count` commands of this frame.
-  void keep_copies(std::size_t count);
-  void restore(const Copy& copy);
+  // Keeps a copy of the pixels after this frame's first `count` commands if that is one of the
+  // points and no copy of the same commands is kept.
+  void keep_copy(std::size_t count);
+  void restore(Copy& copy);
   void close_frame();
   void choose_points();
 
@@ -97,12 +101,13 @@ class StillLayer final : public Canvas {
   const Catalog& catalog_;
   Record now_, last_;
   std::array<Copy, kCopies> copies_;
+  std::array<std::size_t, kCopies> points_{};  // where copies are kept; 0: none
   std::vector<std::size_t> recent_;  // where the last frames parted from theirs, newest last
   bool in_frame_ = false;
   bool holding_ = false;   // nothing of this frame drawn yet
   bool matching_ = false;  // every command so far is the last frame's
   std::size_t parted_ = 0;   // else: the first that is not
-  std::size_t hold_to_ = 0;  // the deepest valid copy's point
+  long frame_ = 0;
   long restored_ = 0, copies_made_ = 0;
 };
 
