@@ -46,9 +46,13 @@ void sin_cos_degrees(double degrees, double& s, double& c) {
     s = c = std::nan("");
     return;
   }
-  double turn = std::fmod(degrees, 360);
+  // A turn within one revolution is its own remainder (fmod is exact), so the usual case skips
+  // the library's call; likewise the rounding of a value in 0..4, halves up as std::round does.
+  double turn = degrees >= 0 && degrees < 360 ? degrees : std::fmod(degrees, 360);
   if (turn < 0) turn += 360;
-  const double quarter = std::round(turn / 90);
+  const double quarters = turn / 90;
+  double quarter = static_cast<double>(static_cast<int>(quarters));  // the whole part: 0..4
+  if (quarters - quarter >= 0.5) quarter += 1;
   const double rest = (turn - quarter * 90) * kRadiansPerDegree;  // -45..45 degrees
   const double rs = std::sin(rest), rc = std::cos(rest);
   switch (static_cast<int>(quarter) % 4) {

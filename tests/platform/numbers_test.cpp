@@ -1,9 +1,13 @@
 // Rounding, numbers as text, characters by code and the direction conventions.
 #include "platform/numbers.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <string>
+#include <vector>
 
 namespace fg {
 namespace {
@@ -67,6 +71,40 @@ TEST(Numbers, SineAndCosineInDegreesAreExactAtQuarterTurns) {
   EXPECT_NEAR(dsin(30), 0.5, 1e-15);
   EXPECT_NEAR(dcos(60), 0.5, 1e-15);
   EXPECT_NEAR(dsin(225), -std::sqrt(0.5), 1e-15);
+}
+
+// The quick paths of the turn (no remainder taken within one revolution, the quarter rounded
+// by hand) and both parts at once give the same bits as the plain library formula, at the
+// quarter turns' halves, the edges of a revolution and far out.
+TEST(Numbers, SineAndCosineMatchThePlainFormulaBitForBit) {
+  const auto plain = [](double degrees, bool want_sin) {
+    double turn = std::fmod(degrees, 360);
+    if (turn < 0) turn += 360;
+    const double quarter = std::round(turn / 90);
+    const double rest = (turn - quarter * 90) * (std::numbers::pi / 180);
+    const double rs = std::sin(rest), rc = std::cos(rest);
+    double s = 0, c = 0;
+    switch (static_cast<int>(quarter) % 4) {
+      case 0: s = rs; c = rc; break;
+      case 1: s = rc; c = -rs; break;
+      case 2: s = -rs; c = -rc; break;
+      default: s = -rc; c = rs; break;
+    }
+    return (want_sin ? s : c) + 0.0;
+  };
+  std::vector<double> angles{0.0, -0.0, 45, 45 - 1e-13, 45 + 1e-13, 135, 225, 315, 359.99999999999994,
+                             360, -1e-300, -45, -315, 405, 1e6 + 45, -1e9 - 135, 1e300, -1e300,
+                             std::nextafter(360.0, 0.0), 1e-320};
+  for (int i = -3600; i <= 3600; ++i) angles.push_back(i * 0.1 + 1e-9 * (i % 7));
+  for (double degrees : angles) {
+    SCOPED_TRACE(testing::Message() << std::hexfloat << degrees);
+    const double s = dsin(degrees), c = dcos(degrees);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(s), std::bit_cast<std::uint64_t>(plain(degrees, true)));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(c), std::bit_cast<std::uint64_t>(plain(degrees, false)));
+    const LengthDir d = lengthdir(2.5, degrees);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(d.x), std::bit_cast<std::uint64_t>(lengthdir_x(2.5, degrees)));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(d.y), std::bit_cast<std::uint64_t>(lengthdir_y(2.5, degrees)));
+  }
 }
 
 TEST(Numbers, DirectionsTurnCounterclockwiseWithYDown) {
