@@ -67,12 +67,13 @@ DemonCompanion::DemonCompanion(World& w, const CompanionRow& row) : Object(w, st
 void DemonCompanion::on_create() {
   World& w = world();
   bar_.load(w.catalog());
+  aim_ = w.query_kind(row_.aim);
   jump_to(row_.x, row_.y);
   w.effects().create(EffectKind::smoke, x, y, EffectSize::large, kLightRed, true, w.random());
 }
 
 void DemonCompanion::on_step() {
-  if (const Object* aim = world().first(row_.aim)) move_towards_point(aim->x, aim->y, kSpeed);
+  if (const Object* aim = world().first(aim_)) move_towards_point(aim->x, aim->y, kSpeed);
 }
 
 void DemonCompanion::on_alarm(int index) {
@@ -116,6 +117,7 @@ demonatkobj::demonatkobj(World& w) : Object(w, "demonatkobj") {
 void demonatkobj::on_create() {
   image_blend = colours::white;
   alarm[colour] = 1;
+  aim_ = world().query_kind("follow3obj");
 }
 
 void demonatkobj::on_alarm(int index) {
@@ -124,7 +126,7 @@ void demonatkobj::on_alarm(int index) {
 
 void demonatkobj::on_step() {
   World& w = world();
-  if (const Object* aim = w.first("follow3obj")) move_towards_point(aim->x, aim->y, kSpeed);
+  if (const Object* aim = w.first(aim_)) move_towards_point(aim->x, aim->y, kSpeed);
   if (w.random().chance(kSparkOneIn)) {
     w.effects().create(EffectKind::spark, x, y, EffectSize::medium, image_blend, true, w.random());
   }

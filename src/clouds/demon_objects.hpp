@@ -51,6 +51,7 @@ class DemonCompanion : public Object {
  private:
   void shot(Object& bullet);
   const CompanionRow& row_;
+  KindId aim_ = kNone;  // the aim point's kind, found once
   HealthBar bar_;
 };
 
@@ -75,6 +76,9 @@ class demonatkobj final : public Object {
   void on_alarm(int index) override;
 
   Colour ccolor = colours::white;
+
+ private:
+  KindId aim_ = kNone;  // `follow3obj`, found once
 };
 
 struct AimRow {

@@ -32,6 +32,7 @@ gridobj::gridobj(World& w, int number) : Object(w, member("gridobj", number)), n
 
 void gridobj::on_create() {
   World& w = world();
+  clouds_ = w.query_kind("enemy");
   GameState& s = game_state(w);
   const double value = s.grid(number_);
   const int code = towers::cell_code(value);
@@ -86,7 +87,7 @@ void gridobj::fire_check() {
   alarm[fire] = 1;
   const int code = towers::cell_code(s.grid(number_));
   if (code == 0) return;
-  Object* target = w.nearest("enemy", x, y);
+  Object* target = w.nearest(clouds_, x, y);
   if (target == nullptr) return;
   // Only the nearest cloud by position is measured, box to box; a gap equal to the range
   // does not fire.

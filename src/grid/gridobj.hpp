@@ -57,6 +57,7 @@ class gridobj final : public Object {
   int number_;
   PictureId tower_picture_ = kNone;
   PictureId pad_picture_ = kNone;
+  KindId clouds_ = kNone;  // `enemy`, found once for the aim of every firing check
 };
 
 }  // namespace fg

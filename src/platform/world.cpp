@@ -2,6 +2,7 @@
 #include "platform/world.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -47,6 +48,7 @@ KindId World::intern(std::string_view name) {
   kind_ids_.emplace(std::string(name), id);
   by_kind_.emplace_back();
   alive_count_.push_back(0);
+  kind_has_dead_.push_back(false);
   return id;
 }
 
@@ -215,10 +217,18 @@ void World::unlink(Object& o) {
   o.alive_ = false;
   by_id_.erase(o.id_);
   --alive_count_[static_cast<std::size_t>(o.kind_id_)];
+  mark_dead_in(o.kind_id_);
   if (o.family_id_ != kNone && o.family_id_ != o.kind_id_) {
     --alive_count_[static_cast<std::size_t>(o.family_id_)];
+    mark_dead_in(o.family_id_);
   }
   any_dead_ = true;
+}
+
+void World::mark_dead_in(KindId kind) {
+  if (kind_has_dead_[static_cast<std::size_t>(kind)]) return;
+  kind_has_dead_[static_cast<std::size_t>(kind)] = true;
+  dead_kinds_.push_back(kind);
 }
 
 void World::destroy(Object& object) {
@@ -246,8 +256,11 @@ int World::count(std::string_view kind) const {
 
 Object* World::first(std::string_view kind) const {
   const KindId k = query_id(kind);
-  if (k == kNone) return nullptr;
-  for (Object* o : by_kind_[static_cast<std::size_t>(k)]) {
+  return k == kNone ? nullptr : first(k);
+}
+
+Object* World::first(KindId kind) const {
+  for (Object* o : by_kind_[static_cast<std::size_t>(kind)]) {
     if (o->alive_) return o;
   }
   return nullptr;
@@ -270,10 +283,13 @@ std::vector<Object*> World::all(std::string_view kind) const {
 
 Object* World::nearest(std::string_view kind, double px, double py) const {
   const KindId k = query_id(kind);
-  if (k == kNone) return nullptr;
+  return k == kNone ? nullptr : nearest(k, px, py);
+}
+
+Object* World::nearest(KindId kind, double px, double py) const {
   Object* best = nullptr;
   double best_d = std::numeric_limits<double>::infinity();
-  for (Object* o : by_kind_[static_cast<std::size_t>(k)]) {
+  for (Object* o : by_kind_[static_cast<std::size_t>(kind)]) {
     if (!o->alive_) continue;
     const double d = (o->x - px) * (o->x - px) + (o->y - py) * (o->y - py);
     if (d < best_d) { best_d = d; best = o; }
@@ -405,8 +421,11 @@ void World::run_timers() {
   const std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Object& o = *objects_[i];
-    for (int a = 0; a < Alarms::kCount && o.alive_ && o.alarm.running_ >> a; ++a) {
-      if (!(o.alarm.running_ & (1u << a))) continue;
+    for (int a = 0; a < Alarms::kCount && o.alive_; ++a) {
+      // On to the next running timer as they stand now (a handler may start or stop others).
+      const unsigned ahead = o.alarm.running_ >> a;
+      if (ahead == 0) break;
+      a += std::countr_zero(ahead);
       double& value = o.alarm.value_[static_cast<std::size_t>(a)];
       // A timer set earlier in this frame (even by another object's timer) waits a frame.
       if (o.alarm.set_frame_[static_cast<std::size_t>(a)] == frame_) continue;
@@ -584,10 +603,14 @@ void World::run_outside_and_animation() {
 void World::free_dead() {
   if (!any_dead_) return;
   any_dead_ = false;
-  for (auto& list : by_kind_) {
+  // Only the lists of kinds that lost an object can hold the dead.
+  for (const KindId k : dead_kinds_) {
+    auto& list = by_kind_[static_cast<std::size_t>(k)];
     list.erase(std::remove_if(list.begin(), list.end(), [](Object* o) { return !o->alive_; }),
                list.end());
+    kind_has_dead_[static_cast<std::size_t>(k)] = false;
   }
+  dead_kinds_.clear();
   auto split = std::stable_partition(objects_.begin(), objects_.end(),
                                      [](const std::unique_ptr<Object>& o) { return o->alive_; });
   objects_.erase(split, objects_.end());

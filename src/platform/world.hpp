@@ -163,6 +163,15 @@ class World {
   bool exists(std::string_view kind) const;
   int count(std::string_view kind) const;
   Object* first(std::string_view kind) const;  // the oldest living one
+  // A kind (or family) found once for a handler that asks about it every frame; the queries by
+  // it answer as those by its name, without looking the name up each time.
+  KindId query_kind(std::string_view kind) {
+    kinds_.check(kind);
+    return intern(kind);
+  }
+  bool exists(KindId kind) const { return count(kind) > 0; }
+  int count(KindId kind) const { return alive_count_[static_cast<std::size_t>(kind)]; }
+  Object* first(KindId kind) const;
   template <class T> T* first_as(std::string_view kind) const { return dynamic_cast<T*>(first(kind)); }
   Object* find(ObjectId id) const;             // null once destroyed
   // Runs `fn` as every living object of a kind, in creation order. Objects destroyed during
@@ -183,6 +192,7 @@ class World {
   }
   std::vector<Object*> all(std::string_view kind) const;  // a snapshot, in creation order
   Object* nearest(std::string_view kind, double px, double py) const;
+  Object* nearest(KindId kind, double px, double py) const;
   double gap_to_nearest(const Object& from, std::string_view kind) const;  // large when none
   static double gap(const Object& a, const Object& b);  // between bounding boxes, 0 overlapping
   Object* overlapping_at(const Object& self, double px, double py, std::string_view kind) const;
@@ -241,6 +251,7 @@ class World {
   void end_frame();
   void change_room(bool game_start);
   void unlink(Object& object);
+  void mark_dead_in(KindId kind);
   void free_dead();
   void partner_candidates(KindId partner, const MaskShape& area, long phase_seq,
                           std::vector<GridHit>& out);
@@ -272,6 +283,8 @@ class World {
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<std::vector<Object*>> by_kind_;  // by kind and by family, in creation order
   std::vector<int> alive_count_;
+  std::vector<KindId> dead_kinds_;     // the lists holding an object unlinked since the last sweep
+  std::vector<bool> kind_has_dead_;  // by kind: listed in dead_kinds_
   std::vector<SpatialGrid> grids_;
   long overlap_pass_ = 0;
   std::vector<Object*> draw_order_;

@@ -70,6 +70,7 @@ int sheepbase::element() const { return base_element_or_none(game_state(world())
 void sheepbase::on_create() {
   World& w = world();
   GameState& s = game_state(w);
+  clouds_ = w.query_kind("enemy");
   firing = 0;
   etype.clear();
   dmg = std::string(kNoDamage);
@@ -193,19 +194,19 @@ void sheepbase::gain_and_attack() {
   GameState& s = game_state(w);
   const int e = element();
   if (e == 0 || e == kBasic) return;
-  const Object* target = w.nearest("enemy", x, y);
+  // A sheep reloading neither gains nor fires, so no cloud is measured for it.
+  if (firing != 0) return;
+  const Object* target = w.nearest(clouds_, x, y);
   if (target == nullptr) return;
   // Only the nearest cloud by position is measured, box to box.
   const double gap = World::gap(*this, *target);
-  const bool ready = firing == 0;
   const bool legend_attacks = e == kLegend && s.legendsheep == 5;
   SheepVars& sheep = s.sheep(base_);
 
   // The exp tests come before the attack and need a ready sheep: one gain per shot.
-  if (e != kLegend && ready && gap < kSheepRangePx) exp_step(sheep, kShotGain);
-  if (legend_attacks && ready && gap < kLegendRangePx) exp_step(sheep, kShotGain);
+  if (e != kLegend && gap < kSheepRangePx) exp_step(sheep, kShotGain);
+  if (legend_attacks && gap < kLegendRangePx) exp_step(sheep, kShotGain);
 
-  if (!ready) return;
   if (e != kLegend && s.element_level(e) >= 1 && gap < kSheepRangePx) fire(*target, s.frate / 3);
   // The legend sheep reaches any cloud, twice as often.
   if (legend_attacks) fire(*target, s.frate / 6);

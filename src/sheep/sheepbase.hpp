@@ -59,6 +59,7 @@ class sheepbase final : public Object {
   const SheepBaseRow& row_;
   int base_;
   double reload_carry_ = 0;  // the fraction of a frame owed by the last reload
+  KindId clouds_ = kNone;    // `enemy`, found once for the aim of every frame
 };
 
 // The info marker: shown only between rounds; the toggle under it takes the taps.
