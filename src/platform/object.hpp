@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/canvas.hpp"
@@ -179,6 +180,17 @@ class Object {
 
  private:
   friend class World;
+  template <class T> friend void note_finger_handlers(Object& object);
+  // The finger's handlers a kind overrides, a bit each; an object of a kind not noted answers
+  // them all.
+  enum FingerHandler : unsigned {
+    kPress = 1,
+    kHold = 2,
+    kRelease = 4,
+    kGlobalPress = 8,
+    kGlobalHold = 16,
+    kGlobalRelease = 32,
+  };
   struct Overlap {
     KindId partner;
     std::function<void(Object&)> handler;
@@ -198,6 +210,22 @@ class Object {
   PathEnd path_end_action_ = PathEnd::stop;
   double path_x0_ = 0, path_y0_ = 0;  // where the path's first point was placed
   std::vector<Overlap> overlaps_;
+  unsigned finger_handlers_ = ~0u;
 };
+
+// Notes which of the finger's handlers kind T overrides (directly or through a base between),
+// so a press, hold or release is tested only against objects that answer it: the others'
+// handlers are empty, and testing whether the finger is over them changes nothing.
+template <class T> void note_finger_handlers(Object& object) {
+  using Empty = void (Object::*)();
+  unsigned h = 0;
+  if constexpr (!std::is_same_v<decltype(&T::on_press), Empty>) h |= Object::kPress;
+  if constexpr (!std::is_same_v<decltype(&T::on_hold), Empty>) h |= Object::kHold;
+  if constexpr (!std::is_same_v<decltype(&T::on_release), Empty>) h |= Object::kRelease;
+  if constexpr (!std::is_same_v<decltype(&T::on_global_press), Empty>) h |= Object::kGlobalPress;
+  if constexpr (!std::is_same_v<decltype(&T::on_global_hold), Empty>) h |= Object::kGlobalHold;
+  if constexpr (!std::is_same_v<decltype(&T::on_global_release), Empty>) h |= Object::kGlobalRelease;
+  object.finger_handlers_ = h;
+}
 
 }  // namespace fg

@@ -439,22 +439,31 @@ void World::run_timers() {
   }
 }
 
-void World::dispatch_press(double rx, double ry) {
-  const std::size_t n = objects_.size();
+// Runs `local` as each living object that answers it and lies under (rx, ry), then `global` as
+// each that answers that, both in creation order. Each walk takes the objects as they stand at
+// its start: those made by a local handler get the global one.
+template <class Local, class Global>
+void World::dispatch_finger(unsigned local_bit, Local local, unsigned global_bit, Global global,
+                            double rx, double ry) {
+  std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Object& o = *objects_[i];
-    if (o.alive_ && o.contains_point(rx, ry)) o.on_press();
+    if (o.alive_ && (o.finger_handlers_ & local_bit) && o.contains_point(rx, ry)) (o.*local)();
   }
-  each_snapshot([](Object& o) { o.on_global_press(); });
+  n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Object& o = *objects_[i];
+    if (o.alive_ && (o.finger_handlers_ & global_bit)) (o.*global)();
+  }
+}
+
+void World::dispatch_press(double rx, double ry) {
+  dispatch_finger(Object::kPress, &Object::on_press, Object::kGlobalPress, &Object::on_global_press, rx, ry);
 }
 
 void World::dispatch_release(double rx, double ry) {
-  const std::size_t n = objects_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Object& o = *objects_[i];
-    if (o.alive_ && o.contains_point(rx, ry)) o.on_release();
-  }
-  each_snapshot([](Object& o) { o.on_global_release(); });
+  dispatch_finger(Object::kRelease, &Object::on_release, Object::kGlobalRelease,
+                  &Object::on_global_release, rx, ry);
 }
 
 void World::run_input() {
@@ -510,13 +519,8 @@ void World::run_input() {
     }
   }
   if (finger_down_) {
-    const double fx = finger_x(), fy = finger_y();
-    const std::size_t n = objects_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Object& o = *objects_[i];
-      if (o.alive_ && o.contains_point(fx, fy)) o.on_hold();
-    }
-    each_snapshot([](Object& o) { o.on_global_hold(); });
+    dispatch_finger(Object::kHold, &Object::on_hold, Object::kGlobalHold, &Object::on_global_hold,
+                    finger_x(), finger_y());
   }
 }
 

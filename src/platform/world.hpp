@@ -57,7 +57,12 @@ struct RoomDef {
 
   template <class T, class... Args>
   RoomDef& place(double px, double py, Args... args) {
-    objects.push_back({[=](World& w) { return std::unique_ptr<Object>(new T(w, args...)); }, px, py});
+    objects.push_back({[=](World& w) {
+                         auto made = std::unique_ptr<Object>(new T(w, args...));
+                         note_finger_handlers<T>(*made);
+                         return made;
+                       },
+                       px, py});
     return *this;
   }
 };
@@ -148,6 +153,7 @@ class World {
   template <class T, class... Args>
   T& create(double px, double py, Args&&... args) {
     auto made = std::make_unique<T>(*this, std::forward<Args>(args)...);
+    note_finger_handlers<T>(*made);
     T& ref = *made;
     adopt(std::move(made), px, py);
     return ref;
@@ -255,6 +261,9 @@ class World {
   void free_dead();
   void partner_candidates(KindId partner, const MaskShape& area, long phase_seq,
                           std::vector<GridHit>& out);
+  template <class Local, class Global>
+  void dispatch_finger(unsigned local_bit, Local local, unsigned global_bit, Global global, double rx,
+                       double ry);
   void dispatch_press(double rx, double ry);
   void dispatch_release(double rx, double ry);
   template <class F> void each_snapshot(F&& fn);
