@@ -9,6 +9,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace fg {
 
@@ -47,6 +50,27 @@ int greatest_inside(int k, int m, double inverse) {
   return x;
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define FG_SOLID_WIDE 1
+const bool kWide = __builtin_cpu_supports("avx2");
+
+// Eight pixels at a time, for runs of eight or more, where the processor has AVX2: the same
+// steps as SolidBlend's four at a time below, the last eight blended from their first values.
+__attribute__((target("avx2"))) void blend_run_eight(Uint32* out, int count, __m128i keep, __m128i up) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i keep16 = _mm256_broadcastsi128_si256(keep), up16 = _mm256_broadcastsi128_si256(up);
+  const __m256i last = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + count - 8));
+  for (int i = 0; i < count; i += 8) {
+    const bool tail = i + 8 > count;
+    Uint32* at = tail ? out + count - 8 : out + i;
+    const __m256i d = tail ? last : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i lo = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), keep16), 8), up16);
+    const __m256i hi = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), keep16), 8), up16);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), _mm256_packus_epi16(lo, hi));
+  }
+}
+#endif
+
 // SDL's blit of one translucent colour over pixels (see pixel_blend.hpp): each channel becomes
 // (colour * a >> 8) + (pixel * (255 - a) >> 8), the alpha (a * 255 >> 8) + (alpha * (255 - a) >> 8).
 // The colour's share is the same for every pixel; no channel's sum passes 254.
@@ -67,6 +91,12 @@ class SolidBlend {
       std::fill(out, out + count, pixel_);
       return;
     }
+#ifdef FG_SOLID_WIDE
+    if (count >= 8 && kWide) {
+      blend_run_eight(out, count, keep16_, up16_);
+      return;
+    }
+#endif
     int i = 0;
 #ifdef __SSE2__
     if (count >= 4) {
@@ -110,7 +140,7 @@ bool in_order(const int* indices, int index_count, int vertex_count, ExactFill::
     if (rim < 3 || index_count != 3 * rim) return false;
     for (int i = 0; i < rim; ++i) {
       const int* t = indices + 3 * i;
-      if (t[0] != 0 || t[1] != 1 + i || t[2] != 1 + (i + 1) % rim) return false;
+      if (t[0] != 0 || t[1] != 1 + i || t[2] != (i + 1 < rim ? 2 + i : 1)) return false;
     }
     return true;
   }
@@ -412,14 +442,21 @@ bool ExactFill::fill(const SDL_Vertex* vertices, int vertex_count, const int* in
     }
     const Shape* shape = recall(vertex_count, indices, index_count, layout);
     if (shape != nullptr && shape->single) {
-      // Its rows, moved to the first vertex and cut to the clip.
+      // Its rows, moved to the first vertex, and cut to the clip unless its box lies inside.
       const int px = ox / 2, py = oy / 2;
       const int top = clip.y, bottom = clip.y + clip.h, left = clip.x, right = clip.x + clip.w;
       const Row* rows = rows_.data() + shape->row_at;
-      for (std::uint32_t i = 0; i < shape->row_count; ++i) {
-        const int y = py + rows[i].y;
+      const Row* end = rows + shape->row_count;
+      if (min_x / 2 >= left && max_x / 2 <= right && min_y / 2 >= top && max_y / 2 <= bottom) {
+        Uint32* const origin = row_at(py) + px;
+        const auto pitch = static_cast<std::ptrdiff_t>(target_->pitch / 4);
+        for (; rows != end; ++rows) blend.run(origin + rows->y * pitch + rows->x0, rows->x1 - rows->x0);
+        return true;
+      }
+      for (; rows != end; ++rows) {
+        const int y = py + rows->y;
         if (y < top || y >= bottom) continue;
-        const int x0 = std::max(px + rows[i].x0, left), x1 = std::min(px + rows[i].x1, right);
+        const int x0 = std::max(px + rows->x0, left), x1 = std::min(px + rows->x1, right);
         if (x0 < x1) blend.run(row_at(y) + x0, x1 - x0);
       }
       return true;

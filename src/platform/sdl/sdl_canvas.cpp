@@ -360,11 +360,17 @@ void SdlCanvas::circle(double x, double y, double radius, Colour colour, double 
     end_shape(inner > 0, ExactFill::Layout::quads);
     return;
   } else {
-    add_vertex(x, y);
+    // The centre, then the rim; triangle i joins the centre to rim points i and i + 1.
+    vertices_.resize(static_cast<std::size_t>(n) + 1);
+    indices_.resize(3 * static_cast<std::size_t>(n));
+    vertices_[0] = SDL_Vertex{to_screen(x, y), shape_colour_, SDL_FPoint{0, 0}};
     for (int i = 0; i < n; ++i) {
       const auto [px, py] = rim(i, radius);
-      add_vertex(px, py);
-      indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % n});
+      vertices_[static_cast<std::size_t>(i) + 1] = SDL_Vertex{to_screen(px, py), shape_colour_, SDL_FPoint{0, 0}};
+      int* t = &indices_[3 * static_cast<std::size_t>(i)];
+      t[0] = 0;
+      t[1] = 1 + i;
+      t[2] = i + 1 < n ? 2 + i : 1;
     }
   }
   end_shape(true, ExactFill::Layout::fan);
