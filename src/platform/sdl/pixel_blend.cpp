@@ -204,6 +204,20 @@ void blend_faded_pixels(const std::uint32_t* source, std::uint32_t* target, int 
   }
 }
 
+void modulate_pixels(std::uint32_t* pixels, std::size_t count, std::uint32_t alpha, std::uint32_t red,
+                     std::uint32_t green, std::uint32_t blue) {
+  // Each channel through a table of its 256 values, already in its place in the pixel.
+  const std::uint32_t mods[4] = {alpha, red, green, blue};
+  std::uint32_t scaled[4][256];
+  for (int c = 0; c < 4; ++c) {
+    for (std::uint32_t v = 0; v < 256; ++v) scaled[c][v] = (v * (mods[c] & 255) / 255) << (24 - 8 * c);
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t p = pixels[i];
+    pixels[i] = scaled[0][p >> 24] | scaled[1][(p >> 16) & 255] | scaled[2][(p >> 8) & 255] | scaled[3][p & 255];
+  }
+}
+
 namespace {
 
 // Shorter clear or opaque stretches are blended with their neighbours: a run costs more than the

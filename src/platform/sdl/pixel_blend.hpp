@@ -5,6 +5,7 @@
 // (a * 255 >> 8) + (pixel alpha * (255 - a) >> 8).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,11 @@ void blend_pixels(const std::uint32_t* source, std::uint32_t* target, int count)
 // integers: the source alpha becomes sa = a * fade / 255, each colour c * sa / 255, and each
 // channel of the pixel that source plus pixel * (255 - sa) / 255; sa = 0 leaves the pixel.
 void blend_faded_pixels(const std::uint32_t* source, std::uint32_t* target, int count, std::uint32_t fade);
+
+// SDL's colour and alpha modulation of 32-bit ARGB pixels, in place: each channel c becomes
+// c * mod / 255 (`alpha` for the alpha channel, `red`, `green`, `blue` for the colours).
+void modulate_pixels(std::uint32_t* pixels, std::size_t count, std::uint32_t alpha, std::uint32_t red,
+                     std::uint32_t green, std::uint32_t blue);
 
 // Where a picture's pixels are clear, opaque or in between, row by row, found once per picture:
 // a blend through it skips the clear runs, copies the opaque ones and blends only the rest, with

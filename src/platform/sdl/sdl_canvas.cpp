@@ -133,19 +133,9 @@ SDL_Texture* SdlCanvas::tinted(PictureId pic, int slot, const Frame& frame, Colo
   if (made == nullptr) {
     // The same arithmetic as the renderer's own colour and alpha modulation.
     ArgbImage copy = *frame.image;
-    const std::uint32_t mods[4] = {a, static_cast<std::uint32_t>(colour_red(blend)),
-                                   static_cast<std::uint32_t>(colour_green(blend)),
-                                   static_cast<std::uint32_t>(colour_blue(blend))};
-    std::uint32_t* px = copy.data();
-    const auto n = static_cast<std::size_t>(copy.width()) * static_cast<std::size_t>(copy.height());
-    for (std::size_t i = 0; i < n; ++i) {
-      std::uint32_t out = 0;
-      for (int c = 0; c < 4; ++c) {
-        const int shift = 24 - 8 * c;  // alpha, red, green, blue
-        out |= (((px[i] >> shift) & 255u) * mods[c] / 255) << shift;
-      }
-      px[i] = out;
-    }
+    modulate_pixels(copy.data(), static_cast<std::size_t>(copy.width()) * static_cast<std::size_t>(copy.height()), a,
+                    static_cast<std::uint32_t>(colour_red(blend)), static_cast<std::uint32_t>(colour_green(blend)),
+                    static_cast<std::uint32_t>(colour_blue(blend)));
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), copy.width(), copy.height(), 32,
                                                           copy.width() * 4, SDL_PIXELFORMAT_ARGB8888));
     TexturePtr texture = surface ? to_texture(surface.get()) : nullptr;
@@ -166,7 +156,7 @@ void SdlCanvas::draw_picture(PictureId pic, int frame, double x, double y, doubl
   const Frame* f = picture_frame(pic, frame, slot);
   if (f == nullptr || !f->texture || !(alpha > 0)) return;
   const bool opaque = f->opaque && alpha_byte(alpha) == 255;
-  const bool upright = view_.angle == 0 && (!std::isfinite(angle) || std::fmod(angle, 360.0) == 0);
+  const bool upright = view_.angle == 0 && (angle == 0 || !std::isfinite(angle) || std::fmod(angle, 360.0) == 0);
   if (surface_ != nullptr && f->uniform && opaque && !flip_x && !flip_y && (blend & 0xffffffu) == colours::white &&
       upright) {
     // One colour copied without blending, stretched or not: the renderer's copy writes that
@@ -434,12 +424,22 @@ bool SdlCanvas::blend_copy(const std::uint32_t* pixels, int pitch, const BlendRu
   SDL_RenderFlush(renderer_);
   // A mirrored copy is the picture reversed, laid where the unmirrored one would be.
   const int from = shown.x - to.x;
+  auto screen_row = [&](int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface_->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface_->pitch) +
+           shown.x;
+  };
+  // The screen's rows a picture covers come from far caches: the ones two rows on are asked for
+  // while this one is blended.
+  constexpr int kAhead = 2;
   for (int y = shown.y; y < shown.y + shown.h; ++y) {
+    if (y + kAhead < shown.y + shown.h) {
+      const auto* ahead = reinterpret_cast<const char*>(screen_row(y + kAhead));
+      for (int at = 0; at < shown.w * 4; at += 64) __builtin_prefetch(ahead + at, 1);
+      __builtin_prefetch(ahead + shown.w * 4 - 1, 1);
+    }
     const int row = flip_y ? to.y + to.h - 1 - y : y - to.y;
-    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface_->pixels) +
-                                                 static_cast<std::ptrdiff_t>(y) * surface_->pitch) +
-                shown.x;
-    runs.blend_row(pixels + static_cast<std::ptrdiff_t>(row) * pitch, row, from, from + shown.w, out, flip_x);
+    runs.blend_row(pixels + static_cast<std::ptrdiff_t>(row) * pitch, row, from, from + shown.w, screen_row(y), flip_x);
   }
   return true;
 }
