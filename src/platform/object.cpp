@@ -15,7 +15,7 @@ KindName member(std::string_view family, int number) {
 }
 
 Object::Object(World& world, KindName kind)
-    : alarm(world.frame_counter()), world_(world), kind_(std::move(kind)) {}
+    : alarm(world.frame_counter()), world_(world), catalog_(world.catalog()), kind_(std::move(kind)) {}
 
 Object::~Object() = default;
 
@@ -33,10 +33,6 @@ void Object::add_overlap(std::string_view partner, std::function<void(Object&)> 
 
 void Object::set_picture(std::string_view name) { sprite_index = world_.catalog().picture(name); }
 
-int Object::image_number() const {
-  if (sprite_index == kNone) return 1;
-  return std::max(1, world_.catalog().picture_def(sprite_index).frames);
-}
 
 void Object::draw_self(Canvas& canvas) const {
   if (sprite_index == kNone) return;
@@ -47,28 +43,11 @@ void Object::draw_self(Canvas& canvas) const {
                  image_alpha);
 }
 
-Box Object::bbox_at(double at_x, double at_y) const {
-  const PictureId mask = mask_index != kNone ? mask_index : sprite_index;
-  if (mask == kNone) return Box{at_x, at_y, at_x - 1, at_y - 1};  // empty: takes no part
-  const PictureDef& def = world_.catalog().picture_def(mask);
-  if (def.mask == Mask::none) return Box{at_x, at_y, at_x - 1, at_y - 1};
-  // A negative scale mirrors the picture about its origin.
-  double x1 = at_x - def.origin_x * image_xscale;
-  double x2 = at_x + (def.width - def.origin_x) * image_xscale;
-  double y1 = at_y - def.origin_y * image_yscale;
-  double y2 = at_y + (def.height - def.origin_y) * image_yscale;
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  return Box{x1, y1, x2, y2};
-}
-
-Box Object::bbox() const { return bbox_at(x, y); }
-
 bool Object::contains_point(double px, double py) const {
   const Box b = bbox();
   if (b.empty() || px < b.left || px > b.right || py < b.top || py > b.bottom) return false;
   const PictureId mask = mask_index != kNone ? mask_index : sprite_index;
-  if (world_.catalog().picture_def(mask).mask != Mask::ellipse) return true;
+  if (catalog_.picture_def(mask).mask != Mask::ellipse) return true;
   const double rx = (b.right - b.left) / 2, ry = (b.bottom - b.top) / 2;
   if (rx <= 0 || ry <= 0) return false;
   const double dx = (px - (b.left + rx)) / rx, dy = (py - (b.top + ry)) / ry;

@@ -2,11 +2,13 @@
 // handlers that kinds override. It knows no game kind.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.hpp"
@@ -198,6 +200,7 @@ class Object {
   void step_motion();
 
   World& world_;
+  const Catalog& catalog_;  // the world's, kept for the boxes every phase asks for
   KindName kind_;
   KindId kind_id_ = kNone;
   KindId family_id_ = kNone;
@@ -227,5 +230,27 @@ template <class T> void note_finger_handlers(Object& object) {
   if constexpr (!std::is_same_v<decltype(&T::on_global_release), Empty>) h |= Object::kGlobalRelease;
   object.finger_handlers_ = h;
 }
+
+inline int Object::image_number() const {
+  if (sprite_index == kNone) return 1;
+  return std::max(1, catalog_.picture_def(sprite_index).frames);
+}
+
+inline Box Object::bbox_at(double at_x, double at_y) const {
+  const PictureId mask = mask_index != kNone ? mask_index : sprite_index;
+  if (mask == kNone) return Box{at_x, at_y, at_x - 1, at_y - 1};  // empty: takes no part
+  const PictureDef& def = catalog_.picture_def(mask);
+  if (def.mask == Mask::none) return Box{at_x, at_y, at_x - 1, at_y - 1};
+  // A negative scale mirrors the picture about its origin.
+  double x1 = at_x - def.origin_x * image_xscale;
+  double x2 = at_x + (def.width - def.origin_x) * image_xscale;
+  double y1 = at_y - def.origin_y * image_yscale;
+  double y2 = at_y + (def.height - def.origin_y) * image_yscale;
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  return Box{x1, y1, x2, y2};
+}
+
+inline Box Object::bbox() const { return bbox_at(x, y); }
 
 }  // namespace fg
