@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace fg {
 
@@ -31,12 +32,30 @@ FontSet::~FontSet() {
   if (ready_) TTF_Quit();
 }
 
+const std::vector<unsigned char>& FontSet::file(bool bold) {
+  std::vector<unsigned char>& data = files_[bold ? 1 : 0];
+  if (read_[bold ? 1 : 0]) return data;
+  read_[bold ? 1 : 0] = true;
+  if (SDL_RWops* in = SDL_RWFromFile(font_path(bold).c_str(), "rb")) {
+    const Sint64 size = SDL_RWsize(in);
+    if (size > 0 && size < (Sint64{1} << 30)) {
+      data.resize(static_cast<std::size_t>(size));
+      if (SDL_RWread(in, data.data(), 1, data.size()) != data.size()) data.clear();
+    }
+    SDL_RWclose(in);
+  }
+  return data;
+}
+
 TTF_Font* FontSet::open(int line_px, bool bold) {
   if (!ready_) return nullptr;
   line_px = std::clamp(line_px, 4, 400);
   const auto key = std::make_pair(line_px, bold);
   if (auto it = open_.find(key); it != open_.end()) return it->second.get();
-  FontPtr font(TTF_OpenFont(font_path(bold).c_str(), line_px));
+  const std::vector<unsigned char>& data = file(bold);
+  SDL_RWops* in = data.empty() ? nullptr : SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+  // The font closes `in` itself, even when it cannot be opened.
+  FontPtr font(in == nullptr ? nullptr : TTF_OpenFontRW(in, 1, line_px));
   if (!font) {
     if (!warned_) {
       std::fprintf(stderr, "flockgate: cannot open %s: %s\n", font_path(bold).c_str(), TTF_GetError());

@@ -1,4 +1,6 @@
 // The DejaVu fonts, opened once at the sizes the catalogue names, and text laid out in blocks.
+// Each font file is read into memory once, the first time one of its sizes is opened: the
+// fonts then read their glyphs from there, not through the file a few bytes at a time.
 #pragma once
 
 #include <map>
@@ -26,10 +28,14 @@ class FontSet {
 
  private:
   TTF_Font* open(int line_px, bool bold);
+  // The whole file of the regular or bold face; empty when it cannot be read.
+  const std::vector<unsigned char>& file(bool bold);
 
   const Catalog& catalog_;
   bool ready_ = false;
   bool warned_ = false;
+  std::vector<unsigned char> files_[2];            // regular, bold; outlive the fonts below
+  bool read_[2] = {false, false};
   std::vector<TTF_Font*> by_id_;                   // null until first used
   std::map<std::pair<int, bool>, FontPtr> open_;   // by line height and boldness
 };

@@ -18,7 +18,8 @@ inline constexpr int kMaxPictureSide = 4096;  // a picture's side in pixels is c
 // A label's "{n}" is the frame number counted from 1.
 std::string label_for(std::string_view label, int frame);
 
-// Paints the catalogue's pictures, with the fonts of their labels opened as they are needed.
+// Paints the catalogue's pictures, with the fonts of their labels opened as they are needed
+// (shared with the canvas's texts).
 class PictureArt {
  public:
   explicit PictureArt(const Catalog& catalog);
@@ -29,6 +30,7 @@ class PictureArt {
   // The pixels of one frame of the picture (its size cut to 1 .. kMaxPictureSide); null for a
   // blank picture without a label, which shows nothing.
   std::unique_ptr<ArgbImage> paint(const PictureDef& def, int frame, Painting painting = Painting::fast);
+  FontSet& fonts() { return *fonts_; }
 
  private:
   std::unique_ptr<FontSet> fonts_;

@@ -25,7 +25,7 @@ bool numbered(std::string_view label) { return label.find("{n}") != std::string_
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Catalog& catalog, Target target, SDL_Surface* surface)
-    : renderer_(renderer), catalog_(catalog), target_(target), fonts_(catalog), art_(catalog) {
+    : renderer_(renderer), catalog_(catalog), target_(target), art_(catalog) {
   if (target_ == Target::software && surface != nullptr && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
     exact_ = std::make_unique<ExactFill>(surface);
     surface_ = surface;
@@ -452,7 +452,7 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
   TextPicture* t = texts_.find(key_);
   if (t == nullptr) {
     TextPicture made;
-    SurfacePtr block = render_block(fonts_.font(style.font), text, style.colour, style.halign);
+    SurfacePtr block = render_block(art_.fonts().font(style.font), text, style.colour, style.halign);
     if (block) {
       made.texture = to_texture(block.get());
       made.width = block->w;

@@ -111,8 +111,7 @@ class SdlCanvas final : public Canvas {
   Target target_;
   View view_;
   double cos_ = 1, sin_ = 0;  // of the view's angle
-  FontSet fonts_;  // the texts'
-  PictureArt art_;
+  PictureArt art_;  // with the fonts of the texts too
   std::vector<std::vector<Frame>> pictures_;  // by picture, then frame
   LruCache<std::string, TextPicture> texts_{kTextCacheSize};
   LruCache<std::uint64_t, Tint> tints_{kTintCacheSize};  // by picture, frame, tint, alpha
