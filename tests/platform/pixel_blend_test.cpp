@@ -60,19 +60,18 @@ TEST(BlendRuns, AnyWindowOfAnyRowBlendsAsEveryPixelDoes) {
   }
 }
 
-// Tinted and faded copies are made once with the modulation SDL applies as it copies: every value
-// of every channel, under several tints and fades.
+// Tinted and faded copies are made once with the modulation SDL applies as it copies: every
+// value of every channel under every modulation of that channel.
 TEST(ModulatePixels, MatchesSdlsOwnColourAndAlphaModulation) {
   constexpr int kCount = 256;
   std::vector<std::uint32_t> pixels(kCount);
   for (std::uint32_t i = 0; i < kCount; ++i) {
     pixels[i] = i << 24 | (255 - i) << 16 | (i * 7 & 255) << 8 | (i * 13 & 255);
   }
-  struct Mods {
-    Uint8 alpha, red, green, blue;
-  };
-  for (const Mods& m : {Mods{255, 255, 255, 255}, Mods{64, 255, 255, 255}, Mods{255, 0, 128, 255},
-                        Mods{1, 2, 3, 254}, Mods{200, 100, 50, 25}}) {
+  for (std::uint32_t m = 0; m < 256; ++m) {
+    // Each channel meets every modulation once over the loop (7 and 13 are odd).
+    const auto alpha = static_cast<Uint8>(m), red = static_cast<Uint8>(255 - m);
+    const auto green = static_cast<Uint8>(m * 7), blue = static_cast<Uint8>(m * 13);
     std::vector<std::uint32_t> source = pixels, by_sdl(kCount, 0);
     SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(source.data(), kCount, 1, 32, kCount * 4,
                                                            SDL_PIXELFORMAT_ARGB8888);
@@ -80,14 +79,14 @@ TEST(ModulatePixels, MatchesSdlsOwnColourAndAlphaModulation) {
                                                          SDL_PIXELFORMAT_ARGB8888);
     ASSERT_TRUE(from != nullptr && to != nullptr);
     SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
-    SDL_SetSurfaceColorMod(from, m.red, m.green, m.blue);
-    SDL_SetSurfaceAlphaMod(from, m.alpha);
+    SDL_SetSurfaceColorMod(from, red, green, blue);
+    SDL_SetSurfaceAlphaMod(from, alpha);
     ASSERT_EQ(SDL_BlitSurface(from, nullptr, to, nullptr), 0);
     SDL_FreeSurface(from);
     SDL_FreeSurface(to);
     std::vector<std::uint32_t> ours = pixels;
-    modulate_pixels(ours.data(), ours.size(), m.alpha, m.red, m.green, m.blue);
-    EXPECT_EQ(ours, by_sdl) << int{m.alpha} << " " << int{m.red} << " " << int{m.green} << " " << int{m.blue};
+    modulate_pixels(ours.data(), ours.size(), alpha, red, green, blue);
+    ASSERT_EQ(ours, by_sdl) << "modulation " << m;
   }
 }
 

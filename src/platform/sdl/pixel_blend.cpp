@@ -206,15 +206,12 @@ void blend_faded_pixels(const std::uint32_t* source, std::uint32_t* target, int 
 
 void modulate_pixels(std::uint32_t* pixels, std::size_t count, std::uint32_t alpha, std::uint32_t red,
                      std::uint32_t green, std::uint32_t blue) {
-  // Each channel through a table of its 256 values, already in its place in the pixel.
-  const std::uint32_t mods[4] = {alpha, red, green, blue};
-  std::uint32_t scaled[4][256];
-  for (int c = 0; c < 4; ++c) {
-    for (std::uint32_t v = 0; v < 256; ++v) scaled[c][v] = (v * (mods[c] & 255) / 255) << (24 - 8 * c);
-  }
+  // x / 255 for x a product of two bytes is (x * 0x8081) >> 23, exactly.
+  const std::uint32_t a = alpha & 255, r = red & 255, g = green & 255, b = blue & 255;
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint32_t p = pixels[i];
-    pixels[i] = scaled[0][p >> 24] | scaled[1][(p >> 16) & 255] | scaled[2][(p >> 8) & 255] | scaled[3][p & 255];
+    pixels[i] = ((p >> 24) * a * 0x8081u) >> 23 << 24 | (((p >> 16) & 255) * r * 0x8081u) >> 23 << 16 |
+                (((p >> 8) & 255) * g * 0x8081u) >> 23 << 8 | ((p & 255) * b * 0x8081u) >> 23;
   }
 }
 
