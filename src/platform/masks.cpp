@@ -2,6 +2,7 @@
 #include "platform/masks.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 
@@ -91,6 +92,28 @@ MaskShape mask_of(const Object& object, double at_x, double at_y) {
   return shape;
 }
 
+const MaskShape& current_mask(const Object& object) {
+  Object::MaskMemo& memo = object.mask_memo_;
+  // Compared bit for bit, so whatever the values (a NaN included) a kept mask is the one
+  // mask_of() would make.
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  const std::uint64_t x = bits(object.x), y = bits(object.y);
+  const std::uint64_t xscale = bits(object.image_xscale), yscale = bits(object.image_yscale);
+  const std::uint64_t moved = (x ^ memo.x) | (y ^ memo.y) | (xscale ^ memo.xscale) | (yscale ^ memo.yscale);
+  if (moved == 0 && memo.made && memo.mask == object.mask_index && memo.sprite == object.sprite_index) {
+    return memo.shape;
+  }
+  memo.shape = mask_of(object, object.x, object.y);
+  memo.x = x;
+  memo.y = y;
+  memo.xscale = xscale;
+  memo.yscale = yscale;
+  memo.mask = object.mask_index;
+  memo.sprite = object.sprite_index;
+  memo.made = true;
+  return memo.shape;
+}
+
 bool masks_overlap(const MaskShape& a, const MaskShape& b) {
   if (a.box.empty() || b.box.empty() || !boxes_overlap(a.box, b.box)) return false;
   if (!a.ellipse && !b.ellipse) return true;
@@ -98,15 +121,11 @@ bool masks_overlap(const MaskShape& a, const MaskShape& b) {
   return a.ellipse ? ellipse_box(a.box, b.box) : ellipse_box(b.box, a.box);
 }
 
-inline SpatialGrid::Span SpatialGrid::span(const Box& b) const {
+inline int SpatialGrid::cell(double v, int count) const {
   // Everything left of or above the room falls into the first cells, so no floor is needed.
-  auto cell = [](double v, int count) {
-    if (!(v > 0)) return 0;
-    const double c = v * (1.0 / kCell);
-    return c >= count - 1 ? count - 1 : static_cast<int>(c);
-  };
-  return Span{cell(b.left, columns_), cell(b.top, rows_), cell(b.right, columns_),
-              cell(b.bottom, rows_)};
+  if (!(v > 0)) return 0;
+  const double c = v * (1.0 / kCell);
+  return c >= count - 1 ? count - 1 : static_cast<int>(c);
 }
 
 void SpatialGrid::build(const std::vector<Object*>& members, long before_seq, long pass_number,
@@ -114,37 +133,42 @@ void SpatialGrid::build(const std::vector<Object*>& members, long before_seq, lo
   pass = pass_number;
   columns_ = std::clamp(static_cast<int>(std::ceil(room_width / kCell)), 1, 256);
   rows_ = std::clamp(static_cast<int>(std::ceil(room_height / kCell)), 1, 256);
+  const int cells = columns_ * rows_;
   entries_.clear();
+  cell_of_.clear();
+  double widest = 0, tallest = 0;
   for (Object* o : members) {
     if (!o->alive() || o->creation_seq() >= before_seq) continue;
-    const MaskShape shape = mask_of(*o, o->x, o->y);
+    const MaskShape& shape = current_mask(*o);
     if (shape.box.empty()) continue;
-    const Span s = span(shape.box);
-    entries_.push_back({o, shape, s.cx0, s.cy0, s.cx1, s.cy1, o->x, o->y, o->image_xscale, o->image_yscale});
+    entries_.push_back({o, shape, o->x, o->y, o->image_xscale, o->image_yscale});
+    const Box& b = shape.box;
+    const double w = b.right - b.left, h = b.bottom - b.top;
+    if (w <= kWide && h <= kWide) {  // false for a NaN: such a box is kept apart too
+      widest = std::max(widest, w);
+      tallest = std::max(tallest, h);
+      cell_of_.push_back(cell(b.top, rows_) * columns_ + cell(b.left, columns_));
+    } else {
+      cell_of_.push_back(cells);
+    }
   }
-  // Counting sort of entries into cells, keeping creation order within each cell.
-  const std::size_t cells = static_cast<std::size_t>(columns_ * rows_);
-  cell_start_.assign(cells + 1, 0);
-  for (const Entry& e : entries_) {
-    for (int cy = e.cy0; cy <= e.cy1; ++cy)
-      for (int cx = e.cx0; cx <= e.cx1; ++cx) ++cell_start_[static_cast<std::size_t>(cy * columns_ + cx) + 1];
-  }
-  for (std::size_t c = 0; c < cells; ++c) cell_start_[c + 1] += cell_start_[c];
-  slots_.resize(static_cast<std::size_t>(cell_start_[cells]));
+  // A member's left edge lies at most `widest` left of its right edge; the slack covers the
+  // rounding of the query's subtraction.
+  reach_x_ = widest + 1;
+  reach_y_ = tallest + 1;
+  // Counting sort of entries into cells (the wide ones last), keeping creation order in each.
+  cell_start_.assign(static_cast<std::size_t>(cells) + 2, 0);
+  for (const int c : cell_of_) ++cell_start_[static_cast<std::size_t>(c) + 1];
+  for (std::size_t c = 0; c <= static_cast<std::size_t>(cells); ++c) cell_start_[c + 1] += cell_start_[c];
+  slots_.resize(entries_.size());
   fill_.assign(cell_start_.begin(), cell_start_.end() - 1);
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const Entry& e = entries_[i];
-    const Box& b = e.shape.box;
+    const Box& b = entries_[i].shape.box;
     // Widened a little, so the float copy never misses a touch the exact test would find.
     constexpr double kSlack = 1.0 / 64;
-    Slot slot{static_cast<float>(b.left - kSlack), static_cast<float>(b.top - kSlack),
-              static_cast<float>(b.right + kSlack), static_cast<float>(b.bottom + kSlack),
-              static_cast<int>(i), 0, static_cast<std::uint8_t>(e.cx0), static_cast<std::uint8_t>(e.cy0)};
-    for (int cy = e.cy0; cy <= e.cy1; ++cy)
-      for (int cx = e.cx0; cx <= e.cx1; ++cx) {
-        slot.cx = static_cast<std::uint8_t>(cx);
-        slots_[static_cast<std::size_t>(fill_[static_cast<std::size_t>(cy * columns_ + cx)]++)] = slot;
-      }
+    slots_[static_cast<std::size_t>(fill_[static_cast<std::size_t>(cell_of_[i])]++)] =
+        Slot{static_cast<float>(b.left - kSlack), static_cast<float>(b.top - kSlack),
+             static_cast<float>(b.right + kSlack), static_cast<float>(b.bottom + kSlack), static_cast<int>(i)};
   }
 }
 
@@ -156,28 +180,33 @@ bool GridHit::unchanged() const {
 void SpatialGrid::query(const MaskShape& area, std::vector<GridHit>& out) const {
   out.clear();
   if (area.box.empty()) return;
-  const Span q = span(area.box);
+  const Box& q = area.box;
+  // A member kept in a cell that touches `area` has its top left corner at most its size left
+  // of and above the area (the cell function only grows, so every such cell is in the range).
+  const int cx0 = cell(q.left - reach_x_, columns_), cx1 = cell(q.right, columns_);
+  const int cy0 = cell(q.top - reach_y_, rows_), cy1 = cell(q.bottom, rows_);
   std::vector<int>& found = found_;
   found.resize(slots_.size());
-  const float ql = static_cast<float>(area.box.left), qt = static_cast<float>(area.box.top);
-  const float qr = static_cast<float>(area.box.right), qb = static_cast<float>(area.box.bottom);
+  const float ql = static_cast<float>(q.left), qt = static_cast<float>(q.top);
+  const float qr = static_cast<float>(q.right), qb = static_cast<float>(q.bottom);
   // The boxes that touch, without a branch per slot (whether one touches is not predictable):
-  // every slot is written and only those kept count. A member in several cells is taken from
-  // the first cell both share.
+  // every slot is written and only those kept count.
   std::size_t n = 0;
-  for (int cy = q.cy0; cy <= q.cy1; ++cy) {
-    // The cells q.cx0 .. q.cx1 of this row hold one run of slots.
-    const std::size_t row = static_cast<std::size_t>(cy * columns_);
-    const Slot* slot = slots_.data() + cell_start_[row + static_cast<std::size_t>(q.cx0)];
-    const Slot* end = slots_.data() + cell_start_[row + static_cast<std::size_t>(q.cx1) + 1];
+  const auto scan = [&](const Slot* slot, const Slot* end) {
     for (; slot != end; ++slot) {
-      const bool keep = (slot->left <= qr) & (slot->right >= ql) & (slot->top <= qb) & (slot->bottom >= qt) &
-                        (slot->cx == std::max(q.cx0, static_cast<int>(slot->cx0))) &
-                        (cy == std::max(q.cy0, static_cast<int>(slot->cy0)));
+      const bool keep = (slot->left <= qr) & (slot->right >= ql) & (slot->top <= qb) & (slot->bottom >= qt);
       found[n] = slot->entry;
       n += keep;
     }
+  };
+  for (int cy = cy0; cy <= cy1; ++cy) {
+    // The cells cx0 .. cx1 of this row hold one run of slots.
+    const std::size_t row = static_cast<std::size_t>(cy * columns_);
+    scan(slots_.data() + cell_start_[row + static_cast<std::size_t>(cx0)],
+         slots_.data() + cell_start_[row + static_cast<std::size_t>(cx1) + 1]);
   }
+  const std::size_t wide = static_cast<std::size_t>(columns_ * rows_);
+  scan(slots_.data() + cell_start_[wide], slots_.data() + cell_start_[wide + 1]);
   std::size_t hits = 0;
   for (std::size_t i = 0; i < n; ++i) {
     if (masks_overlap(area, entries_[static_cast<std::size_t>(found[i])].shape)) found[hits++] = found[i];

@@ -17,10 +17,14 @@ struct MaskShape {
 };
 
 MaskShape mask_of(const Object& object, double at_x, double at_y);
+// mask_of() where the object stands now. It is remembered with the place, scales and pictures
+// it was made from, so an object met by many partners in a frame has it made once; a change to
+// any of them makes it anew.
+const MaskShape& current_mask(const Object& object);
 bool masks_overlap(const MaskShape& a, const MaskShape& b);
 
 // Partners bucketed by 64-unit cells over the room, built at most once per overlap phase from
-// where they stood when the phase began. Objects outside the room fall into the edge cells.
+// where they stand when it is first asked. Objects outside the room fall into the edge cells.
 // A partner found by the grid, with where it stood when the grid was built: if it still stands
 // there the overlap found holds without testing again.
 struct GridHit {
@@ -40,27 +44,26 @@ class SpatialGrid {
 
  private:
   static constexpr double kCell = 64;
+  // A member wider or taller than this is kept apart and looked at by every query; the others
+  // are kept once, in the cell of their top left corner, and a query looks that much further
+  // left and up for them (so a few big members do not make every query look far).
+  static constexpr double kWide = 2 * kCell;
   struct Entry {
     Object* object;
     MaskShape shape;
-    int cx0, cy0, cx1, cy1;  // the cells it covers
     double x, y, xscale, yscale;  // where it stood
   };
-  struct Span {
-    int cx0, cy0, cx1, cy1;
-  };
-  Span span(const Box& b) const;
+  int cell(double v, int count) const;
   int columns_ = 1, rows_ = 1;
+  double reach_x_ = 0, reach_y_ = 0;  // the widest and the tallest member kept in a cell
   std::vector<Entry> entries_;     // every member, in creation order
+  std::vector<int> cell_of_;       // each entry's cell, or the last one past them for a wide one
   std::vector<int> cell_start_;    // cell c holds slots[cell_start_[c] .. cell_start_[c + 1])
-  // A member's place in one cell: its box, copied so a scan stays in one array, the column of
-  // this cell (the cells of a row lie side by side, so a query scans each row in one run) and
-  // the first cell the member covers (a member in several cells is reported from the first cell
-  // both share).
+  // A member in its cell: its box, copied so a scan stays in one array (the cells of a row lie
+  // side by side, so a query scans each row in one run).
   struct Slot {
     float left, top, right, bottom;
     int entry;
-    std::uint8_t cx, cx0, cy0;  // a grid has at most 256 columns and rows
   };
   std::vector<Slot> slots_;
   std::vector<int> fill_;           // scratch of build()

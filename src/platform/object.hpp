@@ -14,6 +14,7 @@
 #include "platform/canvas.hpp"
 #include "platform/catalog.hpp"
 #include "platform/geometry.hpp"
+#include "platform/masks.hpp"
 
 namespace fg {
 
@@ -214,6 +215,15 @@ class Object {
   double path_x0_ = 0, path_y0_ = 0;  // where the path's first point was placed
   std::vector<Overlap> overlaps_;
   unsigned finger_handlers_ = ~0u;
+  // The mask where it stood when last asked (see current_mask), and what it was made from.
+  friend const MaskShape& current_mask(const Object& object);
+  struct MaskMemo {
+    MaskShape shape;
+    std::uint64_t x = 0, y = 0, xscale = 0, yscale = 0;  // their bits
+    PictureId mask = kNone, sprite = kNone;
+    bool made = false;
+  };
+  mutable MaskMemo mask_memo_;
 };
 
 // Notes which of the finger's handlers kind T overrides (directly or through a base between),

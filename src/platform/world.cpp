@@ -317,7 +317,7 @@ double World::gap_to_nearest(const Object& from, std::string_view kind) const {
 }
 
 bool World::overlaps(const Object& a, const Object& b) {
-  return masks_overlap(mask_of(a, a.x, a.y), mask_of(b, b.x, b.y));
+  return masks_overlap(current_mask(a), current_mask(b));
 }
 
 Object* World::overlapping_at(const Object& self, double px, double py,
@@ -327,7 +327,7 @@ Object* World::overlapping_at(const Object& self, double px, double py,
   const MaskShape mine = mask_of(self, px, py);
   if (mine.box.empty()) return nullptr;
   for (Object* o : by_kind_[static_cast<std::size_t>(k)]) {
-    if (o->alive_ && o != &self && masks_overlap(mine, mask_of(*o, o->x, o->y))) return o;
+    if (o->alive_ && o != &self && masks_overlap(mine, current_mask(*o))) return o;
   }
   return nullptr;
 }
@@ -528,14 +528,15 @@ void World::run_overlaps() {
   const std::size_t n = objects_.size();
   const long phase_seq = next_seq_;  // objects created during this phase join next frame
   ++overlap_pass_;
-  std::vector<GridHit> candidates;
+  std::vector<GridHit>& candidates = overlap_hits_;
   for (std::size_t i = 0; i < n; ++i) {
     Object& self = *objects_[i];
     if (!self.alive_ || self.overlaps_.empty()) continue;
-    MaskShape mine = mask_of(self, self.x, self.y);
+    MaskShape mine = current_mask(self);  // a copy: it changes only when this object moves
     if (mine.box.empty()) continue;
     for (std::size_t h = 0; h < self.overlaps_.size() && self.alive_; ++h) {
       const KindId partner = self.overlaps_[h].partner;
+      if (alive_count_[static_cast<std::size_t>(partner)] == 0) continue;  // none to meet
       partner_candidates(partner, mine, phase_seq, candidates);
       bool self_moved = false;
       for (const GridHit& hit : candidates) {
@@ -544,11 +545,11 @@ void World::run_overlaps() {
         if (other == &self || !other->alive_) continue;
         // A handler may have moved either object since the candidates were found.
         if ((self_moved || !hit.unchanged()) &&
-            !masks_overlap(mine, mask_of(*other, other->x, other->y))) continue;
+            !masks_overlap(mine, current_mask(*other))) continue;
         const double sx = self.x, sy = self.y, sxs = self.image_xscale, sys = self.image_yscale;
         self.overlaps_[h].handler(*other);
         if (self.x != sx || self.y != sy || self.image_xscale != sxs || self.image_yscale != sys) {
-          mine = mask_of(self, self.x, self.y);
+          mine = current_mask(self);
           self_moved = true;
         }
       }

@@ -296,6 +296,7 @@ class World {
   std::vector<bool> kind_has_dead_;  // by kind: listed in dead_kinds_
   std::vector<SpatialGrid> grids_;
   long overlap_pass_ = 0;
+  std::vector<GridHit> overlap_hits_;  // scratch of run_overlaps(), kept between frames
   std::vector<Object*> draw_order_;
   // Looked up by a view of the name, so a query makes no string.
   struct NameHash {
