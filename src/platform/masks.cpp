@@ -42,28 +42,27 @@ inline bool boxes_overlap(const Box& a, const Box& b) {
 }
 
 // Ellipse e against box b: scale space so that e is the unit circle.
-bool ellipse_box(const Box& e, const Box& b) {
-  const double rx = (e.right - e.left) / 2, ry = (e.bottom - e.top) / 2;
-  if (rx <= 0 || ry <= 0) return boxes_overlap(e, b);
-  const double cx = e.left + rx, cy = e.top + ry;
+bool ellipse_box(const MaskShape& e, const Box& b) {
+  const double rx = e.half_w, ry = e.half_h;
+  if (rx <= 0 || ry <= 0) return boxes_overlap(e.box, b);
+  const double cx = e.centre_x, cy = e.centre_y;
   const double nx = std::clamp(cx, b.left, b.right), ny = std::clamp(cy, b.top, b.bottom);
   const double dx = (nx - cx) / rx, dy = (ny - cy) / ry;
   return dx * dx + dy * dy <= 1;
 }
 
-bool ellipse_ellipse(const Box& e_in, const Box& f_in) {
+bool ellipse_ellipse(const MaskShape& e_in, const MaskShape& f_in) {
   // Scaling by the larger of the two leaves the smaller one small, so the bounding and
   // inscribed circles below decide almost every pair.
-  const bool swap = (e_in.right - e_in.left) * (e_in.bottom - e_in.top) <
-                    (f_in.right - f_in.left) * (f_in.bottom - f_in.top);
-  const Box& e = swap ? f_in : e_in;
-  const Box& f = swap ? e_in : f_in;
-  const double ra = (e.right - e.left) / 2, rb = (e.bottom - e.top) / 2;
-  if (ra <= 0 || rb <= 0) return ellipse_box(f, e);
+  const bool swap = e_in.area < f_in.area;
+  const MaskShape& e = swap ? f_in : e_in;
+  const MaskShape& f = swap ? e_in : f_in;
+  const double ra = e.half_w, rb = e.half_h;
+  if (ra <= 0 || rb <= 0) return ellipse_box(f, e.box);
   // Scale so that e becomes the unit circle; f stays an axis-aligned ellipse.
-  const double fcx = ((f.left + f.right) / 2 - (e.left + ra)) / ra;
-  const double fcy = ((f.top + f.bottom) / 2 - (e.top + rb)) / rb;
-  const double fa = (f.right - f.left) / 2 / ra, fb = (f.bottom - f.top) / 2 / rb;
+  const double fcx = (f.mid_x - e.centre_x) / ra;
+  const double fcy = (f.mid_y - e.centre_y) / rb;
+  const double fa = f.half_w / ra, fb = f.half_h / rb;
   if (fa <= 0 || fb <= 0) {
     return fcx * fcx + fcy * fcy <= 1;
   }
@@ -89,25 +88,24 @@ MaskShape mask_of(const Object& object, double at_x, double at_y) {
   if (shape.box.empty()) return shape;
   const PictureId mask = object.mask_index != kNone ? object.mask_index : object.sprite_index;
   shape.ellipse = object.world().catalog().picture_def(mask).mask == Mask::ellipse;
+  const Box& b = shape.box;
+  shape.half_w = (b.right - b.left) / 2;
+  shape.half_h = (b.bottom - b.top) / 2;
+  shape.centre_x = b.left + shape.half_w;
+  shape.centre_y = b.top + shape.half_h;
+  shape.mid_x = (b.left + b.right) / 2;
+  shape.mid_y = (b.top + b.bottom) / 2;
+  shape.area = (b.right - b.left) * (b.bottom - b.top);
   return shape;
 }
 
-const MaskShape& current_mask(const Object& object) {
+const MaskShape& remake_mask(const Object& object) {
   Object::MaskMemo& memo = object.mask_memo_;
-  // Compared bit for bit, so whatever the values (a NaN included) a kept mask is the one
-  // mask_of() would make.
-  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
-  const std::uint64_t x = bits(object.x), y = bits(object.y);
-  const std::uint64_t xscale = bits(object.image_xscale), yscale = bits(object.image_yscale);
-  const std::uint64_t moved = (x ^ memo.x) | (y ^ memo.y) | (xscale ^ memo.xscale) | (yscale ^ memo.yscale);
-  if (moved == 0 && memo.made && memo.mask == object.mask_index && memo.sprite == object.sprite_index) {
-    return memo.shape;
-  }
   memo.shape = mask_of(object, object.x, object.y);
-  memo.x = x;
-  memo.y = y;
-  memo.xscale = xscale;
-  memo.yscale = yscale;
+  memo.x = std::bit_cast<std::uint64_t>(object.x);
+  memo.y = std::bit_cast<std::uint64_t>(object.y);
+  memo.xscale = std::bit_cast<std::uint64_t>(object.image_xscale);
+  memo.yscale = std::bit_cast<std::uint64_t>(object.image_yscale);
   memo.mask = object.mask_index;
   memo.sprite = object.sprite_index;
   memo.made = true;
@@ -117,8 +115,8 @@ const MaskShape& current_mask(const Object& object) {
 bool masks_overlap(const MaskShape& a, const MaskShape& b) {
   if (a.box.empty() || b.box.empty() || !boxes_overlap(a.box, b.box)) return false;
   if (!a.ellipse && !b.ellipse) return true;
-  if (a.ellipse && b.ellipse) return ellipse_ellipse(a.box, b.box);
-  return a.ellipse ? ellipse_box(a.box, b.box) : ellipse_box(b.box, a.box);
+  if (a.ellipse && b.ellipse) return ellipse_ellipse(a, b);
+  return a.ellipse ? ellipse_box(a, b.box) : ellipse_box(b, a.box);
 }
 
 inline int SpatialGrid::cell(double v, int count) const {

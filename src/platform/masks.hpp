@@ -14,13 +14,15 @@ class Object;
 struct MaskShape {
   Box box;               // empty when the object takes no part
   bool ellipse = false;  // the ellipse inscribed in the box
+  // What the ellipse tests take from the box, made once with it (the same sums as made there):
+  double half_w = 0, half_h = 0;      // (right - left) / 2, (bottom - top) / 2
+  double centre_x = 0, centre_y = 0;  // left + half_w, top + half_h
+  double mid_x = 0, mid_y = 0;        // (left + right) / 2, (top + bottom) / 2
+  double area = 0;                    // (right - left) * (bottom - top)
 };
 
 MaskShape mask_of(const Object& object, double at_x, double at_y);
-// mask_of() where the object stands now. It is remembered with the place, scales and pictures
-// it was made from, so an object met by many partners in a frame has it made once; a change to
-// any of them makes it anew.
-const MaskShape& current_mask(const Object& object);
+// current_mask(object), mask_of() where the object stands now, is in object.hpp.
 bool masks_overlap(const MaskShape& a, const MaskShape& b);
 
 // Partners bucketed by 64-unit cells over the room, built at most once per overlap phase from

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -217,6 +219,7 @@ class Object {
   unsigned finger_handlers_ = ~0u;
   // The mask where it stood when last asked (see current_mask), and what it was made from.
   friend const MaskShape& current_mask(const Object& object);
+  friend const MaskShape& remake_mask(const Object& object);
   struct MaskMemo {
     MaskShape shape;
     std::uint64_t x = 0, y = 0, xscale = 0, yscale = 0;  // their bits
@@ -262,5 +265,21 @@ inline Box Object::bbox_at(double at_x, double at_y) const {
 }
 
 inline Box Object::bbox() const { return bbox_at(x, y); }
+
+// mask_of() where the object stands now. It is remembered with the place, scales and pictures
+// it was made from, so an object met by many partners in a frame has it made once; a change to
+// any of them makes it anew. Compared bit for bit, so whatever the values (a NaN included) a
+// kept mask is the one mask_of() would make.
+const MaskShape& remake_mask(const Object& object);
+inline const MaskShape& current_mask(const Object& object) {
+  const Object::MaskMemo& memo = object.mask_memo_;
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  const std::uint64_t moved = (bits(object.x) ^ memo.x) | (bits(object.y) ^ memo.y) |
+                              (bits(object.image_xscale) ^ memo.xscale) | (bits(object.image_yscale) ^ memo.yscale);
+  if (moved == 0 && memo.made && memo.mask == object.mask_index && memo.sprite == object.sprite_index) {
+    return memo.shape;
+  }
+  return remake_mask(object);
+}
 
 }  // namespace fg

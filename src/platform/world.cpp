@@ -529,29 +529,43 @@ void World::run_overlaps() {
   const long phase_seq = next_seq_;  // objects created during this phase join next frame
   ++overlap_pass_;
   std::vector<GridHit>& candidates = overlap_hits_;
+  constexpr std::size_t kGridFrom = 24;  // below this a plain walk is cheaper than the grid
   for (std::size_t i = 0; i < n; ++i) {
     Object& self = *objects_[i];
     if (!self.alive_ || self.overlaps_.empty()) continue;
     MaskShape mine = current_mask(self);  // a copy: it changes only when this object moves
     if (mine.box.empty()) continue;
     for (std::size_t h = 0; h < self.overlaps_.size() && self.alive_; ++h) {
-      const KindId partner = self.overlaps_[h].partner;
-      if (alive_count_[static_cast<std::size_t>(partner)] == 0) continue;  // none to meet
-      partner_candidates(partner, mine, phase_seq, candidates);
+      const auto partner = static_cast<std::size_t>(self.overlaps_[h].partner);
+      if (alive_count_[partner] == 0) continue;  // none to meet
       bool self_moved = false;
-      for (const GridHit& hit : candidates) {
-        if (!self.alive_) break;
-        Object* other = hit.object;
-        if (other == &self || !other->alive_) continue;
-        // A handler may have moved either object since the candidates were found.
-        if ((self_moved || !hit.unchanged()) &&
-            !masks_overlap(mine, current_mask(*other))) continue;
+      // Runs the handler with `other` if the two overlap; `found` when the grid found them as
+      // they stand. A handler may have moved either object since the candidates were found.
+      const auto meet = [&](Object& other, bool found) {
+        if (&other == &self || !other.alive_) return;
+        if ((self_moved || !found) && !masks_overlap(mine, current_mask(other))) return;
         const double sx = self.x, sy = self.y, sxs = self.image_xscale, sys = self.image_yscale;
-        self.overlaps_[h].handler(*other);
+        self.overlaps_[h].handler(other);
         if (self.x != sx || self.y != sy || self.image_xscale != sxs || self.image_yscale != sys) {
           mine = current_mask(self);
           self_moved = true;
         }
+      };
+      if (by_kind_[partner].size() < kGridFrom) {
+        // A few partners, each tested as it stands when its turn comes. The list only grows
+        // during the phase (what joins it joins next frame), and it is looked up anew each
+        // time: a kind first made by a handler moves every list.
+        const std::size_t count = by_kind_[partner].size();
+        for (std::size_t j = 0; j < count && self.alive_; ++j) {
+          Object& other = *by_kind_[partner][j];
+          if (other.seq_ < phase_seq) meet(other, false);
+        }
+        continue;
+      }
+      partner_candidates(static_cast<KindId>(partner), mine, phase_seq, candidates);
+      for (const GridHit& hit : candidates) {
+        if (!self.alive_) break;
+        meet(*hit.object, hit.unchanged());
       }
     }
   }
@@ -559,17 +573,9 @@ void World::run_overlaps() {
 
 void World::partner_candidates(KindId partner, const MaskShape& area, long phase_seq,
                                std::vector<GridHit>& out) {
-  out.clear();
-  const auto& list = by_kind_[static_cast<std::size_t>(partner)];
-  constexpr std::size_t kGridFrom = 24;  // below this a plain walk is cheaper than the grid
-  if (list.size() < kGridFrom) {
-    for (Object* o : list) {
-      if (o->alive_ && o->seq_ < phase_seq) out.push_back({o, 0, 0, 0, 0, false});
-    }
-    return;
-  }
   if (grids_.size() < by_kind_.size()) grids_.resize(by_kind_.size());
   SpatialGrid& grid = grids_[static_cast<std::size_t>(partner)];
+  const auto& list = by_kind_[static_cast<std::size_t>(partner)];
   if (grid.pass != overlap_pass_) grid.build(list, phase_seq, overlap_pass_, room_.width, room_.height);
   grid.query(area, out);
 }
