@@ -60,10 +60,18 @@ void enemy::on_draw(Canvas& canvas) {
 
   const CloudKind* k = row();
   if (!k) return;
+  if (k != drawn_row_) {
+    drawn_row_ = k;
+    kind_picture_ = overlay_picture_ = kNone;
+  }
   const Catalog& catalog = world().catalog();
-  if (!k->picture.empty()) over_body(catalog.picture(k->picture), colours::white, image_alpha);
+  const auto found = [&](std::string_view name, PictureId& id) {
+    if (id == kNone) id = catalog.picture(name);
+    return id;
+  };
+  if (!k->picture.empty()) over_body(found(k->picture, kind_picture_), colours::white, image_alpha);
   if (k->overlays > 0) {
-    const PictureId overlay = catalog.picture(k->overlay);
+    const PictureId overlay = found(k->overlay, overlay_picture_);
     for (int i = 0; i < k->overlays; ++i) {
       canvas.picture(overlay, frame, x + k->overlay_dx[static_cast<std::size_t>(i)], y, 1, 1, 0, colours::white, 1);
     }

@@ -81,6 +81,11 @@ class enemy final : public Object {
   PictureId bar_back_ = kNone;
   PictureId bar_fill_ = kNone;
   PictureId armour_fill_ = kNone;
+  // The pictures of the kind drawn last, found by name once for its row (a cloud may change
+  // kind); a name not in the catalogue is looked for again.
+  const CloudKind* drawn_row_ = nullptr;
+  PictureId kind_picture_ = kNone;
+  PictureId overlay_picture_ = kNone;
 };
 
 }  // namespace fg

@@ -622,6 +622,7 @@ void World::free_dead() {
     kind_has_dead_[static_cast<std::size_t>(k)] = false;
   }
   dead_kinds_.clear();
+  std::erase_if(depth_order_, [](const Object* o) { return !o->alive_; });
   auto split = std::stable_partition(objects_.begin(), objects_.end(),
                                      [](const std::unique_ptr<Object>& o) { return o->alive_; });
   objects_.erase(split, objects_.end());
@@ -644,11 +645,17 @@ void World::draw(Canvas& canvas) {
   }
   effects_.draw(canvas, false);
   draw_order_.clear();
-  for (const auto& o : objects_) {
-    if (o->alive_ && o->visible) draw_order_.push_back(o.get());
+  if (sort_depth_order()) {
+    for (Object* o : depth_order_) {
+      if (o->alive_ && o->visible) draw_order_.push_back(o);
+    }
+  } else {
+    for (const auto& o : objects_) {
+      if (o->alive_ && o->visible) draw_order_.push_back(o.get());
+    }
+    std::stable_sort(draw_order_.begin(), draw_order_.end(),
+                     [](const Object* a, const Object* b) { return a->depth > b->depth; });
   }
-  std::stable_sort(draw_order_.begin(), draw_order_.end(),
-                   [](const Object* a, const Object* b) { return a->depth > b->depth; });
   for (Object* o : draw_order_) {
     if (o->alive_) o->on_draw(canvas);
   }
@@ -656,6 +663,44 @@ void World::draw(Canvas& canvas) {
   draw_overlays(canvas);
   draw_save_notice(canvas);
   canvas.end_frame();
+}
+
+// Puts the kept list back in order: deepest first, ties in creation order, which is what a
+// stable sort by depth of the objects in creation order gives. From one drawing to the next few
+// objects are new or change depth, so an insertion sort moves little; a list far out of order
+// takes the general sort. A depth that is not a number orders nothing: then it answers false
+// and the drawing stable-sorts its objects by depth as it always did.
+bool World::sort_depth_order() {
+  std::size_t first_new = objects_.size();
+  while (first_new > 0 && objects_[first_new - 1]->seq_ >= depth_order_from_) --first_new;
+  for (std::size_t i = first_new; i < objects_.size(); ++i) {
+    if (objects_[i]->alive_) depth_order_.push_back(objects_[i].get());
+  }
+  depth_order_from_ = next_seq_;
+  const bool any_nan = std::any_of(depth_order_.begin(), depth_order_.end(),
+                                   [](const Object* o) { return std::isnan(o->depth); });
+  if (any_nan) return false;
+  const auto before = [](const Object* a, const Object* b) {
+    return a->depth > b->depth || (a->depth == b->depth && a->seq_ < b->seq_);
+  };
+  const std::size_t n = depth_order_.size();
+  const std::size_t budget = 8 * n + 64;  // moves before the general sort is cheaper
+  std::size_t moves = 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    Object* o = depth_order_[i];
+    std::size_t j = i;
+    while (j > 0 && before(o, depth_order_[j - 1])) {
+      depth_order_[j] = depth_order_[j - 1];
+      --j;
+    }
+    depth_order_[j] = o;
+    moves += i - j;
+    if (moves > budget) {
+      std::sort(depth_order_.begin(), depth_order_.end(), before);
+      return true;
+    }
+  }
+  return true;
 }
 
 namespace {

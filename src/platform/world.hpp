@@ -267,6 +267,7 @@ class World {
   void dispatch_press(double rx, double ry);
   void dispatch_release(double rx, double ry);
   template <class F> void each_snapshot(F&& fn);
+  bool sort_depth_order();
   void draw_overlays(Canvas& canvas);
   void watch_saves();
   void draw_save_notice(Canvas& canvas);
@@ -298,6 +299,10 @@ class World {
   long overlap_pass_ = 0;
   std::vector<GridHit> overlap_hits_;  // scratch of run_overlaps(), kept between frames
   std::vector<Object*> draw_order_;
+  // Every living object deepest first, ties in creation order, kept between drawings; objects
+  // made from creation number depth_order_from_ on join it at the next drawing.
+  std::vector<Object*> depth_order_;
+  long depth_order_from_ = 0;
   // Looked up by a view of the name, so a query makes no string.
   struct NameHash {
     using is_transparent = void;

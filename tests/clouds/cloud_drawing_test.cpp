@@ -240,6 +240,24 @@ TEST_F(CloudDrawing, EveryKindDrawsItsPictureOverItsBody) {
   }
 }
 
+// A cloud whose kind changes draws the pictures of its new kind from then on.
+TEST_F(CloudDrawing, ACloudThatChangesKindDrawsItsNewKindsPictures) {
+  enemy& e = make(6, 300, 200);
+  const auto drawn = [&] {
+    Names kind_part = draw(e).names();
+    kind_part.erase(kind_part.begin(), kind_part.begin() + 3);  // the body and the HP bar
+    return kind_part;
+  };
+  EXPECT_EQ(drawn(), (Names{"cloud2headband"}));
+  EXPECT_EQ(drawn(), (Names{"cloud2headband"}));
+  e.mobtype2 = 7;
+  EXPECT_EQ(drawn(), (Names{"cloud3assassin"}));
+  e.mobtype2 = 4;
+  EXPECT_EQ(drawn(), (Names{"naughtyface", "naughtyface"}));
+  e.mobtype2 = 6;
+  EXPECT_EQ(drawn(), (Names{"cloud2headband"}));
+}
+
 // The field objects of the later worlds draw only what they must: a totem its bar while it is
 // not wholly clear, a healing split faint and black over its bar, the offensive core the Alien
 // Core's picture dark over its bar, a companion its picture and its boss's HP.
