@@ -13,7 +13,7 @@
 #include "battle/lifebox.hpp"
 #include "frame/game_state.hpp"
 #include "platform/sdl/software_canvas.hpp"
-#include "support/heaviest_battle.hpp"
+#include "support/heaviest_battle_world.hpp"
 #include "support/test_world.hpp"
 
 namespace fg {
@@ -251,13 +251,9 @@ TEST(FastDrawing, MirroredAndOpaquePicturesMatchTheRendererPixelForPixel) {
   EXPECT_EQ(diff, "");
 }
 
-// Drawing may change what it draws (a spinner turns a step each time it is drawn), so each canvas
-// draws a battle of its own; the two are played alike, frame by frame.
-struct Battle {
-  Battle() : battle(t.world(), state, true) { state.mainlife = 100; }  // a hostile gate has a test of its own
-  testing::TestWorld t{testing::TestWorld::Kinds::any};
-  GameState state;
-  testing::HeaviestBattle battle;
+// Each canvas draws a battle of its own, the two played alike; a hostile gate has a test of its own.
+struct Battle : testing::HeaviestBattleWorld {
+  Battle() : HeaviestBattleWorld(true) {}
 };
 
 TEST(FastDrawing, TheHeaviestBattleLooksTheSame) {

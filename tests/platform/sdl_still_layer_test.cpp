@@ -13,7 +13,7 @@
 #include "frame/game_state.hpp"
 #include "grid/gridobj.hpp"
 #include "platform/sdl/software_canvas.hpp"
-#include "support/heaviest_battle.hpp"
+#include "support/heaviest_battle_world.hpp"
 #include "support/test_world.hpp"
 
 namespace fg {
@@ -206,11 +206,8 @@ TEST(StillLayer, FramesCutShortReadMidwayOrLeftOpenLookAsIfDrawnWhole) {
 
 // The real battle, two copies played alike (drawing turns the reload spinner): the view scrolls
 // and stops, the background changes, a tower is placed, and the room changes.
-struct Battle {
-  Battle() : battle(t.world(), state, false) { state.mainlife = 100; }
-  testing::TestWorld t{testing::TestWorld::Kinds::any};
-  GameState state;
-  testing::HeaviestBattle battle;
+struct Battle : testing::HeaviestBattleWorld {
+  Battle() : HeaviestBattleWorld(false) {}
 };
 
 TEST(StillLayer, TheBattleLooksAsIfDrawnWhole) {
