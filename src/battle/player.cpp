@@ -18,8 +18,10 @@ bool round_running(const World& w) { return w.exists("enemycreator1"); }
 
 const player* the_cannon(const World& w) { return w.first_as<player>("player"); }
 
-// The release at room point (x, y) lands on a button that is not the field.
-bool over_no_fire_button(const World& w, double x, double y) {
+}  // namespace
+
+bool on_battle_button(const World& w, double x, double y) {
+  if (x - w.view().left < cannon::kNoFireLeft && y - w.view().top < cannon::kNoFireTop) return true;
   for (const std::string_view kind : cannon::kNoFireButtons) {
     for (const Object* button : w.all(kind)) {
       if (button->contains_point(x, y)) return true;
@@ -27,8 +29,6 @@ bool over_no_fire_button(const World& w, double x, double y) {
   }
   return false;
 }
-
-}  // namespace
 
 player::player(World& w) : Object(w, "player") {
   set_picture(cannon_pictures::kCannon);
@@ -63,10 +63,9 @@ void player::on_global_hold() {
 void player::on_global_release() {
   World& w = world();
   const double fx = w.finger_x(), fy = w.finger_y();
-  const bool corner = fx - w.view().left < cannon::kNoFireLeft && fy - w.view().top < cannon::kNoFireTop;
   const bool dragged = view_dragged();
   dragged_ = false;
-  if (corner || !round_running(w) || over_no_fire_button(w, fx, fy)) return;
+  if (!round_running(w) || on_battle_button(w, fx, fy)) return;
   const GameState& state = game_state(w);
   if (volley_left()) {
     if (dragged) return;

@@ -24,8 +24,9 @@ inline constexpr PathPoint kReloadBar{900, 25};
 inline constexpr double kReloadBarBelowViewTop = 25;
 // A release in this corner of the view (pause and speed) never fires.
 inline constexpr double kNoFireLeft = 110, kNoFireTop = 50;
-// Nor does one over a button of these kinds, which stand on the field during a round.
-inline constexpr std::array<std::string_view, 1> kNoFireButtons{"essitemobj"};
+// Nor does one over a button of these families, which stand on the field during a round: the
+// essence slots and the spell bar's cast buttons.
+inline constexpr std::array<std::string_view, 2> kNoFireButtons{"essitemobj", "spellcastobj"};
 inline constexpr double kRapidFireChance = 3;  // percent, each frame while rapid fire is on
 inline constexpr double kRapidFireFrames = 33;
 
@@ -36,6 +37,10 @@ inline constexpr double kReloadBar = 40;    // over the bottom bar and side butt
 inline constexpr double kCrosshair = 30;
 }  // namespace depth
 }  // namespace cannon
+
+// The release at room point (x, y) lands on one of the battle's buttons (the corner or a button
+// of kNoFireButtons), not on the field: it neither fires the cannon nor places a waiting spell.
+bool on_battle_button(const World& w, double x, double y);
 
 // Shots in a volley: round(bspeed - 1) + 2, 3 at the default 2. A damaged save cannot leave the
 // cannon with no volley at all: it holds at least one shot.

@@ -57,7 +57,7 @@ void add_sheep_kinds(KindRegistry& kinds) {
   }
   for (int element = 1; element <= kElementCount; ++element) {
     const SpellRow& spell = kSpells[static_cast<std::size_t>(element - 1)];
-    kinds.add(KindDef{spell.cast_button});
+    kinds.add_member(spell.cast_button, kCastButtonFamily, element);
     kinds.add_member(spell.marker, "spellmarker", element);
   }
 }

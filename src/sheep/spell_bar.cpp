@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "battle/player.hpp"
 #include "battle/startbtnobj.hpp"
 #include "clouds/cloud_effects.hpp"
 #include "frame/checked_values.hpp"
@@ -63,7 +64,9 @@ static_assert(spell_price_after_decay(999) == 979 && spell_price_after_decay(110
 // --- the cast buttons ----------------------------------------------------------------------------
 
 SpellCastButton::SpellCastButton(World& w, int element)
-    : Object(w, std::string(kSpells.at(static_cast<std::size_t>(element - 1)).cast_button)), element_(element) {
+    : Object(w, KindName(std::string(kSpells.at(static_cast<std::size_t>(element - 1)).cast_button),
+                         std::string(kCastButtonFamily))),
+      element_(element) {
   set_picture(row().cast_button);
   depth = spell_depths::kCastButton;
 }
@@ -105,6 +108,9 @@ void SpellCastButton::on_global_release() {
   World& w = world();
   Object* m = own_marker();
   if (m == nullptr || !m->visible) return;
+  // A tap on an essence slot, a cast button or the pause and speed corner is meant for that
+  // button: the spell keeps waiting for the field.
+  if (on_battle_button(w, w.finger_x(), w.finger_y())) return;
   put_darkscreen(w, -50, -50);
   cast_x_ = w.finger_x();
   cast_y_ = w.finger_y();

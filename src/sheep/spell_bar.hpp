@@ -1,8 +1,9 @@
 // The spell bar: six cast buttons, their target markers and the price row's anchor
 // `spellpriceobj`. A cast pays with a tap on a button (once per round, at the spell's price),
-// shows the button's marker 5 frames later, takes the next release anywhere as its cast point
-// and, 20 frames after it, makes the spell's effect there. Each price rises by 100 a cast, to
-// 999, and falls by 20 every 1000 frames, to 100; it is saved under "fspell" .. "lspell".
+// shows the button's marker 5 frames later, takes the next release on the field (anywhere but
+// on one of the battle's buttons) as its cast point and, 20 frames after it, makes the spell's
+// effect there. Each price rises by 100 a cast, to 999, and falls by 20 every 1000 frames, to
+// 100; it is saved under "fspell" .. "lspell".
 #pragma once
 
 #include <array>
@@ -29,6 +30,8 @@ struct SpellRow {
 };
 // In element order, fire first.
 extern const std::array<SpellRow, kElementCount> kSpells;
+// The family of the six cast buttons, by element number.
+inline constexpr std::string_view kCastButtonFamily = "spellcastobj";
 
 // The price arithmetic.
 inline constexpr double kSpellPriceFloor = 100, kSpellPriceTop = 999;
@@ -79,7 +82,7 @@ class SpellCastButton final : public Object {
   double cast_x_ = 0, cast_y_ = 0;  // where the target release landed
 };
 
-// A target marker: shown while the next release anywhere casts its spell. It frames its
+// A target marker: shown while the next release on the field casts its spell. It frames its
 // button and keeps to the view's bottom with it.
 class SpellMarker final : public Object {
  public:

@@ -2,10 +2,12 @@
 // a tap on the start button, and a clear brought on at once.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "battle/enemycreator1.hpp"
+#include "battle/player.hpp"
 #include "battle/startbtnobj.hpp"
 #include "battle_room.hpp"
 
@@ -53,6 +55,25 @@ class RoundRoom : public BattleRoom {
     c->alarm[enemycreator1::clear_check] = 1;
     t.steps(1);
     ASSERT_EQ(controller(), nullptr);
+  }
+  // Starts a round and taps at each of `view_points` (places in the view) with the view at its
+  // top and scrolled 200 down: none fires a cannon shot. The cannon, for what follows.
+  const player& tap_round_buttons(std::span<const PathPoint> view_points) {
+    tap_start();
+    t.steps(3);  // the start button's volley reset
+    const player& cannon = *t->first_as<player>("player");
+    EXPECT_EQ(cannon.bulletcount, 0);
+    for (const double top : {0.0, 200.0}) {
+      SCOPED_TRACE(top);
+      t->view().top = top;
+      t.steps(1);
+      for (const PathPoint& p : view_points) {
+        SCOPED_TRACE(::testing::Message() << "at " << p.x << ", " << p.y);
+        t.tap(p.x, p.y);
+        EXPECT_EQ(cannon.bulletcount, 0);
+      }
+    }
+    return cannon;
   }
   // A round started and cleared.
   void play_round() {

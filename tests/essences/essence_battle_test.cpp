@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -253,20 +254,9 @@ TEST_F(EssenceBattle, ATapOnASlotFiresNoCannonShot) {
   put("essvaultlv", 3);  // slots 4 to 6 locked
   put("essitem1", 1);
   enter_day(1, 1);
-  tap_start();
-  t.steps(3);  // the start button's volley reset
-  const player& cannon = *t->first_as<player>("player");
-  ASSERT_EQ(cannon.bulletcount, 0);
-  for (const double top : {0.0, 200.0}) {
-    SCOPED_TRACE(top);
-    t->view().top = top;
-    t.steps(1);
-    for (int n = 1; n <= kEssenceSlots; ++n) {
-      SCOPED_TRACE(n);
-      t.tap(slot_row(n).battle_x + 30, kBattleBelowTop + 21);
-      EXPECT_EQ(cannon.bulletcount, 0);
-    }
-  }
+  std::vector<PathPoint> slots;
+  for (int n = 1; n <= kEssenceSlots; ++n) slots.push_back({slot_row(n).battle_x + 30, kBattleBelowTop + 21});
+  const player& cannon = tap_round_buttons(slots);
   EXPECT_EQ(state.esslist(1), 2);  // the filled slot was used all the same
   t.tap(slot_row(1).battle_x + 30, kBattleBelowTop - 10);
   EXPECT_EQ(cannon.bulletcount, 1);

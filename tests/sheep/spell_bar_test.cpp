@@ -3,10 +3,14 @@
 // effect's life, speed and reach by its element level.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../battle/round_room.hpp"
+#include "battle/player.hpp"
+#include "battle/side_buttons.hpp"
+#include "essences/essitemobj.hpp"
 #include "platform/kinds.hpp"
 #include "sheep/element_field.hpp"
 #include "sheep/spell_bar.hpp"
@@ -121,6 +125,60 @@ TEST_F(SpellBar, TwoMarkersShownCastBothAtOneRelease) {
   EXPECT_EQ(t->count("firespell2"), 1);
   ASSERT_EQ(t->count("waterspell2"), 1);
   EXPECT_EQ(t->first("waterspell2")->x, 500);
+}
+
+// The cast buttons are buttons: a tap on one during a round, whether it pays, is refused or its
+// spell is locked, and wherever the view stands, fires no cannon shot; a tap just above the bar
+// still does.
+TEST_F(SpellBar, ATapOnACastButtonFiresNoCannonShot) {
+  std::vector<PathPoint> buttons;
+  for (int e = 1; e <= kElementCount; ++e) buttons.push_back({spell_bar::button_x(e), spell_bar::kButtonsBelowTop});
+  const player& cannon = tap_round_buttons(buttons);
+  EXPECT_EQ(state.gold, 900);  // the fire spell was paid all the same, once
+  EXPECT_EQ(state.unsaved.ginfotext, "Build LegendSheep to unlock");
+  t.tap(button(1).x, spell_bar::kButtonsBelowTop - 40);
+  EXPECT_EQ(cannon.bulletcount, 1);
+}
+
+// A spell waiting for its target takes no release on one of the battle's buttons: the button
+// acts as ever and the spell still lands where the next tap on the field is released.
+TEST_F(SpellBar, AWaitingSpellIgnoresTapsOnTheBattlesButtons) {
+  put("essitem1", 1);  // three Fire Essences in slot 1
+  enter_day(4, 4);
+  tap_start();
+  t.steps(3);
+  t.tap(button(1).x, button(1).y);
+  t.steps(5);
+  ASSERT_TRUE(marker(1).visible);
+  const player& cannon = *t->first_as<player>("player");
+  struct Case {
+    const char* what;
+    double x, y;  // in the view
+    std::function<bool()> acted;
+  };
+  for (const Case& c : {
+           Case{"a filled essence slot", essences::slot_row(1).battle_x, essences::kBattleBelowTop + 21,
+                [&] { return state.esslist(1) == 2; }},
+           Case{"a locked spell's cast button", button(2).x, button(2).y,
+                [&] { return state.unsaved.ginfotext == "Build IceSheep to unlock"; }},
+           Case{"its own cast button", button(1).x, button(1).y, [&] { return state.gold == 900; }},
+           Case{"the speed button", 80, 24, [&] { return t->first_as<speedbtnobj>("speedbtnobj")->speedstatus == 1; }},
+       }) {
+    SCOPED_TRACE(c.what);
+    t.tap(c.x, c.y);
+    t.steps(1);
+    EXPECT_TRUE(c.acted());
+    EXPECT_TRUE(marker(1).visible);
+    EXPECT_FALSE(t->exists("effectspawn"));
+    EXPECT_FALSE(t->exists("darkscreenobj"));
+    EXPECT_EQ(cannon.bulletcount, 0);
+  }
+  t.tap(300, 150);
+  EXPECT_FALSE(marker(1).visible);
+  EXPECT_EQ(t->count("effectspawn"), 1);
+  t.steps(20);
+  ASSERT_EQ(t->count("firespell2"), 1);
+  EXPECT_EQ(t->first("firespell2")->y, 150);
 }
 
 TEST_F(SpellBar, EachPriceDecaysEveryThousandFramesAndIsSaved) {
