@@ -25,8 +25,10 @@ inline constexpr double kRoundBoxY = 40;
 // clang-format off
 inline constexpr std::array<TutorialFrame, 9> kIntro{{
     {.caption = "", .target = {}, .tap = Tap::next, .shown = false},
-    {.caption = "Welcome to your farm!#Here is today's briefing:#tap x to close it.",
-     .target = "closeenemybtnobj", .tap = Tap::next, .box_x = 590, .box_y = kBuildBoxY},
+    // Shown by the first tap, which is most often the one that closes the briefing: it asks
+    // nothing of the briefing and points at nothing.
+    {.caption = "Welcome to your farm!#Each day's briefing tells#what clouds will come.",
+     .target = {}, .tap = Tap::next, .box_x = 590, .box_y = kBuildBoxY},
     {.caption = "Clouds walk this road to#break the farm's gate.#Keep them off!",
      .target = "lifebox", .tap = Tap::next, .box_x = 590, .box_y = kBuildBoxY},
     {.caption = "Tap the field to fire#the cannon at the clouds.",

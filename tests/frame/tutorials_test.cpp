@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/enemytext.hpp"
 #include "battle/lifebox.hpp"
 #include "battle/round_room.hpp"
 #include "battle/startbtnobj.hpp"
@@ -145,6 +146,27 @@ TEST_F(Tutorials, TheIntroShowsSevenFramesByTapsAndOnlyThenTheStartButtonStartsT
   ASSERT_NE(overlay("tutorialupgradeobj"), nullptr);
   EXPECT_FALSE(shown("tutorialupgradeobj"));
   EXPECT_EQ(state.tutorialupgrade, 0);
+}
+
+// A new player's first tap is most often the briefing's x: the frame it shows must not point at
+// the briefing it has just closed, nor ask for it to be closed.
+TEST_F(Tutorials, TheIntrosFirstFrameFitsAFirstTapThatClosedTheBriefing) {
+  at_steps(0, 0, 0, 0);
+  enter_day(1, 1);
+  tap_kind("closeenemybtnobj");
+  t.steps(static_cast<int>(kBriefingFadeFrames) + 1);
+  ASSERT_FALSE(t->first("closeenemybtnobj")->visible);
+  ASSERT_TRUE(shown("tutorialintroobj"));
+  const TutorialFrame& frame = tutorial_frames::kIntro.at(static_cast<std::size_t>(state.tutorialintro));
+  EXPECT_EQ(state.tutorialintro, 1);
+  if (!frame.target.empty()) {
+    const Object* target = t->first(frame.target);
+    EXPECT_TRUE(target != nullptr && target->visible) << frame.target;
+  }
+  RecordingCanvas canvas;
+  t->draw(canvas);
+  EXPECT_TRUE(canvas.has_text("Welcome to your farm!"));
+  EXPECT_FALSE(canvas.has_text("close it"));
 }
 
 TEST_F(Tutorials, ADefeatInTheFirstRoundBringsTheIntroBackHiddenAtStepZero) {
@@ -581,11 +603,15 @@ TEST_F(Tutorials, AFrameWritesItsCaptionAndPointsAtItsTarget) {
   t->draw(canvas);
   EXPECT_TRUE(canvas.has_text("Welcome to your farm!"));
   EXPECT_TRUE(canvas.has_text("Tap to go on."));
-  // Without its target the frame shows the caption alone.
-  t->each("closeenemybtnobj", [](Object& o) { o.destroy(); });
+  // Without its target (the cannon, at step 3) the frame shows the caption alone.
+  tap_field();
+  tap_field();
+  t.steps(1);
+  ASSERT_EQ(tutorial_frames::kIntro.at(3).target, "player");
+  t->each("player", [](Object& o) { o.destroy(); });
   t.steps(1);
   t->draw(canvas);
-  EXPECT_TRUE(canvas.has_text("Welcome to your farm!"));
+  EXPECT_TRUE(canvas.has_text("Tap the field to fire#the cannon"));
   // A step outside the table (a damaged value) draws nothing and moves nowhere.
   state.tutorialintro = 2.5;
   t.steps(1);
