@@ -164,7 +164,7 @@ ExactFill::ExactFill(SDL_Surface* target) : target_(target) {
     return;
   }
   whole_ = SDL_Rect{0, 0, target_->w, target_->h};
-  slots_.assign(2 * kMaxShapes, 0);
+  slots_.assign(2 * kMaxShapes, Slot{});
 }
 
 void ExactFill::add_triangle(const int* a, const int* b, const int* c) {
@@ -333,13 +333,12 @@ bool ExactFill::trace(const int* points, int vertex_count, const int* indices, i
 }
 
 void ExactFill::forget_all() {
-  shapes_.clear();
-  outlines_.clear();
-  rows_.clear();
-  std::fill(slots_.begin(), slots_.end(), 0u);
+  memory_.clear();
+  std::fill(slots_.begin(), slots_.end(), Slot{});
+  shape_count_ = outline_words_ = row_count_ = 0;
 }
 
-const ExactFill::Shape* ExactFill::recall(int vertex_count, const int* indices, int index_count, Layout layout) {
+const ExactFill::Slot* ExactFill::recall(int vertex_count, const int* indices, int index_count, Layout layout) {
   // Four words at a time, then mixed.
   std::uint64_t hash = 0x9e3779b97f4a7c15ull;
   const std::size_t size = outline_.size();
@@ -352,13 +351,13 @@ const ExactFill::Shape* ExactFill::recall(int vertex_count, const int* indices, 
   }
   for (; i < size; ++i) hash = (hash ^ outline_[i]) * 0xc4ceb9fe1a85ec53ull;
   hash ^= hash >> 29;
+  const auto tag = static_cast<std::uint32_t>(hash >> 32);
   const std::size_t mask = slots_.size() - 1;
   std::size_t slot = static_cast<std::size_t>(hash) & mask;
-  const std::size_t bytes = outline_.size() * sizeof(std::uint16_t);
-  for (; slots_[slot] != 0; slot = (slot + 1) & mask) {
-    const Shape& s = shapes_[slots_[slot] - 1];
-    if (s.hash == hash && s.outline_size == outline_.size() &&
-        std::memcmp(&outlines_[s.outline_at], outline_.data(), bytes) == 0) {
+  const std::size_t bytes = size * sizeof(std::uint16_t);
+  for (; slots_[slot].words != 0; slot = (slot + 1) & mask) {
+    const Slot& s = slots_[slot];
+    if (s.tag == tag && s.words == size && std::memcmp(&memory_[s.at], outline_.data(), bytes) == 0) {
       ++found_;
       return &s;
     }
@@ -367,22 +366,23 @@ const ExactFill::Shape* ExactFill::recall(int vertex_count, const int* indices, 
   bounds_ = Bounds{-kUnbounded, -kUnbounded, kUnbounded, kUnbounded};
   const bool single = trace(relative_.data(), vertex_count, indices, index_count, layout);
   const std::size_t rows = single ? spans_.size() : 0;
-  if (shapes_.size() == kMaxShapes || outlines_.size() + outline_.size() > kMaxOutlineWords ||
-      rows_.size() + rows > kMaxRows) {
-    if (outline_.size() > kMaxOutlineWords || rows > kMaxRows) return nullptr;
+  if (shape_count_ == kMaxShapes || outline_words_ + size > kMaxOutlineWords || row_count_ + rows > kMaxRows) {
+    if (size > kMaxOutlineWords || rows > kMaxRows) return nullptr;
     forget_all();
     slot = static_cast<std::size_t>(hash) & mask;
   }
-  Shape s{hash, static_cast<std::uint32_t>(outlines_.size()), static_cast<std::uint32_t>(outline_.size()),
-          static_cast<std::uint32_t>(rows_.size()), static_cast<std::uint32_t>(rows), single};
-  outlines_.insert(outlines_.end(), outline_.begin(), outline_.end());
+  Slot& s = slots_[slot];
+  s = Slot{tag, static_cast<std::uint32_t>(memory_.size()), static_cast<std::uint32_t>(size),
+           single ? static_cast<std::uint32_t>(rows) : kTwice};
+  memory_.insert(memory_.end(), outline_.begin(), outline_.end());
   for (std::size_t r = 0; r < rows; ++r) {
     const Span& p = spans_[r];
-    rows_.push_back({static_cast<std::int16_t>(p.y), static_cast<std::int16_t>(p.x0), static_cast<std::int16_t>(p.x1)});
+    for (const int v : {p.y, p.x0, p.x1}) memory_.push_back(static_cast<std::uint16_t>(v));
   }
-  shapes_.push_back(s);
-  slots_[slot] = static_cast<std::uint32_t>(shapes_.size());
-  return &shapes_.back();
+  ++shape_count_;
+  outline_words_ += size;
+  row_count_ += rows;
+  return &s;
 }
 
 bool ExactFill::fill(const SDL_Vertex* vertices, int vertex_count, const int* indices, int index_count,
@@ -440,23 +440,27 @@ bool ExactFill::fill(const SDL_Vertex* vertices, int vertex_count, const int* in
     if (!ordered) {
       for (int t = 0; t < index_count; ++t) *word++ = static_cast<std::uint16_t>(indices[t]);
     }
-    const Shape* shape = recall(vertex_count, indices, index_count, layout);
-    if (shape != nullptr && shape->single) {
-      // Its rows, moved to the first vertex, and cut to the clip unless its box lies inside.
+    const Slot* shape = recall(vertex_count, indices, index_count, layout);
+    if (shape != nullptr && shape->rows != kTwice) {
+      // Its rows (y, x0, x1), moved to the first vertex, and cut to the clip unless its box
+      // lies inside.
       const int px = ox / 2, py = oy / 2;
       const int top = clip.y, bottom = clip.y + clip.h, left = clip.x, right = clip.x + clip.w;
-      const Row* rows = rows_.data() + shape->row_at;
-      const Row* end = rows + shape->row_count;
+      const std::uint16_t* rows = memory_.data() + shape->at + shape->words;
+      const std::uint16_t* end = rows + 3 * static_cast<std::size_t>(shape->rows);
+      auto at = [](std::uint16_t w) { return static_cast<int>(static_cast<std::int16_t>(w)); };
       if (min_x / 2 >= left && max_x / 2 <= right && min_y / 2 >= top && max_y / 2 <= bottom) {
         Uint32* const origin = row_at(py) + px;
         const auto pitch = static_cast<std::ptrdiff_t>(target_->pitch / 4);
-        for (; rows != end; ++rows) blend.run(origin + rows->y * pitch + rows->x0, rows->x1 - rows->x0);
+        for (; rows != end; rows += 3) {
+          blend.run(origin + at(rows[0]) * pitch + at(rows[1]), at(rows[2]) - at(rows[1]));
+        }
         return true;
       }
-      for (; rows != end; ++rows) {
-        const int y = py + rows->y;
+      for (; rows != end; rows += 3) {
+        const int y = py + at(rows[0]);
         if (y < top || y >= bottom) continue;
-        const int x0 = std::max(px + rows->x0, left), x1 = std::min(px + rows->x1, right);
+        const int x0 = std::max(px + at(rows[1]), left), x1 = std::min(px + at(rows[2]), right);
         if (x0 < x1) blend.run(row_at(y) + x0, x1 - x0);
       }
       return true;

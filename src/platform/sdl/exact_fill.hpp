@@ -45,22 +45,20 @@ class ExactFill {
             SDL_Color colour, Layout layout = Layout::any);
 
   // The shapes remembered now, and how many fills found theirs there.
-  std::size_t remembered() const { return shapes_.size(); }
+  std::size_t remembered() const { return shape_count_; }
   long found() const { return found_; }
 
  private:
   struct Span {
     int y, x0, x1;  // pixels x0 .. x1 - 1 of row y
   };
-  struct Row {
-    std::int16_t y, x0, x1;  // a remembered span, relative to the shape's first vertex
+  // A remembered shape's place in the table: the hash's upper half (to pass others by without
+  // reading their outlines), where its outline starts in memory_ (its rows follow it), its
+  // size in words (0: a free place) and its rows (kTwice: it covers a pixel twice).
+  struct Slot {
+    std::uint32_t tag, at, words, rows;
   };
-  struct Shape {
-    std::uint64_t hash;
-    std::uint32_t outline_at, outline_size;  // in outlines_
-    std::uint32_t row_at, row_count;         // in rows_
-    bool single;                             // no pixel covered twice
-  };
+  static constexpr std::uint32_t kTwice = 0xffffffffu;
   struct Bounds {
     int x0, y0, x1, y1;  // pixels x0 .. x1 - 1 of rows y0 .. y1 - 1
   };
@@ -72,7 +70,7 @@ class ExactFill {
   void add_convex(const int* const* corners, int count, bool clockwise);
   static int convex_fan(const int* centre, const int* const* corners, int count);  // 1, -1; 0: not so
   // The remembered shape of outline_, traced and kept when new; null when it cannot be kept.
-  const Shape* recall(int vertex_count, const int* indices, int index_count, Layout layout);
+  const Slot* recall(int vertex_count, const int* indices, int index_count, Layout layout);
   void forget_all();
 
   SDL_Surface* target_;
@@ -84,10 +82,11 @@ class ExactFill {
   std::vector<int> points_;     // vertices in half pixels, x then y
   std::vector<int> relative_;   // the same, less the first vertex
   std::vector<std::uint16_t> outline_;  // the key of the shape being filled
-  std::vector<Shape> shapes_;
-  std::vector<std::uint32_t> slots_;  // open table of 1 + index into shapes_; 0: free
-  std::vector<std::uint16_t> outlines_;
-  std::vector<Row> rows_;
+  // Each remembered shape's outline followed by its rows (y, x0, x1 each), in one run, so a
+  // shape found again is read from one place.
+  std::vector<std::uint16_t> memory_;
+  std::vector<Slot> slots_;  // open table
+  std::size_t shape_count_ = 0, outline_words_ = 0, row_count_ = 0;
   long found_ = 0;
 };
 
