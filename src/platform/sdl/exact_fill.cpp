@@ -132,30 +132,6 @@ class SolidBlend {
   Uint32 pixel_, a_, keep_, up_ = 0;
 };
 
-// Whether the indices are the layout's own: a fan's 0, i, i + 1 round the rim back to 1, or
-// quads' 0 1 2 0 2 3 from each fourth vertex, every vertex used in turn.
-bool in_order(const int* indices, int index_count, int vertex_count, ExactFill::Layout layout) {
-  if (layout == ExactFill::Layout::fan) {
-    const int rim = vertex_count - 1;
-    if (rim < 3 || index_count != 3 * rim) return false;
-    for (int i = 0; i < rim; ++i) {
-      const int* t = indices + 3 * i;
-      if (t[0] != 0 || t[1] != 1 + i || t[2] != (i + 1 < rim ? 2 + i : 1)) return false;
-    }
-    return true;
-  }
-  if (layout == ExactFill::Layout::quads) {
-    if (index_count % 6 != 0 || vertex_count != index_count / 6 * 4) return false;
-    for (int q = 0; q < index_count / 6; ++q) {
-      const int* t = indices + 6 * q;
-      const int b = 4 * q;
-      if (t[0] != b || t[1] != b + 1 || t[2] != b + 2 || t[3] != b || t[4] != b + 2 || t[5] != b + 3) return false;
-    }
-    return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 ExactFill::ExactFill(SDL_Surface* target) : target_(target) {
@@ -165,6 +141,36 @@ ExactFill::ExactFill(SDL_Surface* target) : target_(target) {
   }
   whole_ = SDL_Rect{0, 0, target_->w, target_->h};
   slots_.assign(2 * kMaxShapes, Slot{});
+}
+
+// Whether the indices are the layout's own: a fan's 0, i, i + 1 round the rim back to 1, or
+// quads' 0 1 2 0 2 3 from each fourth vertex, every vertex used in turn. Compared with a table of
+// that order, grown to the longest asked for.
+bool ExactFill::in_order(const int* indices, int index_count, int vertex_count, Layout layout) {
+  auto same = [](std::vector<int>& order, const int* from, std::size_t count, auto&& make) {
+    while (order.size() < count) make(order);
+    return std::memcmp(order.data(), from, count * sizeof(int)) == 0;
+  };
+  if (layout == Layout::fan) {
+    const int rim = vertex_count - 1;
+    if (rim < 3 || index_count != 3 * rim) return false;
+    // All but the last triangle, which goes back to the rim's first vertex.
+    const auto open = 3 * static_cast<std::size_t>(rim - 1);
+    const int* last = indices + open;
+    return same(fan_order_, indices, open, [](std::vector<int>& order) {
+             const int i = static_cast<int>(order.size() / 3);
+             order.insert(order.end(), {0, 1 + i, 2 + i});
+           }) &&
+           last[0] == 0 && last[1] == rim && last[2] == 1;
+  }
+  if (layout == Layout::quads) {
+    if (index_count % 6 != 0 || vertex_count != index_count / 6 * 4) return false;
+    return same(quad_order_, indices, static_cast<std::size_t>(index_count), [](std::vector<int>& order) {
+      const int b = static_cast<int>(order.size() / 6 * 4);
+      order.insert(order.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+    });
+  }
+  return false;
 }
 
 void ExactFill::add_triangle(const int* a, const int* b, const int* c) {
@@ -363,6 +369,11 @@ const ExactFill::Slot* ExactFill::recall(int vertex_count, const int* indices, i
     }
   }
   // A new shape: traced relative to its first vertex, without bounds.
+  relative_.resize(points_.size());
+  for (std::size_t p = 0; p < points_.size(); p += 2) {
+    relative_[p] = points_[p] - points_[0];
+    relative_[p + 1] = points_[p + 1] - points_[1];
+  }
   bounds_ = Bounds{-kUnbounded, -kUnbounded, kUnbounded, kUnbounded};
   const bool single = trace(relative_.data(), vertex_count, indices, index_count, layout);
   const std::size_t rows = single ? spans_.size() : 0;
@@ -394,23 +405,48 @@ bool ExactFill::fill(const SDL_Vertex* vertices, int vertex_count, const int* in
   for (int t = 0; t < index_count && !ordered; ++t) {
     if (indices[t] < 0 || indices[t] >= vertex_count) return false;
   }
-  points_.resize(static_cast<std::size_t>(vertex_count) * 2);
-  int min_x = 0, max_x = 0, min_y = 0, max_y = 0;
+  // The outline, the key of a remembered shape: the layout, the counts, whether the indices
+  // follow the layout's own order, each vertex less the first (in pixels), then the indices
+  // unless they follow that order. Made while the vertices are taken.
+  const bool keyed = vertex_count <= 0xffff && index_count <= 0xffff;
+  const auto point_words = 2 * static_cast<std::size_t>(vertex_count);
+  points_.resize(point_words);
+  if (keyed) outline_.resize(4 + point_words + (ordered ? 0 : static_cast<std::size_t>(index_count)));
+  std::uint16_t* word = outline_.data();
+  int ox = 0, oy = 0, min_x = 0, max_x = 0, min_y = 0, max_y = 0;  // in pixels
   for (int i = 0; i < vertex_count; ++i) {
     const float fx = vertices[i].position.x, fy = vertices[i].position.y;
     if (!(std::abs(fx) < kFarthest) || !(std::abs(fy) < kFarthest)) return false;
-    // Truncated towards zero, as the renderer takes a vertex, then in half pixels.
-    const int x = static_cast<int>(fx) * 2, y = static_cast<int>(fy) * 2;
-    points_[2 * static_cast<std::size_t>(i)] = x;
-    points_[2 * static_cast<std::size_t>(i) + 1] = y;
-    if (i == 0 || x < min_x) min_x = x;
-    if (i == 0 || x > max_x) max_x = x;
-    if (i == 0 || y < min_y) min_y = y;
-    if (i == 0 || y > max_y) max_y = y;
+    // Truncated towards zero, as the renderer takes a vertex; kept in half pixels.
+    const int x = static_cast<int>(fx), y = static_cast<int>(fy);
+    if (i == 0) {
+      ox = min_x = max_x = x;
+      oy = min_y = max_y = y;
+      if (keyed) {
+        word[0] = static_cast<std::uint16_t>(layout);
+        word[1] = static_cast<std::uint16_t>(vertex_count);
+        word[2] = static_cast<std::uint16_t>(index_count);
+        word[3] = ordered ? 1 : 0;
+        word += 4;
+      }
+    }
+    points_[2 * static_cast<std::size_t>(i)] = 2 * x;
+    points_[2 * static_cast<std::size_t>(i) + 1] = 2 * y;
+    min_x = std::min(min_x, x);
+    max_x = std::max(max_x, x);
+    min_y = std::min(min_y, y);
+    max_y = std::max(max_y, y);
+    if (keyed) {
+      word[0] = static_cast<std::uint16_t>(x - ox);
+      word[1] = static_cast<std::uint16_t>(y - oy);
+      word += 2;
+    }
   }
-  SDL_Rect clip;
-  SDL_GetClipRect(target_, &clip);
-  SDL_IntersectRect(&clip, &whole_, &clip);
+  // The surface's clip, cut to the surface (SDL keeps it inside; cut all the same).
+  const SDL_Rect& kept = target_->clip_rect;
+  const int left = std::max(kept.x, whole_.x), top = std::max(kept.y, whole_.y);
+  const int right = std::max(std::min(kept.x + kept.w, whole_.x + whole_.w), left);
+  const int bottom = std::max(std::min(kept.y + kept.h, whole_.y + whole_.h), top);
   const SolidBlend blend(static_cast<Uint32>(colour.a) << 24 | static_cast<Uint32>(colour.r) << 16 |
                          static_cast<Uint32>(colour.g) << 8 | colour.b);
   auto* pixels = static_cast<Uint8*>(target_->pixels);
@@ -418,25 +454,7 @@ bool ExactFill::fill(const SDL_Vertex* vertices, int vertex_count, const int* in
     return reinterpret_cast<Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * target_->pitch);
   };
 
-  constexpr int kSide = 2 * kMaxRememberedSide;  // in half pixels
-  if (max_x - min_x <= kSide && max_y - min_y <= kSide && vertex_count <= 0xffff && index_count <= 0xffff) {
-    // The outline: the layout, the counts, whether the indices follow the layout's own order,
-    // each vertex less the first (in pixels), then the indices unless they follow that order.
-    const int ox = points_[0], oy = points_[1];
-    const std::size_t words = 4 + points_.size() + (ordered ? 0 : static_cast<std::size_t>(index_count));
-    relative_.resize(points_.size());
-    outline_.resize(words);
-    std::uint16_t* word = outline_.data();
-    *word++ = static_cast<std::uint16_t>(layout);
-    *word++ = static_cast<std::uint16_t>(vertex_count);
-    *word++ = static_cast<std::uint16_t>(index_count);
-    *word++ = ordered ? 1 : 0;
-    for (std::size_t i = 0; i < points_.size(); i += 2) {
-      relative_[i] = points_[i] - ox;
-      relative_[i + 1] = points_[i + 1] - oy;
-      *word++ = static_cast<std::uint16_t>(relative_[i] / 2);
-      *word++ = static_cast<std::uint16_t>(relative_[i + 1] / 2);
-    }
+  if (keyed && max_x - min_x <= kMaxRememberedSide && max_y - min_y <= kMaxRememberedSide) {
     if (!ordered) {
       for (int t = 0; t < index_count; ++t) *word++ = static_cast<std::uint16_t>(indices[t]);
     }
@@ -444,12 +462,11 @@ bool ExactFill::fill(const SDL_Vertex* vertices, int vertex_count, const int* in
     if (shape != nullptr && shape->rows != kTwice) {
       // Its rows (y, x0, x1), moved to the first vertex, and cut to the clip unless its box
       // lies inside.
-      const int px = ox / 2, py = oy / 2;
-      const int top = clip.y, bottom = clip.y + clip.h, left = clip.x, right = clip.x + clip.w;
+      const int px = ox, py = oy;
       const std::uint16_t* rows = memory_.data() + shape->at + shape->words;
       const std::uint16_t* end = rows + 3 * static_cast<std::size_t>(shape->rows);
       auto at = [](std::uint16_t w) { return static_cast<int>(static_cast<std::int16_t>(w)); };
-      if (min_x / 2 >= left && max_x / 2 <= right && min_y / 2 >= top && max_y / 2 <= bottom) {
+      if (min_x >= left && max_x <= right && min_y >= top && max_y <= bottom) {
         Uint32* const origin = row_at(py) + px;
         const auto pitch = static_cast<std::ptrdiff_t>(target_->pitch / 4);
         for (; rows != end; rows += 3) {
@@ -467,7 +484,7 @@ bool ExactFill::fill(const SDL_Vertex* vertices, int vertex_count, const int* in
     }
     // A shape that covers a pixel twice may not do so within the clip.
   }
-  bounds_ = Bounds{clip.x, clip.y, clip.x + clip.w, clip.y + clip.h};
+  bounds_ = Bounds{left, top, right, bottom};
   if (!trace(points_.data(), vertex_count, indices, index_count, layout)) return false;
   for (const Span& s : spans_) blend.run(row_at(s.y) + s.x0, s.x1 - s.x0);
   return true;

@@ -69,6 +69,7 @@ class ExactFill {
   void add_triangle(const int* a, const int* b, const int* c);
   void add_convex(const int* const* corners, int count, bool clockwise);
   static int convex_fan(const int* centre, const int* const* corners, int count);  // 1, -1; 0: not so
+  bool in_order(const int* indices, int index_count, int vertex_count, Layout layout);
   // The remembered shape of outline_, traced and kept when new; null when it cannot be kept.
   const Slot* recall(int vertex_count, const int* indices, int index_count, Layout layout);
   void forget_all();
@@ -82,6 +83,7 @@ class ExactFill {
   std::vector<int> points_;     // vertices in half pixels, x then y
   std::vector<int> relative_;   // the same, less the first vertex
   std::vector<std::uint16_t> outline_;  // the key of the shape being filled
+  std::vector<int> fan_order_, quad_order_;  // the layouts' own indices
   // Each remembered shape's outline followed by its rows (y, x0, x1 each), in one run, so a
   // shape found again is read from one place.
   std::vector<std::uint16_t> memory_;
