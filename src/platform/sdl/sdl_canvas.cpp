@@ -290,17 +290,19 @@ void SdlCanvas::add_quad(double x1, double y1, double x2, double y2, double x3, 
   for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
-void SdlCanvas::end_shape(bool exact, ExactFill::Layout layout) {
-  if (indices_.empty()) return;
+void SdlCanvas::end_shape(bool exact, ExactFill::Layout layout) { end_shape(indices_, exact, layout); }
+
+void SdlCanvas::end_shape(const std::vector<int>& indices, bool exact, ExactFill::Layout layout) {
+  if (indices.empty()) return;
   if (exact && exact_) {
     SDL_RenderFlush(renderer_);  // what is queued lands first
-    if (exact_->fill(vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()), shape_colour_, layout)) {
+    if (exact_->fill(vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
+                     static_cast<int>(indices.size()), shape_colour_, layout)) {
       return;
     }
   }
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
+                     static_cast<int>(indices.size()));
 }
 
 void SdlCanvas::rectangle(double x1, double y1, double x2, double y2, Colour colour, double alpha, bool outline) {
@@ -350,20 +352,20 @@ void SdlCanvas::circle(double x, double y, double radius, Colour colour, double 
     end_shape(inner > 0, ExactFill::Layout::quads);
     return;
   } else {
-    // The centre, then the rim; triangle i joins the centre to rim points i and i + 1.
+    // The centre, then the rim; triangle i joins the centre to rim points i and i + 1 (the
+    // same triangles for every disc of n segments, made once).
+    auto& fan = fan_indices_[static_cast<std::size_t>(n)];
+    if (fan.empty()) {
+      for (int i = 0; i < n; ++i) fan.insert(fan.end(), {0, 1 + i, i + 1 < n ? 2 + i : 1});
+    }
     vertices_.resize(static_cast<std::size_t>(n) + 1);
-    indices_.resize(3 * static_cast<std::size_t>(n));
     vertices_[0] = SDL_Vertex{to_screen(x, y), shape_colour_, SDL_FPoint{0, 0}};
     for (int i = 0; i < n; ++i) {
       const auto [px, py] = rim(i, radius);
       vertices_[static_cast<std::size_t>(i) + 1] = SDL_Vertex{to_screen(px, py), shape_colour_, SDL_FPoint{0, 0}};
-      int* t = &indices_[3 * static_cast<std::size_t>(i)];
-      t[0] = 0;
-      t[1] = 1 + i;
-      t[2] = i + 1 < n ? 2 + i : 1;
     }
+    end_shape(fan, true, ExactFill::Layout::fan);
   }
-  end_shape(true, ExactFill::Layout::fan);
 }
 
 void SdlCanvas::line(double x1, double y1, double x2, double y2, Colour colour, double alpha, double width) {

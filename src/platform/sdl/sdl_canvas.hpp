@@ -105,6 +105,8 @@ class SdlCanvas final : public Canvas {
   // Draws the shape; `exact`: it may be filled by ExactFill (no axis-aligned quad, which the
   // renderer turns into a rectangle fill of its own).
   void end_shape(bool exact = false, ExactFill::Layout layout = ExactFill::Layout::any);
+  // The same with these triangles (three indices each) instead of the shape's own.
+  void end_shape(const std::vector<int>& indices, bool exact, ExactFill::Layout layout);
 
   SDL_Renderer* renderer_;
   const Catalog& catalog_;
@@ -120,6 +122,7 @@ class SdlCanvas final : public Canvas {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<std::vector<std::pair<double, double>>> unit_circle_ = std::vector<std::vector<std::pair<double, double>>>(73);  // by segments
+  std::vector<std::vector<int>> fan_indices_ = std::vector<std::vector<int>>(73);  // a disc's triangles, by segments
   std::unique_ptr<ExactFill> exact_;
   SDL_Surface* surface_ = nullptr;  // the software target's pixels, with exact_  // null: every shape goes through the renderer
 };
