@@ -4,8 +4,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/exact_fill.hpp"
@@ -19,8 +23,9 @@ struct Surfaces {
       s = SDL_CreateRGBSurfaceWithFormat(0, 320, 200, 32, SDL_PIXELFORMAT_ARGB8888);
     }
     renderer = plain != nullptr ? SDL_CreateSoftwareRenderer(plain) : nullptr;
-    if (renderer == nullptr || fast == nullptr) return;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    fallback = fast != nullptr ? SDL_CreateSoftwareRenderer(fast) : nullptr;
+    if (renderer == nullptr || fallback == nullptr) return;
+    for (SDL_Renderer* r : {renderer, fallback}) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     // Stripes of several colours and alphas, so that blending shows.
     for (int y = 0; y < 200; ++y) {
       for (int x = 0; x < 320; ++x) {
@@ -35,7 +40,9 @@ struct Surfaces {
   }
   ~Surfaces() {
     exact.reset();
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    for (SDL_Renderer* r : {renderer, fallback}) {
+      if (r != nullptr) SDL_DestroyRenderer(r);
+    }
     for (SDL_Surface* s : {plain, fast}) {
       if (s != nullptr) SDL_FreeSurface(s);
     }
@@ -52,6 +59,18 @@ struct Surfaces {
     return exact->fill(v.data(), 3, indices, 3, colour);
   }
 
+  // A shape through both, the fast one from `exact` or, where it declines, from a renderer of
+  // its own as the canvas does; whether `exact` drew it.
+  bool shape(const std::vector<SDL_Vertex>& v, const std::vector<int>& indices, ExactFill::Layout layout) {
+    const auto vertices = static_cast<int>(v.size()), count = static_cast<int>(indices.size());
+    SDL_RenderGeometry(renderer, nullptr, v.data(), vertices, indices.data(), count);
+    SDL_RenderFlush(renderer);
+    if (exact->fill(v.data(), vertices, indices.data(), count, v[0].color, layout)) return true;
+    SDL_RenderGeometry(fallback, nullptr, v.data(), vertices, indices.data(), count);
+    SDL_RenderFlush(fallback);
+    return false;
+  }
+
   long differing() const {
     long count = 0;
     for (int y = 0; y < 200; ++y) {
@@ -66,6 +85,7 @@ struct Surfaces {
   SDL_Surface* plain = nullptr;
   SDL_Surface* fast = nullptr;
   SDL_Renderer* renderer = nullptr;
+  SDL_Renderer* fallback = nullptr;  // draws on `fast` what `exact` declines
   std::unique_ptr<ExactFill> exact;
 };
 
@@ -103,6 +123,123 @@ TEST(ExactFill, AShapeDrawnAgainComesFromMemoryAndTheMemoryStaysBounded) {
   for (int k = many - 100; k < many; ++k) s.triangle(shape(k, place(340), place(220), 0.1f), colour());
   EXPECT_EQ(s.exact->found(), before + 100);
   EXPECT_EQ(s.differing(), 0);
+}
+
+// A disc as the canvas draws one: its centre, then its rim, as many points as the canvas takes
+// for its radius; and a ring one pixel wide round that radius, as quads.
+int segments(float radius) { return std::clamp(static_cast<int>(radius * 0.8f) + 8, 12, 72); }
+std::vector<SDL_Vertex> disc(float x, float y, float radius, SDL_Color colour) {
+  const int n = segments(radius);
+  std::vector<SDL_Vertex> v{SDL_Vertex{{x, y}, colour, {0, 0}}};
+  for (int i = 0; i < n; ++i) {
+    const double a = 2 * std::numbers::pi * i / n;
+    v.push_back(SDL_Vertex{{x + radius * static_cast<float>(std::cos(a)), y + radius * static_cast<float>(std::sin(a))},
+                           colour, {0, 0}});
+  }
+  return v;
+}
+std::vector<int> fan(int rim) {
+  std::vector<int> indices;
+  for (int i = 0; i < rim; ++i) indices.insert(indices.end(), {0, 1 + i, i + 1 < rim ? 2 + i : 1});
+  return indices;
+}
+std::vector<SDL_Vertex> ring(float x, float y, float radius, SDL_Color colour) {
+  const int n = segments(radius);
+  std::vector<SDL_Vertex> v;
+  auto at = [&](int i, float r) {
+    const double a = 2 * std::numbers::pi * i / n;
+    return SDL_Vertex{{x + r * static_cast<float>(std::cos(a)), y + r * static_cast<float>(std::sin(a))}, colour, {0, 0}};
+  };
+  for (int i = 0; i < n; ++i) {
+    v.insert(v.end(), {at(i, radius - 0.5f), at(i, radius + 0.5f), at(i + 1, radius + 0.5f), at(i + 1, radius - 0.5f)});
+  }
+  return v;
+}
+std::vector<int> quads(int count) {
+  std::vector<int> indices;
+  for (int b = 0; b < 4 * count; b += 4) indices.insert(indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+  return indices;
+}
+
+// Particles of many sizes at broken positions, each drawn again whole pixels away (from memory),
+// in the middle and across every edge and corner of the surface, where their rows are cut.
+TEST(ExactFill, DiscsAndRingsFromMemoryMatchTheRendererAcrossTheEdges) {
+  Surfaces s;
+  ASSERT_TRUE(s.ok());
+  constexpr float kSizes[] = {0.6f, 1, 1.5f, 2.5f, 4, 6.3f, 9, 14, 22, 35, 60};
+  constexpr float kFractions[][2] = {{0, 0}, {0.125f, 0.875f}, {0.5f, 0.25f}, {0.99f, 0.5f}};
+  // Where a shape's centre lies, as parts of the surface's width and height (0 and 1: on an edge).
+  constexpr float kPlaces[][2] = {{0.5f, 0.5f}, {0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0.5f, 1},
+                                  {0, 0}, {1, 0}, {0, 1}, {1, 1}};
+  constexpr Uint8 kAlphas[] = {255, 140, 1};
+  int k = 0, drawn = 0, total = 0;
+  for (const float size : kSizes) {
+    for (const auto& fraction : kFractions) {
+      for (const auto& place : kPlaces) {
+        const SDL_Color colour{static_cast<Uint8>(40 * k), static_cast<Uint8>(200 - 3 * k), 90, kAlphas[k % 3]};
+        ++k;
+        // Round the place, and 17 pixels right and 9 down (or back where that leaves the surface).
+        for (const auto& [dx, dy] : {std::pair{0, 0}, std::pair{place[0] < 1 ? 17 : -17, place[1] < 1 ? 9 : -9}}) {
+          const float x = std::floor(place[0] * 320) + static_cast<float>(dx) + fraction[0];
+          const float y = std::floor(place[1] * 200) + static_cast<float>(dy) + fraction[1];
+          const bool ringed = k % 2 == 0 && size >= 1;
+          const std::vector<SDL_Vertex> v = ringed ? ring(x, y, size, colour) : disc(x, y, size, colour);
+          const int n = segments(size);
+          drawn += s.shape(v, ringed ? quads(n) : fan(n), ringed ? ExactFill::Layout::quads : ExactFill::Layout::fan);
+          ++total;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(s.differing(), 0);
+  EXPECT_GT(drawn, total * 9 / 10);           // the renderer drew few of them
+  EXPECT_GT(s.exact->found(), total / 3);     // and many came from memory
+}
+
+// The outline of a shape drawn in its layout's own order leaves its indices out: any other
+// order must not be taken for it, however close (the last triangle, one in the middle, or the
+// order table grown by a longer fan in between).
+TEST(ExactFill, IndicesOutOfTheLayoutsOwnOrderAreNotTakenForIt) {
+  Surfaces s;
+  ASSERT_TRUE(s.ok());
+  const SDL_Color colour{220, 120, 30, 150};
+  auto changed = [](std::vector<int> indices, std::size_t at, int to) {
+    indices[at] = to;
+    return indices;
+  };
+  const int rim = segments(5);
+  struct Case {
+    const char* what;
+    std::vector<int> indices;
+  };
+  const Case cases[] = {
+      {"own order", fan(rim)},
+      {"last triangle ends elsewhere", changed(fan(rim), 3 * static_cast<std::size_t>(rim) - 1, 2)},
+      {"a middle triangle turned", changed(changed(fan(rim), 13, 6), 14, 5)},
+      {"a middle triangle to the centre twice", changed(fan(rim), 10, 0)},
+      {"the fan of a longer rim", fan(rim + 1)},
+  };
+  for (int round = 0; round < 2; ++round) {
+    int k = 0;
+    for (const Case& c : cases) {
+      // The same vertices each time, whole pixels apart; a longer rim between them grows the
+      // table of the fan's own order.
+      std::vector<SDL_Vertex> v = disc(40.25f + 50 * static_cast<float>(k++), 40.5f + 90 * round, 5, colour);
+      if (c.indices.size() > fan(rim).size()) v.push_back(v[1]);
+      s.shape(disc(160.5f, 150.5f, 40, colour), fan(segments(40)), ExactFill::Layout::fan);
+      s.shape(v, c.indices, ExactFill::Layout::fan);
+      EXPECT_EQ(s.differing(), 0) << c.what << ", round " << round;
+    }
+  }
+  // Quads too: one quad's triangle taken to a corner of the next.
+  const std::vector<SDL_Vertex> r = ring(100.5f, 100.5f, 12, colour);
+  const int n = segments(12);
+  for (const auto& indices : {quads(n), changed(changed(quads(n), 7, 8), 8, 7), quads(n)}) {
+    std::vector<SDL_Vertex> moved = r;
+    for (SDL_Vertex& p : moved) p.position.y += 30;
+    s.shape(moved, indices, ExactFill::Layout::quads);
+    EXPECT_EQ(s.differing(), 0);
+  }
 }
 
 TEST(ExactFill, AShapeCoveringAPixelTwiceIsLeftToTheRendererEachTime) {

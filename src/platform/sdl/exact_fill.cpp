@@ -400,8 +400,10 @@ bool ExactFill::fill(const SDL_Vertex* vertices, int vertex_count, const int* in
                      SDL_Color colour, Layout layout) {
   if (target_ == nullptr || vertex_count <= 0) return false;
   if (colour.a == 0) return true;  // blends nothing
-  // Indices in the layout's own order are all in range.
+  // Indices in the layout's own order are all in range. Others are traced one triangle at a
+  // time: the layout's ways of tracing read the vertices in its order.
   const bool ordered = in_order(indices, index_count, vertex_count, layout);
+  if (!ordered) layout = Layout::any;
   for (int t = 0; t < index_count && !ordered; ++t) {
     if (indices[t] < 0 || indices[t] >= vertex_count) return false;
   }
