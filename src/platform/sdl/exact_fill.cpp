@@ -471,6 +471,12 @@ bool ExactFill::fill(const SDL_Vertex* vertices, int vertex_count, const int* in
       if (min_x >= left && max_x <= right && min_y >= top && max_y <= bottom) {
         Uint32* const origin = row_at(py) + px;
         const auto pitch = static_cast<std::ptrdiff_t>(target_->pitch / 4);
+        // The rows' pixels are asked for at once (they are seldom in the nearer caches), then
+        // blended.
+        for (const std::uint16_t* r = rows; r != end; r += 3) {
+          __builtin_prefetch(origin + at(r[0]) * pitch + at(r[1]), 1);
+          __builtin_prefetch(origin + at(r[0]) * pitch + at(r[2]) - 1, 1);
+        }
         for (; rows != end; rows += 3) {
           blend.run(origin + at(rows[0]) * pitch + at(rows[1]), at(rows[2]) - at(rows[1]));
         }
