@@ -191,7 +191,7 @@ RoomDef wikiroom_room() {
     r.place<leftbtnobj>(wiki::kLeftTabX, wiki::left_tab_y(k + 1), k);
   }
   for (int t = 1; t <= kWikiTopics; ++t) r.place<topbtnobj>(wiki::top_tab_x(t), wiki::kTopTabY, t);
-  for (int n = 2; n <= kWikiTabs; ++n) r.place<wikilockobj>(wiki::kLeftTabX, wiki::left_tab_y(n), n);
+  for (int n = 2; n <= kWikiTabs; ++n) r.place<wikilockobj>(wiki::kLockTagX, wiki::left_tab_y(n), n);
   r.place<backwikibtnobj>(wiki::kBackX, wiki::kBackY);
   r.place<drawtopbtnobj>(0, 0);
   r.place<drawdialogobjwiki>(0, 0);

@@ -165,7 +165,6 @@ void wikibaseobj::on_create() { world().create<darkoffobj>(kFadeX, kFadeY); }
 wikilockobj::wikilockobj(World& w, int tab) : Object(w, KindName(lock_name(tab), "wikilockobj")) {
   set_picture("wikilockobj");
   depth = kLockDepth;
-  image_alpha = 0.8;  // the world's name shows faintly under the lock
 }
 
 left1btnobj::left1btnobj(World& w) : Object(w, "left1btnobj") {
@@ -269,10 +268,10 @@ constexpr auto kWikiPictures = std::to_array<PictureDef>({
     {.name = "wikitoptab", .width = static_cast<int>(wiki::kTopTabWidth),
      .height = static_cast<int>(wiki::kTopTabHeight), .origin_x = wiki::kTopTabWidth / 2,
      .origin_y = wiki::kTopTabHeight / 2, .shape = Shape::rounded, .fill = kTabLight, .line = rgb(200, 120, 0)},
-    {.name = "wikilockobj", .width = static_cast<int>(wiki::kLeftTabWidth),
-     .height = static_cast<int>(wiki::kLeftTabHeight), .origin_x = wiki::kLeftTabWidth / 2,
-     .origin_y = wiki::kLeftTabHeight / 2, .mask = Mask::none, .shape = Shape::box,
-     .fill = rgb(70, 60, 60), .line = rgb(30, 20, 20), .label = "LOCKED"},
+    {.name = "wikilockobj", .width = static_cast<int>(wiki::kLockTagWidth),
+     .height = static_cast<int>(wiki::kLockTagHeight), .origin_x = wiki::kLockTagWidth / 2,
+     .origin_y = wiki::kLockTagHeight / 2, .mask = Mask::none, .shape = Shape::rounded,
+     .fill = rgb(70, 60, 60), .line = rgb(250, 240, 220), .label = "LOCKED"},
     {.name = "backwikibtnobj", .width = 60, .height = 40, .origin_x = 30, .origin_y = 20,
      .shape = Shape::rounded, .fill = rgb(230, 90, 50), .line = rgb(60, 40, 20), .label = "BACK"},
 });

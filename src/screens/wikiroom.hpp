@@ -21,6 +21,10 @@ inline constexpr double kLeftTabX = 120, kLeftTabTop = 28, kLeftTabStep = 38;
 inline constexpr double kLeftTabWidth = 200, kLeftTabHeight = 34;
 inline constexpr double kTopTabLeft = 290, kTopTabY = 40, kTopTabStep = 100;
 inline constexpr double kTopTabWidth = 92, kTopTabHeight = 40;
+// A locked world tab wears a "LOCKED" tag at its right end, clear of the world's name, which
+// the page drawer writes in the tab's middle.
+inline constexpr double kLockTagWidth = 48, kLockTagHeight = 22;
+inline constexpr double kLockTagX = kLeftTabX + kLeftTabWidth / 2 - 4 - kLockTagWidth / 2;
 inline constexpr double kBackX = 766, kBackY = 40;
 inline constexpr double kTitleX = 120, kTitleY = 430;  // centred, its top
 inline constexpr double kBodyX = 241, kBodyY = 110;    // left-aligned, its top left

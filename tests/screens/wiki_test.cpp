@@ -12,6 +12,8 @@
 #include "frame/game_state.hpp"
 #include "game/game.hpp"
 #include "platform/headless/recording_canvas.hpp"
+#include "platform/sdl/fonts.hpp"
+#include "platform/sdl/sdl.hpp"
 #include "platform/world.hpp"
 #include "screens/wiki_pages.hpp"
 #include "screens/wikiroom.hpp"
@@ -90,6 +92,28 @@ TEST_F(Wiki, SetUpRemovesTheLocksOfOpenWorldsAndWritesNothing) {
     open(c.latestlevel, c.latestwiki, 0);
     EXPECT_EQ(locked(), c.locked);
     EXPECT_EQ(t.stored("latestwiki"), c.latestwiki);
+  }
+}
+
+// A lock marker sits on its tab beside the world's name, as the page drawer writes it with the
+// game's own font, never over it.
+TEST_F(Wiki, ALockSitsOnItsTabClearOfTheWorldsName) {
+  open(0, 1, 0);
+  FontSet fonts(t.catalog);
+  TTF_Font* font = fonts.font(t.catalog.font("font2"));
+  if (font == nullptr) GTEST_SKIP() << "no font files";
+  ASSERT_EQ(locked(), "123456789");
+  for (int n = 2; n <= kWikiTabs; ++n) {
+    const std::string name(wiki_title(n));
+    SCOPED_TRACE(name);
+    int width = 0, height = 0;
+    ASSERT_EQ(TTF_SizeUTF8(font, name.c_str(), &width, &height), 0);
+    const Box lock = t->first("wikilock" + std::to_string(n) + "obj")->bbox();
+    const double tab_left = wiki::kLeftTabX - wiki::kLeftTabWidth / 2, y = wiki::left_tab_y(n);
+    EXPECT_GE(lock.left, wiki::kLeftTabX + width / 2.0);
+    EXPECT_LE(lock.right, tab_left + wiki::kLeftTabWidth);
+    EXPECT_GE(lock.top, y - wiki::kLeftTabHeight / 2);
+    EXPECT_LE(lock.bottom, y + wiki::kLeftTabHeight / 2);
   }
 }
 
