@@ -2,11 +2,14 @@
 #include "farm/farm_buttons.hpp"
 
 #include <array>
+#include <cmath>
 #include <string>
 
+#include "clouds/tower_hit.hpp"
 #include "crystals/crystal_texts.hpp"
 #include "crystals/fusion_panel.hpp"
 #include "farm/farm_layout.hpp"
+#include "farm/tower_names.hpp"
 #include "frame/fades.hpp"
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
@@ -20,6 +23,9 @@
 namespace fg {
 
 namespace {
+
+constexpr Colour kChartStrong = rgb(30, 140, 40);
+constexpr Colour kChartWeak = rgb(200, 40, 30);
 
 const char* tutorial_unfinished(const GameState& s) {
   return s.newtutorial < 2 ? "Complete Tutorial First." : nullptr;
@@ -65,6 +71,40 @@ void FarmRoomButton::on_alarm(int index) {
 elementcorrelationobj::elementcorrelationobj(World& w) : Object(w, "elementcorrelationobj") {
   set_picture("elementcorrelationobj");
   depth = farm_layout::kChartDepth;
+}
+
+std::string elementcorrelationobj::factor_text(double factor) {
+  const long tenths = std::lround(factor * 10);
+  std::string t = "x" + std::to_string(tenths / 10);
+  if (tenths % 10 != 0) t += "." + std::to_string(tenths % 10);
+  return t;
+}
+
+void elementcorrelationobj::on_draw(Canvas& canvas) {
+  draw_self(canvas);
+  const Catalog& cat = world().catalog();
+  TextStyle style{.font = cat.font("farmlarge"), .colour = colours::black, .halign = HAlign::center,
+                  .valign = VAlign::middle};
+  canvas.text(View::kWidth / 2, kTitleY, "ELEMENT CHART", style);
+  style.font = cat.font("farmmedium");
+  canvas.text(View::kWidth / 2, kTitleY + 24, "Tower damage against each cloud element", style);
+  style.font = cat.font("farmsmall");
+  canvas.text(kLabelX, kHeaderY, "Tower / Cloud", style);
+  for (int cloud = 0; cloud <= kElementCount; ++cloud) {
+    canvas.text(column_x(cloud), kHeaderY,
+                cloud == 0 ? std::string_view("None") : towers::kElementWords[static_cast<std::size_t>(cloud - 1)], style);
+  }
+  for (int tower = 1; tower <= kElementCount; ++tower) {
+    style.font = cat.font("farmmedium");
+    style.colour = colours::black;
+    canvas.text(kLabelX, row_y(tower), towers::kElementWords[static_cast<std::size_t>(tower - 1)], style);
+    for (int cloud = 0; cloud <= kElementCount; ++cloud) {
+      const double f = element_advantage(tower, cloud);
+      // Strong in green, weak in red.
+      style.colour = f > 1 ? kChartStrong : f < 1 ? kChartWeak : colours::black;
+      canvas.text(column_x(cloud), row_y(tower), factor_text(f), style);
+    }
+  }
 }
 
 namespace {

@@ -4,6 +4,8 @@
 // button to the farm. The farm's panels are rows of the panel table holding `menuopen`.
 #pragma once
 
+#include <string>
+
 #include <string_view>
 
 #include "frame/panels.hpp"
@@ -48,10 +50,23 @@ class wikifarmbtnobj final : public FarmRoomButton {
   explicit wikifarmbtnobj(World& w) : FarmRoomButton(w, kWikiFarmRow) {}
 };
 
-// The element chart: a picture over the farm until the back button closes it.
+// The element chart: a picture over the farm until the back button closes it. It draws the
+// element advantage table: a tower's damage factor by its element (rows) against the cloud's
+// element (columns, none first).
 class elementcorrelationobj final : public Object {
  public:
   explicit elementcorrelationobj(World& w);
+  void on_draw(Canvas& canvas) override;
+
+  // Where the chart writes its words, in room units: the title, the corner's two headings, the
+  // cloud elements across, the tower elements down and the factors between.
+  static constexpr double kTitleY = 62;
+  static constexpr double kHeaderY = 118, kFirstRowY = 154, kRowStep = 34;
+  static constexpr double kLabelX = 160, kFirstColumnX = 250, kColumnStep = 72;
+  static constexpr double column_x(int cloud_element) { return kFirstColumnX + kColumnStep * cloud_element; }
+  static constexpr double row_y(int tower_element) { return kFirstRowY + kRowStep * (tower_element - 1); }
+  // A factor as the chart writes it: "x1.5", "x1", "x0.8".
+  static std::string factor_text(double factor);
 };
 
 // The farm's panels: the element chart and the Fusion Facility (whose backdrop, buttons, icons

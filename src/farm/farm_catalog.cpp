@@ -61,10 +61,9 @@ constexpr auto kPictures = std::to_array<PictureDef>({
     // The grid's stands 400 below the view's top: its face sits over the status bar.
     {.name = "gridback_obj", .width = 110, .height = 44, .origin_x = 55, .origin_y = 50, .mask = Mask::box,
      .shape = Shape::rounded, .fill = rgb(230, 120, 70), .line = kButtonLine, .label = "BACK"},
-    // The element chart over the farm, above the status bar.
+    // The element chart over the farm, above the status bar; the chart writes its table itself.
     {.name = "elementcorrelationobj", .width = 640, .height = 330, .origin_x = -80, .origin_y = -40,
-     .mask = Mask::none, .shape = Shape::rounded, .fill = rgb(250, 244, 220), .line = kButtonLine,
-     .label = "ELEMENT CHART"},
+     .mask = Mask::none, .shape = Shape::rounded, .fill = rgb(250, 244, 220), .line = kButtonLine},
     // The summon panel: its opener, the backdrop over the farm and the two summons, placed by
     // their top left corners; the rarity banners of the five grades.
     button("summonbtnobj", 130, 56, rgb(240, 170, 70), "SUMMON"),

@@ -2,8 +2,12 @@
 // element chart and the Fusion Facility's opener, and the two back buttons.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "clouds/tower_hit.hpp"
 #include "farm/farm_buttons.hpp"
 #include "farm_fixture.hpp"
+#include "platform/headless/recording_canvas.hpp"
 
 namespace fg {
 namespace {
@@ -41,6 +45,44 @@ TEST_F(FarmRooms, RoomButtonsWaitForAnOpenPanel) {
   EXPECT_EQ(t->count("darkonobj"), 0);
   release_on("crystalbtnobj");
   EXPECT_EQ(t->count("elementcorrelationobj"), 1);
+}
+
+// The chart a player opens says which element beats which: every factor of the advantage
+// table stands in its row and column, with the elements named along both edges.
+TEST_F(FarmRooms, TheElementChartWritesTheAdvantageTable) {
+  enter("farmroom");
+  release_on("elementcorrelationbtnobj");
+  ASSERT_EQ(t->count("elementcorrelationobj"), 1);
+  RecordingCanvas canvas;
+  t->draw(canvas);
+  const auto at = [&](double x, double y) {
+    for (const DrawnText& d : canvas.texts()) {
+      if (d.x == x && d.y == y) return d.text;
+    }
+    return std::string("(none)");
+  };
+  using Chart = elementcorrelationobj;
+  EXPECT_EQ(at(Chart::column_x(0), Chart::kHeaderY), "None");
+  EXPECT_EQ(at(Chart::column_x(6), Chart::kHeaderY), "Legend");
+  EXPECT_EQ(at(Chart::kLabelX, Chart::row_y(1)), "Fire");
+  EXPECT_EQ(at(Chart::kLabelX, Chart::row_y(6)), "Legend");
+  for (int tower = 1; tower <= kElementCount; ++tower) {
+    for (int cloud = 0; cloud <= kElementCount; ++cloud) {
+      SCOPED_TRACE(::testing::Message() << "tower " << tower << " cloud " << cloud);
+      EXPECT_EQ(at(Chart::column_x(cloud), Chart::row_y(tower)), Chart::factor_text(element_advantage(tower, cloud)));
+    }
+  }
+  // A few as the player reads them.
+  EXPECT_EQ(at(Chart::column_x(3), Chart::row_y(1)), "x1.5");  // fire beats earth
+  EXPECT_EQ(at(Chart::column_x(1), Chart::row_y(3)), "x0.5");  // earth loses to fire
+  EXPECT_EQ(at(Chart::column_x(6), Chart::row_y(6)), "x1");
+  // Every word stands inside the chart's picture.
+  const Box b = t->first("elementcorrelationobj")->bbox();
+  for (const DrawnText& d : canvas.texts()) {
+    if (d.y > b.bottom || d.y < b.top) continue;  // the status bar's own texts below it
+    EXPECT_GT(d.x, b.left) << d.text;
+    EXPECT_LT(d.x, b.right) << d.text;
+  }
 }
 
 TEST_F(FarmRooms, TheVortexWaitsForTheGuidanceEvenWithAPanelOpen) {
