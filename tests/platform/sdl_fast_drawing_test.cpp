@@ -251,6 +251,67 @@ TEST(FastDrawing, MirroredAndOpaquePicturesMatchTheRendererPixelForPixel) {
   EXPECT_EQ(diff, "");
 }
 
+// A picture's look, its tinted copies and a text's picture are made the first time they are
+// asked for, and their textures only when a copy goes through the renderer; a copy wholly off
+// the screen makes nothing. Whichever way each is first drawn, every later way must look the
+// same: each case draws one way first, then every way, in frames that follow one another.
+TEST(FastDrawing, LooksFirstMadeAnyWayDrawTheSameAfterwards) {
+  Catalog catalog;
+  constexpr std::array<PictureDef, 3> kPictures{{
+      {.name = "puff", .width = 61, .height = 37, .origin_x = 30, .origin_y = 18, .shape = Shape::cloud,
+       .fill = rgb(250, 250, 255), .line = rgb(180, 180, 200)},
+      {.name = "button", .width = 70, .height = 40, .frames = 3, .origin_x = 35, .origin_y = 20,
+       .shape = Shape::rounded, .fill = rgb(60, 120, 200), .line = rgb(250, 250, 250), .label = "GO {n}"},
+      {.name = "crate", .width = 22, .height = 8, .origin_x = 11, .origin_y = 4, .shape = Shape::box,
+       .fill = rgb(90, 20, 20), .line = rgb(10, 0, 0)},
+  }};
+  catalog.add_pictures(kPictures);
+  enum class Way { off_screen, unseen, upright, scaled, turned, tinted, tinted_scaled, faded, faded_turned };
+  constexpr std::array kWays{Way::off_screen, Way::unseen, Way::upright, Way::scaled, Way::turned,
+                             Way::tinted, Way::tinted_scaled, Way::faded, Way::faded_turned};
+  auto draw = [](Canvas& c, PictureId pic, Way way, double x, double y) {
+    const Colour tint = rgb(200, 90, 40);
+    switch (way) {
+      case Way::off_screen: c.picture(pic, 1, 900 + x, y, 1, 1, 0, tint, 0.5); break;
+      case Way::unseen: c.picture(pic, 1, x, y, 1, 1, 0, colours::white, 0); break;
+      case Way::upright: c.picture(pic, 1, x, y, 1, 1, 0, colours::white, 1); break;
+      case Way::scaled: c.picture(pic, 1, x, y, 1.5, 0.75, 0, colours::white, 1); break;
+      case Way::turned: c.picture(pic, 1, x, y, 1, 1, 30, colours::white, 1); break;
+      case Way::tinted: c.picture(pic, 1, x, y, 1, 1, 0, tint, 1); break;
+      case Way::tinted_scaled: c.picture(pic, 1, x, y, -1.25, 1, 0, tint, 1); break;
+      case Way::faded: c.picture(pic, 1, x, y, 1, 1, 0, colours::white, 0.4); break;
+      case Way::faded_turned: c.picture(pic, 1, x, y, 1, 1, -75, colours::white, 0.4); break;
+    }
+    TextStyle style;
+    style.alpha = way == Way::faded || way == Way::faded_turned ? 0.4 : 1;
+    style.xscale = way == Way::scaled || way == Way::tinted_scaled ? 2 : 1;
+    style.angle = way == Way::turned || way == Way::faded_turned ? 20 : 0;
+    c.text(way == Way::off_screen ? x - 900 : x, y + 25, "Wave 7#Gold", style);
+  };
+  for (const Way first : kWays) {
+    SoftwareCanvas plain(catalog, Drawing::plain), fast(catalog, Drawing::fast);
+    ASSERT_TRUE(plain.ok() && fast.ok());
+    for (int frame = 0; frame < 3; ++frame) {
+      auto paint = [&](Canvas& c) {
+        std::mt19937 r(static_cast<unsigned>(frame));
+        backdrop(c, r);
+        for (PictureId pic = 0; pic < 3; ++pic) draw(c, pic, first, 100 + 250 * pic, 60);
+        for (std::size_t i = 0; i < kWays.size(); ++i) {
+          const Way way = kWays[frame == 1 ? kWays.size() - 1 - i : i];
+          for (PictureId pic = 0; pic < 3; ++pic) {
+            draw(c, pic, way, 60 + 90 * static_cast<double>(i) + real(r, 0, 1), 130 + 110 * pic);
+          }
+        }
+        c.end_frame();
+      };
+      paint(plain.canvas());
+      paint(fast.canvas());
+      EXPECT_EQ(differences(plain.pixels(), fast.pixels()), "")
+          << "first way " << static_cast<int>(first) << ", frame " << frame;
+    }
+  }
+}
+
 // Each canvas draws a battle of its own, the two played alike; a hostile gate has a test of its own.
 struct Battle : testing::HeaviestBattleWorld {
   Battle() : HeaviestBattleWorld(true) {}
@@ -274,6 +335,27 @@ TEST(FastDrawing, TheHeaviestBattleLooksTheSame) {
     EXPECT_EQ(differences(plain.pixels(), fast.pixels()), "") << "frame " << frame;
   }
   EXPECT_GT(other.t->effects().count(), 50);  // the frames held effects to draw
+}
+
+// The first frame a new canvas draws (everything made as it is first asked for) is the frame a
+// canvas that drew every frame before draws (everything made long ago, the still bottom put back).
+TEST(FastDrawing, TheHeaviestBattlesFirstFrameOnANewCanvasIsTheFrameOfOneThatDrewBefore) {
+  Battle one, other;
+  SoftwareCanvas all_along(one.t.catalog, Drawing::fast), before(other.t.catalog, Drawing::fast);
+  ASSERT_TRUE(all_along.ok() && before.ok());
+  for (int frame = 1; frame <= 30; ++frame) {
+    for (Battle* b : {&one, &other}) b->battle.step();
+    one.t->draw(all_along.canvas());
+    if (frame % 15 != 0) {
+      other.t->draw(before.canvas());  // drawn as often, so the reload spinner turns alike
+      continue;
+    }
+    SoftwareCanvas fresh(other.t.catalog, Drawing::fast);
+    ASSERT_TRUE(fresh.ok());
+    other.t->draw(fresh.canvas());
+    EXPECT_EQ(differences(all_along.pixels(), fresh.pixels()), "") << "frame " << frame;
+  }
+  EXPECT_GT(all_along.frames_put_back(), 10);  // the later frames got their still bottom back
 }
 
 // A damaged save can leave the gate far above its maximum; its bar then reaches past the screen.

@@ -1,14 +1,19 @@
 // The pictures' pixels are painted a fast way (a pixel's coverage found once for every colour
 // laid over it, runs of pixels wholly inside or outside a shape skipped along each row) and a
-// plain way (every pixel, every colour, as first written). Both must give the same pixels, for
-// every picture the game shows and for shapes at sizes and colours it does not use.
+// plain way (every pixel, every colour, as first written), and their labels drawn with one shared
+// font or with a font of each size as first written. Both must give the same pixels, for every
+// picture the game shows and for shapes and labels at sizes and colours it does not use.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "frame/game_state.hpp"
 #include "game/game.hpp"
@@ -62,6 +67,66 @@ TEST(PictureArt, EveryPictureOfTheGameIsPaintedAlikeBothWays) {
     }
   }
   EXPECT_GT(labelled, 20) << "labels are laid over the shapes in the comparison";
+}
+
+// The fast way's labels share one font of each weight, set to each label's size in turn: a label
+// must come out as with a font of its own size whatever was painted before it.
+TEST(PictureArt, LabelsComeOutAlikeWhateverWasPaintedBeforeThem) {
+  testing::TestWorld t;
+  GameState state;
+  register_game(t.world(), state);
+  std::vector<PictureId> labelled;
+  for (PictureId pic = 0; pic < t.catalog.picture_count(); ++pic) {
+    if (!t.catalog.picture_def(pic).label.empty()) labelled.push_back(pic);
+  }
+  ASSERT_GT(labelled.size(), 20u);
+  PictureArt plain(t.catalog), forwards(t.catalog), backwards(t.catalog), shuffled(t.catalog);
+  std::vector<PictureId> order = labelled;
+  std::shuffle(order.begin(), order.end(), std::mt19937(3));
+  std::map<PictureId, std::unique_ptr<ArgbImage>> painted[3];
+  for (std::size_t i = 0; i < labelled.size(); ++i) {
+    painted[0][labelled[i]] = forwards.paint(t.catalog.picture_def(labelled[i]), 1);
+    const PictureId back = labelled[labelled.size() - 1 - i];
+    painted[1][back] = backwards.paint(t.catalog.picture_def(back), 1);
+    painted[2][order[i]] = shuffled.paint(t.catalog.picture_def(order[i]), 1);
+  }
+  for (PictureId pic : labelled) {
+    SCOPED_TRACE(std::string(t.catalog.picture_def(pic).name));
+    const auto reference = plain.paint(t.catalog.picture_def(pic), 1, Painting::plain);
+    ASSERT_NE(reference, nullptr);
+    for (auto& run : painted) {
+      ASSERT_NE(run[pic], nullptr);
+      EXPECT_EQ(differences(*reference, *run[pic]), "");
+    }
+  }
+}
+
+// Labels the game does not have: too wide for their picture (narrowed once, or down to the
+// smallest size), on several lines, with empty lines, on a blank picture, tall and short.
+TEST(PictureArt, LabelsOfEveryKindArePaintedAlikeBothWays) {
+  constexpr std::array<PictureDef, 8> kLabelled{{
+      {.name = "narrow", .width = 30, .height = 40, .shape = Shape::rounded, .label = "FAR TOO WIDE"},
+      {.name = "sliver", .width = 9, .height = 60, .shape = Shape::box, .label = "SMALLEST"},
+      {.name = "lines", .width = 80, .height = 60, .shape = Shape::box, .label = "ONE#TWO LINES#3"},
+      {.name = "gaps", .width = 64, .height = 64, .shape = Shape::ellipse, .label = "A##B#"},
+      {.name = "wide lines", .width = 40, .height = 70, .shape = Shape::box, .label = "SHORT#A LONGER LINE"},
+      {.name = "blank", .width = 90, .height = 30, .shape = Shape::blank, .fill = colours::red, .label = "Text only"},
+      {.name = "tall", .width = 300, .height = 200, .shape = Shape::box, .label = "Big {n}"},
+      {.name = "tiny", .width = 4, .height = 4, .shape = Shape::box, .label = "x"},
+  }};
+  Catalog catalog;
+  catalog.add_pictures(kLabelled);
+  PictureArt art(catalog);
+  for (int round = 0; round < 2; ++round) {  // the second after every size was set once
+    for (const PictureDef& def : kLabelled) {
+      SCOPED_TRACE(std::string(def.name) + " round " + std::to_string(round));
+      const auto plain = art.paint(def, 4, Painting::plain);
+      const auto fast = art.paint(def, 4, Painting::fast);
+      ASSERT_NE(plain, nullptr);
+      ASSERT_NE(fast, nullptr);
+      EXPECT_EQ(differences(*plain, *fast), "");
+    }
+  }
 }
 
 TEST(PictureArt, ShapesAtOtherSizesAndColoursArePaintedAlikeBothWays) {

@@ -1,6 +1,11 @@
 // Fonts from the DejaVu files; a font's size is chosen so its lines are the asked height.
 #include "platform/sdl/fonts.hpp"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -28,32 +33,51 @@ FontSet::FontSet(const Catalog& catalog) : catalog_(catalog) {
 }
 
 FontSet::~FontSet() {
+  // Every font is closed before the library.
   open_.clear();
+  for (FontPtr& font : labels_) font.reset();
   if (ready_) TTF_Quit();
 }
 
-const std::vector<unsigned char>& FontSet::file(bool bold) {
-  std::vector<unsigned char>& data = files_[bold ? 1 : 0];
-  if (read_[bold ? 1 : 0]) return data;
-  read_[bold ? 1 : 0] = true;
-  if (SDL_RWops* in = SDL_RWFromFile(font_path(bold).c_str(), "rb")) {
-    const Sint64 size = SDL_RWsize(in);
-    if (size > 0 && size < (Sint64{1} << 30)) {
-      data.resize(static_cast<std::size_t>(size));
-      if (SDL_RWread(in, data.data(), 1, data.size()) != data.size()) data.clear();
-    }
-    SDL_RWclose(in);
-  }
-  return data;
+FontSet::Mapped::~Mapped() {
+  if (size > 0) ::munmap(data, size);
 }
 
-TTF_Font* FontSet::open(int line_px, bool bold) {
-  if (!ready_) return nullptr;
-  line_px = std::clamp(line_px, 4, 400);
-  const auto key = std::make_pair(line_px, bold);
-  if (auto it = open_.find(key); it != open_.end()) return it->second.get();
-  const std::vector<unsigned char>& data = file(bold);
-  SDL_RWops* in = data.empty() ? nullptr : SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+const FontSet::Mapped& FontSet::file(bool bold) {
+  Mapped& file = files_[bold ? 1 : 0];
+  if (read_[bold ? 1 : 0]) return file;
+  read_[bold ? 1 : 0] = true;
+  const int fd = ::open(font_path(bold).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return file;
+  struct stat about {};
+  if (::fstat(fd, &about) == 0 && S_ISREG(about.st_mode) && about.st_size > 0 && about.st_size < (off_t{1} << 30)) {
+    void* at = ::mmap(nullptr, static_cast<std::size_t>(about.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (at != MAP_FAILED) {
+      file.data = at;
+      file.size = static_cast<std::size_t>(about.st_size);
+    }
+  }
+  ::close(fd);
+  return file;
+}
+
+namespace {
+
+// The point size that makes the font's lines `line_px` high, the font being set to `line_px`
+// points (as it is opened).
+int points_for(TTF_Font* font, int line_px) {
+  const int height = TTF_FontHeight(font);
+  if (height > 0 && height != line_px) {
+    return std::max(1, static_cast<int>(std::lround(double(line_px) * line_px / height)));
+  }
+  return line_px;
+}
+
+}  // namespace
+
+FontPtr FontSet::load(int line_px, bool bold, int* set_to) {
+  const Mapped& data = file(bold);
+  SDL_RWops* in = data.size == 0 ? nullptr : SDL_RWFromConstMem(data.data, static_cast<int>(data.size));
   // The font closes `in` itself, even when it cannot be opened.
   FontPtr font(in == nullptr ? nullptr : TTF_OpenFontRW(in, 1, line_px));
   if (!font) {
@@ -61,14 +85,20 @@ TTF_Font* FontSet::open(int line_px, bool bold) {
       std::fprintf(stderr, "flockgate: cannot open %s: %s\n", font_path(bold).c_str(), TTF_GetError());
     }
     warned_ = true;
-    open_[key] = nullptr;
     return nullptr;
   }
-  const int height = TTF_FontHeight(font.get());
-  if (height > 0 && height != line_px) {
-    TTF_SetFontSize(font.get(), std::max(1, static_cast<int>(std::lround(double(line_px) * line_px / height))));
-  }
-  return (open_[key] = std::move(font)).get();
+  const int points = points_for(font.get(), line_px);
+  if (points != line_px) TTF_SetFontSize(font.get(), points);
+  if (set_to != nullptr) *set_to = points;
+  return font;
+}
+
+TTF_Font* FontSet::open(int line_px, bool bold) {
+  if (!ready_) return nullptr;
+  line_px = std::clamp(line_px, 4, 400);
+  const auto key = std::make_pair(line_px, bold);
+  if (auto it = open_.find(key); it != open_.end()) return it->second.get();
+  return (open_[key] = load(line_px, bold)).get();
 }
 
 TTF_Font* FontSet::font(FontId id) {
@@ -84,7 +114,53 @@ TTF_Font* FontSet::font(FontId id) {
   return by_id_[i];
 }
 
-TTF_Font* FontSet::sized(int line_px, bool bold) { return open(line_px, bold); }
+TTF_Font* FontSet::sized(int line_px, bool bold, bool fresh) {
+  if (fresh) return open(line_px, bold);
+  if (!ready_) return nullptr;
+  line_px = std::clamp(line_px, 4, 400);
+  const int b = bold ? 1 : 0;
+  FontPtr& font = labels_[b];
+  auto [points, first] = points_.try_emplace(std::make_pair(line_px, bold), 0);
+  if (!font) {
+    font = load(line_px, bold, &label_points_[b]);
+    if (!font) {
+      points_.erase(points);
+      return nullptr;
+    }
+    if (first) points->second = label_points_[b];
+  } else if (first) {
+    // Found as a font opened at `line_px` finds it.
+    if (TTF_SetFontSize(font.get(), line_px) != 0) {
+      points_.erase(points);
+      label_points_[b] = 0;  // not known: set again next time
+      return nullptr;
+    }
+    label_points_[b] = line_px;
+    points->second = points_for(font.get(), line_px);
+  }
+  if (label_points_[b] != points->second) {
+    const bool set = TTF_SetFontSize(font.get(), points->second) == 0;
+    label_points_[b] = set ? points->second : 0;
+    if (!set) return nullptr;
+  }
+  return font.get();
+}
+
+int block_width(TTF_Font* font, std::string_view text) {
+  if (font == nullptr) return 0;
+  int width = 0;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('#', start);
+    const std::size_t count = end == std::string_view::npos ? std::string_view::npos : end - start;
+    const std::string line(text.substr(start, count));
+    // The size of the line's picture, as TTF_RenderUTF8_Blended makes it.
+    int w = 0, h = 0;
+    if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) width = std::max(width, w);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return width;
+}
 
 SurfacePtr render_block(TTF_Font* font, std::string_view text, Colour colour, HAlign align) {
   if (font == nullptr || text.empty()) return nullptr;

@@ -32,10 +32,20 @@ std::unique_ptr<ArgbImage> PictureArt::paint(const PictureDef& def, int frame, P
   const auto lines = static_cast<double>(std::count(label.begin(), label.end(), '#') + 1);
   int px = std::clamp(static_cast<int>(std::min(h * 0.5, h * 0.85 / lines)), 6, 64);
   const Colour colour = def.shape == Shape::blank ? def.fill : def.line;
-  SurfacePtr block = render_block(fonts_->sized(px, true), label, colour, HAlign::center);
-  if (block && block->w > w * 0.92) {
-    px = std::max(6, static_cast<int>(px * w * 0.92 / block->w));
+  SurfacePtr block;
+  if (painting == Painting::fast) {
+    // The label's width is measured first, so a label too wide is drawn once, at its narrower
+    // size; the labels share one font, set to each size in turn.
+    const int wide = block_width(fonts_->sized(px, true), label);
+    if (wide > w * 0.92) px = std::max(6, static_cast<int>(px * w * 0.92 / wide));
     block = render_block(fonts_->sized(px, true), label, colour, HAlign::center);
+  } else {
+    // As first written: drawn, and drawn again narrower when too wide, with a font per size.
+    block = render_block(fonts_->sized(px, true, true), label, colour, HAlign::center);
+    if (block && block->w > w * 0.92) {
+      px = std::max(6, static_cast<int>(px * w * 0.92 / block->w));
+      block = render_block(fonts_->sized(px, true, true), label, colour, HAlign::center);
+    }
   }
   if (block && block->format->format == SDL_PIXELFORMAT_ARGB8888) {
     const int ox = (w - block->w) / 2, oy = (h - block->h) / 2;

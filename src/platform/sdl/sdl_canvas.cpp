@@ -89,10 +89,21 @@ void SdlCanvas::make_picture(const PictureDef& def, int frame, Frame& out) {
   out.uniform = out.opaque && std::all_of(image->data(), image->data() + static_cast<std::ptrdiff_t>(w) * h,
                                           [first](std::uint32_t px) { return px == first; });
   out.pixel = first;
-  SurfacePtr surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(image->data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888));
-  if (surface) out.texture = to_texture(surface.get());
-  if (target_ == Target::software) out.image = std::move(image);
+  if (target_ == Target::software) {
+    out.image = std::move(image);  // its texture waits until a copy needs one
+  } else {
+    texture_of(out.texture, image.get());
+  }
+}
+
+SDL_Texture* SdlCanvas::texture_of(TexturePtr& texture, const ArgbImage* pixels) {
+  if (texture || pixels == nullptr) return texture.get();
+  // const_cast: SDL takes the pixels of a surface it only reads from here.
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels->data()), pixels->width(),
+                                                        pixels->height(), 32, pixels->width() * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888));
+  if (surface) texture = to_texture(surface.get());
+  return texture.get();
 }
 
 const SdlCanvas::Frame* SdlCanvas::picture_frame(PictureId pic, int frame, int& slot) {
@@ -117,14 +128,14 @@ const SdlCanvas::Frame* SdlCanvas::picture_frame(PictureId pic, int frame, int& 
   return &f;
 }
 
-SDL_Texture* SdlCanvas::tinted(PictureId pic, int slot, const Frame& frame, Colour& blend, double& alpha,
-                               const ArgbImage*& pixels, const BlendRuns*& runs) {
+TexturePtr& SdlCanvas::tinted(PictureId pic, int slot, const Frame& frame, Colour& blend, double& alpha,
+                              const ArgbImage*& pixels, const BlendRuns*& runs) {
   const Uint8 a = alpha_byte(alpha);
   const bool plain = (blend & 0xffffffu) == colours::white && a == 255;
   pixels = frame.image.get();
   runs = frame.image ? &frame.runs : nullptr;
   if (target_ != Target::software || frame.image == nullptr || plain) {
-    return frame.texture.get();
+    return frame.texture;
   }
   const std::uint64_t key = static_cast<std::uint64_t>(pic) << 44 |
                             static_cast<std::uint64_t>(slot & 0xfff) << 32 |
@@ -136,27 +147,32 @@ SDL_Texture* SdlCanvas::tinted(PictureId pic, int slot, const Frame& frame, Colo
     modulate_pixels(copy.data(), static_cast<std::size_t>(copy.width()) * static_cast<std::size_t>(copy.height()), a,
                     static_cast<std::uint32_t>(colour_red(blend)), static_cast<std::uint32_t>(colour_green(blend)),
                     static_cast<std::uint32_t>(colour_blue(blend)));
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), copy.width(), copy.height(), 32,
-                                                          copy.width() * 4, SDL_PIXELFORMAT_ARGB8888));
-    TexturePtr texture = surface ? to_texture(surface.get()) : nullptr;
     BlendRuns copy_runs(copy.data(), copy.width(), copy.height(), copy.width());
-    made = &tints_.insert(key, Tint{std::move(texture), std::move(copy), std::move(copy_runs)});
+    made = &tints_.insert(key, Tint{nullptr, std::move(copy), std::move(copy_runs)});
   }
-  if (!made->texture) return frame.texture.get();
   blend = colours::white;
   alpha = 1;
   pixels = &made->image;
   runs = &made->runs;
-  return made->texture.get();
+  return made->texture;
 }
 
 void SdlCanvas::draw_picture(PictureId pic, int frame, double x, double y, double off_x, double off_y, double w,
                              double h, double angle, bool flip_x, bool flip_y, Colour blend, double alpha) {
+  if (!(alpha > 0)) return;
+  const bool upright = view_.angle == 0 && (angle == 0 || !std::isfinite(angle) || std::fmod(angle, 360.0) == 0);
+  if (upright) {
+    // Upright and wholly off the screen, a copy draws nothing whichever way it is drawn (see
+    // `copy`): its look is not made for it.
+    const SDL_FPoint a = to_screen(x, y);
+    const SDL_FRect dst{static_cast<float>(a.x + off_x), static_cast<float>(a.y + off_y), static_cast<float>(w),
+                        static_cast<float>(h)};
+    if (dst.x >= View::kWidth || dst.y >= View::kHeight || dst.x + dst.w <= 0 || dst.y + dst.h <= 0) return;
+  }
   int slot = 0;
   const Frame* f = picture_frame(pic, frame, slot);
-  if (f == nullptr || !f->texture || !(alpha > 0)) return;
+  if (f == nullptr || !(f->texture || f->image)) return;
   const bool opaque = f->opaque && alpha_byte(alpha) == 255;
-  const bool upright = view_.angle == 0 && (angle == 0 || !std::isfinite(angle) || std::fmod(angle, 360.0) == 0);
   if (surface_ != nullptr && f->uniform && opaque && !flip_x && !flip_y && (blend & 0xffffffu) == colours::white &&
       upright) {
     // One colour copied without blending, stretched or not: the renderer's copy writes that
@@ -178,7 +194,7 @@ void SdlCanvas::draw_picture(PictureId pic, int frame, double x, double y, doubl
   }
   const ArgbImage* pixels = nullptr;
   const BlendRuns* runs = nullptr;
-  SDL_Texture* texture = tinted(pic, slot, *f, blend, alpha, pixels, runs);
+  TexturePtr& texture = tinted(pic, slot, *f, blend, alpha, pixels, runs);
   // Upright copies without a tint or fade left to apply, blended or (opaque) copied.
   if (surface_ != nullptr && runs != nullptr && upright && (blend & 0xffffffu) == colours::white &&
       alpha_byte(alpha) == 255) {
@@ -187,7 +203,9 @@ void SdlCanvas::draw_picture(PictureId pic, int frame, double x, double y, doubl
                         static_cast<float>(h)};
     if (blend_copy(pixels->data(), pixels->width(), *runs, dst, flip_x, flip_y)) return;
   }
-  copy(texture, x, y, off_x, off_y, w, h, angle, flip_x, flip_y, blend, alpha, opaque);
+  if (SDL_Texture* t = texture_of(texture, pixels)) {
+    copy(t, x, y, off_x, off_y, w, h, angle, flip_x, flip_y, blend, alpha, opaque);
+  }
 }
 
 void SdlCanvas::copy(SDL_Texture* texture, double anchor_x, double anchor_y, double off_x, double off_y,
@@ -456,14 +474,18 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
     TextPicture made;
     SurfacePtr block = render_block(art_.fonts().font(style.font), text, style.colour, style.halign);
     if (block) {
-      made.texture = to_texture(block.get());
       made.width = block->w;
       made.height = block->h;
-      if (surface_ != nullptr && block->format->format == SDL_PIXELFORMAT_ARGB8888) made.pixels = std::move(block);
+      // The software target keeps the pixels, and makes the texture when a copy needs it.
+      if (surface_ != nullptr && block->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        made.pixels = std::move(block);
+      } else {
+        made.texture = to_texture(block.get());
+      }
     }
     t = &texts_.insert(key_, std::move(made));  // a text that cannot be drawn is remembered too
   }
-  if (!t->texture) return;
+  if (!t->texture && !t->pixels) return;
   const double w = t->width, h = t->height;
   const double ax = style.halign == HAlign::left ? 0 : style.halign == HAlign::center ? w / 2 : w;
   const double ay = style.valign == VAlign::top ? 0 : style.valign == VAlign::middle ? h / 2 : h;
@@ -483,6 +505,8 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
       return;
     }
   }
+  if (!t->texture) t->texture = to_texture(t->pixels.get());
+  if (!t->texture) return;
   copy(t->texture.get(), x, y, -ox * sx, -oy * sy, w * sx, h * sy, style.angle, fx, fy, colours::white, style.alpha,
        false);
 }

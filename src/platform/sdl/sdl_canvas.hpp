@@ -55,18 +55,20 @@ class SdlCanvas final : public Canvas {
     bool opaque = false;                 // every pixel covered: may be copied without blending
     bool uniform = false;                // opaque, and every pixel the same: `pixel`
     std::uint32_t pixel = 0;
-    TexturePtr texture;                  // null for a look with nothing to show
-    std::unique_ptr<ArgbImage> image;    // kept by the software target to make tinted copies
+    // The window's, made with the look; the software target's, the first time a copy of the
+    // look goes through the renderer (the canvas blends most copies itself).
+    mutable TexturePtr texture;
+    std::unique_ptr<ArgbImage> image;    // kept by the software target; null: nothing to show
     BlendRuns runs;                      // of `image`, for the software target to blend it
   };
   struct TextPicture {
-    TexturePtr texture;
+    TexturePtr texture;  // with `pixels`, made the first time a copy goes through the renderer
     int width = 0, height = 0;
     SurfacePtr pixels;  // kept by the software target, to blend faded copies itself
     std::optional<BlendRuns> runs;  // of `pixels`, found the first time they are blended whole
   };
   struct Tint {
-    TexturePtr texture;
+    TexturePtr texture;  // made the first time a copy goes through the renderer
     ArgbImage image;  // its pixels, for the software target to blend itself
     BlendRuns runs;   // of `image`
   };
@@ -74,10 +76,13 @@ class SdlCanvas final : public Canvas {
   // The frame's look, made the first time it is asked for; null for an unknown picture.
   const Frame* picture_frame(PictureId pic, int frame, int& slot);
   void make_picture(const PictureDef& def, int frame, Frame& out);
-  // The texture to copy for a tint and alpha, which `blend` and `alpha` are then set to leave.
-  // `pixels`, `runs`: the copy's own pixels and their runs when the canvas keeps them, else null.
-  SDL_Texture* tinted(PictureId pic, int slot, const Frame& frame, Colour& blend, double& alpha,
-                      const ArgbImage*& pixels, const BlendRuns*& runs);
+  // The copy to draw for a tint and alpha, which `blend` and `alpha` are then set to leave: its
+  // texture (see `texture_of`), and its own pixels and their runs when the canvas keeps them,
+  // else null.
+  TexturePtr& tinted(PictureId pic, int slot, const Frame& frame, Colour& blend, double& alpha,
+                     const ArgbImage*& pixels, const BlendRuns*& runs);
+  // `texture`, made from `pixels` if it is not made yet; null when it cannot be made.
+  SDL_Texture* texture_of(TexturePtr& texture, const ArgbImage* pixels);
   void draw_picture(PictureId pic, int frame, double x, double y, double off_x, double off_y, double w, double h,
                     double angle, bool flip_x, bool flip_y, Colour blend, double alpha);
   TexturePtr to_texture(SDL_Surface* surface);

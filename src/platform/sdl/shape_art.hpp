@@ -11,8 +11,10 @@ namespace fg {
 
 // How a picture is painted. `fast` finds a pixel's coverage once for all the colours laid over
 // it and, where a shape's distance is exact, skips along each row over the runs of pixels it
-// shows to be wholly inside or outside; `plain` looks at every pixel for every colour (the
-// reference the fast way is checked against). Both give the same pixels.
+// shows to be wholly inside or outside, and measures a label before drawing it with the labels'
+// shared font; `plain` looks at every pixel for every colour and draws a label with a font of
+// its own size, again when too wide (the reference the fast way is checked against). Both give
+// the same pixels.
 enum class Painting { fast, plain };
 
 // Pixels as 0xAARRGGBB, not premultiplied, rows top to bottom; starts fully transparent.
