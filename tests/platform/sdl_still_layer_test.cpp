@@ -204,6 +204,24 @@ TEST(StillLayer, FramesCutShortReadMidwayOrLeftOpenLookAsIfDrawnWhole) {
   }
 }
 
+// The moving part stops for a while and starts again, twice: where frames part from the last
+// one moves from the moving part to the frame's end and back, so a copy is kept deeper, past the
+// commands the layer had been recording whole.
+TEST(StillLayer, FramesThatStopMovingAndMoveAgainLookAsIfDrawnWhole) {
+  Scene scene;
+  SoftwareCanvas whole(scene.catalog, Drawing::redrawn), still(scene.catalog, Drawing::fast);
+  ASSERT_TRUE(whole.ok() && still.ok());
+  const Look look;
+  constexpr std::array<int, 25> kFrames{0, 1, 2, 3, 4, 5, 5, 5, 5, 5, 5, 6, 7, 8, 9, 9, 9, 9, 9, 10, 11, 12, 13, 14, 14};
+  for (std::size_t f = 0; f < kFrames.size(); ++f) {
+    scene.draw(whole.canvas(), look, kFrames[f]);
+    scene.draw(still.canvas(), look, kFrames[f]);
+    EXPECT_EQ(differing(whole.pixels(), still.pixels()), 0) << "frame " << f << " (" << kFrames[f] << ")";
+  }
+  EXPECT_GE(still.frames_put_back(), 16);
+  EXPECT_GE(still.copies_kept(), 2);  // the still frames got a copy of their own
+}
+
 // The real battle, two copies played alike (drawing turns the reload spinner): the view scrolls
 // and stops, the background changes, a tower is placed, and the room changes.
 struct Battle : testing::HeaviestBattleWorld {

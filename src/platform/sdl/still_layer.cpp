@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <functional>
 
 namespace fg {
 
@@ -21,12 +22,72 @@ std::uint64_t halves(int low, int high) {
 int low_half(std::uint64_t word) { return static_cast<int>(static_cast<std::uint32_t>(word)); }
 int high_half(std::uint64_t word) { return static_cast<int>(static_cast<std::uint32_t>(word >> 32)); }
 
+// A command's digest: the sum of its words each times a number of its own, and of its
+// characters' hash, mixed. A word's change shows in the sum's bits from its lowest changed one
+// up; the mix spreads those over the digest.
+constexpr std::array<std::uint64_t, 12> kWeights{
+    0x9e3779b97f4a7c15u, 0xc2b2ae3d27d4eb4fu, 0x165667b19e3779f9u, 0xd6e8feb86659fd93u,
+    0xff51afd7ed558ccdu, 0xc4ceb9fe1a85ec53u, 0xa0761d6478bd642fu, 0xe7037ed1a0b428dbu,
+    0x8ebc6af09c88c6e3u, 0x589965cc75374cc3u, 0x1d8e4e27c47d124fu, 0x94d049bb133111ebu};
+
+std::uint64_t mixed(std::uint64_t sum, std::string_view text) {
+  if (!text.empty()) sum += std::hash<std::string_view>{}(text) * 0xbf58476d1ce4e5b9u;
+  sum = (sum ^ sum >> 31) * 0x94d049bb133111ebu;
+  return sum ^ sum >> 29;
+}
+
+std::uint64_t digest(const std::array<std::uint64_t, 12>& words, std::string_view text) {
+  std::uint64_t sum = 0;
+  for (std::size_t k = 0; k < words.size(); ++k) sum += words[k] * kWeights[k];
+  return mixed(sum, text);
+}
+
+// The same digest of a command given word by word (the words not given are 0).
+template <class... W>
+std::uint64_t digest_of(std::string_view text, W... words) {
+  static_assert(sizeof...(W) <= kWeights.size());
+  std::uint64_t sum = 0;
+  std::size_t k = 0;
+  ((sum += static_cast<std::uint64_t>(words) * kWeights[k++]), ...);
+  return mixed(sum, text);
+}
+
 }  // namespace
 
 StillLayer::StillLayer(SdlCanvas& canvas, SDL_Renderer* renderer, SDL_Surface* surface, const Catalog& catalog)
     : canvas_(canvas), renderer_(renderer), surface_(surface), catalog_(catalog) {}
 
 // --- the commands ----------------------------------------------------------------------------
+
+void StillLayer::see(std::uint64_t digest) {
+  const std::size_t i = seen_.size();
+  seen_.push_back(digest);
+  if (matching_ && !(i < last_seen_.size() && digest == last_seen_[i])) {
+    matching_ = false;
+    parted_ = i;
+  }
+}
+
+template <class... W>
+bool StillLayer::pass(std::string_view text, Kind kind, W... words) {
+  if (!in_frame_) return true;
+  const std::size_t i = seen_.size();
+  if (i >= deepest_) {
+    // Past every point no copy holds a command and none is kept after it, so it is only seen;
+    // past the commands kept, not even that. (Nothing is held back here: every copy lies at a
+    // point; settling is only the guard of that.)
+    settle();
+    if (i < kMaxKept) {
+      see(digest_of(text, kind, words...));
+    } else if (matching_) {
+      matching_ = false;
+      parted_ = i;
+    }
+    return true;
+  }
+  add(Command{{static_cast<std::uint64_t>(kind), static_cast<std::uint64_t>(words)...}}, text);
+  return false;
+}
 
 void StillLayer::begin_frame(const View& view, Colour clear) {
   if (in_frame_) close_frame();  // the last frame was left without its end
@@ -39,8 +100,10 @@ void StillLayer::begin_frame(const View& view, Colour clear) {
     c.alive = c.point != 0;
     holding_ = holding_ || c.alive;
   }
-  add(Command{{static_cast<std::uint64_t>(Kind::begin), bits(view.left), bits(view.top), bits(view.angle), clear,
-               whole(catalog_.picture_count()), whole(catalog_.font_count())}});
+  if (pass({}, Kind::begin, bits(view.left), bits(view.top), bits(view.angle), clear,
+           whole(catalog_.picture_count()), whole(catalog_.font_count()))) {
+    canvas_.begin_frame(view, clear);
+  }
 }
 
 void StillLayer::end_frame() {
@@ -53,44 +116,48 @@ void StillLayer::end_frame() {
 
 void StillLayer::picture(PictureId pic, int frame, double x, double y, double xscale, double yscale, double angle,
                          Colour blend, double alpha) {
-  add(Command{{static_cast<std::uint64_t>(Kind::picture), whole(pic), whole(frame), bits(x), bits(y), bits(xscale),
-               bits(yscale), bits(angle), blend, bits(alpha)}});
+  if (pass({}, Kind::picture, whole(pic), whole(frame), bits(x), bits(y), bits(xscale), bits(yscale), bits(angle),
+           blend, bits(alpha))) {
+    canvas_.picture(pic, frame, x, y, xscale, yscale, angle, blend, alpha);
+  }
 }
 
 void StillLayer::picture_stretched(PictureId pic, int frame, double x, double y, double width, double height,
                                    Colour blend, double alpha) {
-  add(Command{{static_cast<std::uint64_t>(Kind::stretched), whole(pic), whole(frame), bits(x), bits(y), bits(width),
-               bits(height), blend, bits(alpha)}});
+  if (pass({}, Kind::stretched, whole(pic), whole(frame), bits(x), bits(y), bits(width), bits(height), blend,
+           bits(alpha))) {
+    canvas_.picture_stretched(pic, frame, x, y, width, height, blend, alpha);
+  }
 }
 
 void StillLayer::rectangle(double x1, double y1, double x2, double y2, Colour colour, double alpha, bool outline) {
-  add(Command{{static_cast<std::uint64_t>(Kind::rectangle), bits(x1), bits(y1), bits(x2), bits(y2), colour,
-               bits(alpha), outline ? 1u : 0u}});
+  if (pass({}, Kind::rectangle, bits(x1), bits(y1), bits(x2), bits(y2), colour, bits(alpha), outline ? 1u : 0u)) {
+    canvas_.rectangle(x1, y1, x2, y2, colour, alpha, outline);
+  }
 }
 
 void StillLayer::circle(double x, double y, double radius, Colour colour, double alpha, bool outline) {
-  add(Command{{static_cast<std::uint64_t>(Kind::circle), bits(x), bits(y), bits(radius), colour, bits(alpha),
-               outline ? 1u : 0u}});
+  if (pass({}, Kind::circle, bits(x), bits(y), bits(radius), colour, bits(alpha), outline ? 1u : 0u)) {
+    canvas_.circle(x, y, radius, colour, alpha, outline);
+  }
 }
 
 void StillLayer::line(double x1, double y1, double x2, double y2, Colour colour, double alpha, double width) {
-  add(Command{{static_cast<std::uint64_t>(Kind::line), bits(x1), bits(y1), bits(x2), bits(y2), colour, bits(alpha),
-               bits(width)}});
+  if (pass({}, Kind::line, bits(x1), bits(y1), bits(x2), bits(y2), colour, bits(alpha), bits(width))) {
+    canvas_.line(x1, y1, x2, y2, colour, alpha, width);
+  }
 }
 
 void StillLayer::text(double x, double y, std::string_view text, const TextStyle& style) {
-  if (!keeping()) {
+  // Its place among the frame's texts (the word before its length) is set when it is recorded.
+  if (pass(text, Kind::text, bits(x), bits(y), whole(style.font), style.colour, bits(style.alpha),
+           halves(static_cast<int>(style.halign), static_cast<int>(style.valign)), bits(style.xscale),
+           bits(style.yscale), bits(style.angle), 0, text.size())) {
     canvas_.text(x, y, text, style);
-    return;
   }
-  const std::size_t at = now_.texts.size();
-  now_.texts.append(text);
-  add(Command{{static_cast<std::uint64_t>(Kind::text), bits(x), bits(y), whole(style.font), style.colour,
-               bits(style.alpha), halves(static_cast<int>(style.halign), static_cast<int>(style.valign)),
-               bits(style.xscale), bits(style.yscale), bits(style.angle), at, text.size()}});
 }
 
-void StillLayer::draw(const Command& command) {
+void StillLayer::draw(const Command& command, std::string_view text) {
   const auto& w = command.words;
   switch (command.kind()) {
     case Kind::begin:
@@ -126,7 +193,7 @@ void StillLayer::draw(const Command& command) {
       style.xscale = real(w[7]);
       style.yscale = real(w[8]);
       style.angle = real(w[9]);
-      canvas_.text(real(w[1]), real(w[2]), std::string_view(now_.texts).substr(w[10], w[11]), style);
+      canvas_.text(real(w[1]), real(w[2]), text, style);
       break;
     }
   }
@@ -134,48 +201,40 @@ void StillLayer::draw(const Command& command) {
 
 // --- holding back and putting back -----------------------------------------------------------
 
-bool StillLayer::keeping() {
-  if (!in_frame_) return false;  // drawn outside a frame: passed on as it comes
-  const std::size_t count = now_.commands.size();
-  if (count < kMaxKept) return true;
-  settle();
-  if (matching_) {
-    matching_ = false;
-    parted_ = count;
+bool StillLayer::same(const Command& command, std::string_view text, const Record& record, std::size_t i) const {
+  const Command& kept = record.commands[i];
+  for (std::size_t k = 0; k < command.words.size(); ++k) {
+    if (command.words[k] != kept.words[k]) return false;
   }
-  return false;
-}
-
-bool StillLayer::same(const Record& record, std::size_t i) const {
-  const Command& c = now_.commands[i];
-  if (!(c == record.commands[i])) return false;
   // Equal words put the text at the same place in both.
-  return c.kind() != Kind::text || std::string_view(now_.texts).substr(c.words[10], c.words[11]) ==
-                                       std::string_view(record.texts).substr(c.words[10], c.words[11]);
+  return command.kind() != Kind::text ||
+         text == std::string_view(record.texts).substr(kept.words[10], kept.words[11]);
 }
 
-void StillLayer::add(const Command& command) {
-  if (!keeping()) {
-    draw(command);
-    return;
+std::string_view StillLayer::held_text(const Command& command) const {
+  return command.kind() == Kind::text ? std::string_view(now_.texts).substr(command.words[10], command.words[11])
+                                      : std::string_view();
+}
+
+void StillLayer::add(Command command, std::string_view text) {
+  const std::size_t i = seen_.size();
+  see(digest(command.words, text));
+  if (command.kind() == Kind::text) {
+    command.words[10] = now_.texts.size();
+    now_.texts.append(text);
   }
-  const std::size_t i = now_.commands.size();
   now_.commands.push_back(command);
-  if (matching_ && !(i < last_.commands.size() && same(last_, i))) {
-    matching_ = false;
-    parted_ = i;
-  }
   bool deeper = false;  // a copy still fits that lies past this command
   for (Copy& c : copies_) {
     if (!c.alive || c.point <= i) continue;
-    c.alive = same(c.prefix, i);
+    c.alive = same(command, text, c.prefix, i);
     deeper = deeper || (c.alive && c.point > i + 1);
   }
   if (holding_) {
     if (!deeper) resolve(i + 1);
     return;
   }
-  draw(now_.commands[i]);
+  draw(command, text);
   keep_copy(i + 1);
 }
 
@@ -196,7 +255,7 @@ void StillLayer::resolve(std::size_t count) {
     from = best->point;
   }
   for (std::size_t j = from; j < count; ++j) {
-    draw(now_.commands[j]);
+    draw(now_.commands[j], held_text(now_.commands[j]));
     keep_copy(j + 1);
   }
 }
@@ -232,10 +291,11 @@ void StillLayer::keep_copy(std::size_t count) {
 void StillLayer::close_frame() {
   settle();
   in_frame_ = false;
-  recent_.push_back(matching_ ? now_.commands.size() : parted_);
+  recent_.push_back(matching_ ? seen_.size() : parted_);
   if (recent_.size() > kRecent) recent_.erase(recent_.begin());
   choose_points();
-  std::swap(now_, last_);
+  std::swap(seen_, last_seen_);
+  seen_.clear();
   now_.commands.clear();
   now_.texts.clear();
 }
@@ -252,6 +312,7 @@ void StillLayer::choose_points() {
     }
     points_[n++] = *p;
   }
+  deepest_ = *std::max_element(points_.begin(), points_.end());
   // Copies at a point no longer chosen are let go (their buffers stay for the next).
   for (Copy& c : copies_) {
     if (c.point != 0 && std::find(points_.begin(), points_.end(), c.point) == points_.end()) {

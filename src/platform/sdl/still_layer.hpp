@@ -10,12 +10,18 @@
 // view, and the pixels under it). Pictures, their tinted copies and texts are made from fixed
 // definitions, the same whenever they are made; the catalog only grows, so its sizes are part of
 // a frame's first command. Arguments are compared bit for bit, texts byte for byte.
+//
+// Only the commands up to the deepest point are recorded whole; every command also leaves a
+// digest, and the next frame finds where it parts from this one by the digests. That finding
+// only chooses the points (a digest shared by two commands would cost a copy kept for nothing);
+// what is put back is always decided by a copy's whole commands.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/canvas.hpp"
@@ -61,11 +67,10 @@ class StillLayer final : public Canvas {
  private:
   enum class Kind : std::uint64_t { begin, picture, stretched, rectangle, circle, line, text };
   // A command's kind and arguments, each in a word of its own (reals by their bits); a text's
-  // characters lie in the frame's `texts`, at the place and length of its last two words.
+  // characters lie in the record's `texts`, at the place and length of its last two words.
   struct Command {
     std::array<std::uint64_t, 12> words{};
     Kind kind() const { return static_cast<Kind>(words[0]); }
-    bool operator==(const Command&) const = default;
   };
   struct Record {
     std::vector<Command> commands;
@@ -79,12 +84,19 @@ class StillLayer final : public Canvas {
     long used = 0;          // the frame it was last kept or put back in
   };
 
-  // False for a command drawn as it comes: outside a frame, or past the commands kept.
-  bool keeping();
-  void add(const Command& command);
-  // Command `i` of this frame is the record's (which holds more than `i`).
-  bool same(const Record& record, std::size_t i) const;
-  void draw(const Command& command);
+  // Notes the next command's digest, and whether this frame still repeats the last one.
+  void see(std::uint64_t digest);
+  // A command by its words (`text`: a text command's characters). True for one the caller
+  // draws as it comes: outside a frame, or past the deepest point (seen only); otherwise it is
+  // recorded and held back or drawn here.
+  template <class... W>
+  bool pass(std::string_view text, Kind kind, W... words);
+  // Records a command before the deepest point, and holds it back or draws it.
+  void add(Command command, std::string_view text);
+  // `command` is the record's command `i` (which it holds).
+  bool same(const Command& command, std::string_view text, const Record& record, std::size_t i) const;
+  std::string_view held_text(const Command& command) const;  // a text command's characters
+  void draw(const Command& command, std::string_view text);
   // Ends the holding back: the pixels after this frame's first `count` commands, from the
   // deepest copy of them there is and then drawing.
   void resolve(std::size_t count);
@@ -99,13 +111,15 @@ class StillLayer final : public Canvas {
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;
   const Catalog& catalog_;
-  Record now_, last_;
+  Record now_;  // this frame's commands, up to the deepest point
+  std::vector<std::uint64_t> seen_, last_seen_;  // the digests of this frame's and the last one's
+  std::size_t deepest_ = 0;  // the deepest point
   std::array<Copy, kCopies> copies_;
   std::array<std::size_t, kCopies> points_{};  // where copies are kept; 0: none
   std::vector<std::size_t> recent_;  // where the last frames parted from theirs, newest last
   bool in_frame_ = false;
   bool holding_ = false;   // nothing of this frame drawn yet
-  bool matching_ = false;  // every command so far is the last frame's
+  bool matching_ = false;  // every command so far is the last frame's (by their digests)
   std::size_t parted_ = 0;   // else: the first that is not
   long frame_ = 0;
   long restored_ = 0, copies_made_ = 0;
