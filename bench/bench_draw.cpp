@@ -1,8 +1,11 @@
 // One full frame drawn by the software renderer: a world of 300 pictured objects (tinted, faded,
 // mirrored and a few turned) over a background, and 100 texts, until every pixel is written.
+// The pictures move every frame, so the canvas puts back only the background it kept and draws
+// the rest anew, as in a game.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "bench_rig.hpp"
@@ -89,11 +92,19 @@ void BM_DrawFrameSoftware(benchmark::State& state) {
   // The first frame makes every picture and text texture; the timed frames reuse them.
   world.draw(canvas.canvas());
   canvas.finish();
+  long frame = 0;
   for (auto _ : state) {
+    // Each picture one to five pixels a frame along its row, round the screen (the walk over
+    // the objects is timed too: microseconds).
+    ++frame;
+    world.each("sprite", [&](Object& o) {
+      o.x = std::fmod(o.xstart + static_cast<double>(frame * (1 + static_cast<long>(o.ystart) % 5)), 800.0);
+    });
     world.draw(canvas.canvas());
     canvas.finish();
   }
   state.counters["objects"] = world.object_count();
+  state.counters["put_back"] = static_cast<double>(canvas.frames_put_back());
 }
 BENCHMARK(BM_DrawFrameSoftware)->Unit(benchmark::kMillisecond);
 
