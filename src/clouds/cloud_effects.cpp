@@ -27,6 +27,8 @@ showdmgobj::showdmgobj(World& w, double lost) : Object(w, "showdmgobj"), newhitp
 void showdmgobj::on_create() {
   dmgcolor = game_state(world()).unsaved.dmgelement;
   yup = 0;
+  font_ = world().catalog().font("bigtxt");
+  clouds_ = world().query_kind("enemy");
 }
 
 void showdmgobj::on_step() {
@@ -44,12 +46,17 @@ std::string showdmgobj::text() const {
 }
 
 void showdmgobj::on_draw(Canvas& canvas) {
-  if (newhitpoint == 0 || !world().exists("enemy")) return;
+  if (newhitpoint == 0 || !world().exists(clouds_)) return;
+  if (!shown_made_ || shown_for_ != newhitpoint) {
+    shown_ = text();
+    shown_for_ = newhitpoint;
+    shown_made_ = true;
+  }
   TextStyle style;
-  style.font = world().catalog().font("bigtxt");
+  style.font = font_;
   style.colour = kDamageColours[static_cast<std::size_t>(code_or_none(dmgcolor, 6))];
   style.alpha = 1 - yup;
-  canvas.text(x, y - 30 * yup, text(), style);
+  canvas.text(x, y - 30 * yup, shown_, style);
 }
 
 // --- rising texts ----------------------------------------------------------------------------

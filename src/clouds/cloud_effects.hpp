@@ -31,6 +31,12 @@ class showdmgobj final : public Object {
 
  private:
   int risen_frames_ = 0;
+  // Found once: the number is drawn every frame of its rise.
+  FontId font_ = 0;
+  KindId clouds_ = kNone;
+  std::string shown_;               // text() of `shown_for_`
+  double shown_for_ = 0;
+  bool shown_made_ = false;
 };
 
 // What the six rising texts share: they rise one unit a frame and go after 20 frames.

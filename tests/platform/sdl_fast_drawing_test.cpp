@@ -177,6 +177,36 @@ TEST(FastDrawing, FadedTextsAndFlatPicturesMatchTheRendererPixelForPixel) {
   EXPECT_EQ(diff, "");
 }
 
+// Texts kept from earlier draws and drawn again, as a damage number is while it rises and fades
+// frame after frame: in a large bold face (long opaque stretches in its strokes) and a small
+// one, at every fade step, full and faded in turn, and cut by each edge of the screen.
+TEST(FastDrawing, TextsDrawnAgainAtEveryFadeMatchTheRendererPixelForPixel) {
+  Catalog catalog;
+  constexpr std::array<FontDef, 2> kFaces{{{.name = "large", .size_px = 44, .bold = true},
+                                           {.name = "small", .size_px = 12, .bold = false}}};
+  catalog.add_fonts(kFaces);
+  const std::array<FontId, 2> faces{catalog.font("large"), catalog.font("small")};
+  const std::array<std::string, 4> words{"1234", "-56.7", "MISS", "+8#90"};
+  // Places that cut the text at the left, right, top and bottom edges, and one inside.
+  constexpr std::array<std::array<double, 2>, 5> kPlaces{{{-21.5, 200}, {781, 90.3}, {390, -17}, {120, 466}, {400, 240}}};
+  const std::string diff = compare(catalog, [&](Canvas& c) {
+    std::mt19937 r(9);
+    backdrop(c, r);
+    for (int step = 0; step <= 52; ++step) {
+      for (std::size_t i = 0; i < words.size() * kPlaces.size(); ++i) {
+        TextStyle style;
+        style.font = faces[i % 2];
+        style.colour = i % 3 == 0 ? colours::white : rgb(200, 40 + 20 * (i % 7), 90);
+        style.alpha = (step + i) % 9 == 0 ? 1 : 1 - step / 52.0;
+        const auto& at = kPlaces[i % kPlaces.size()];
+        c.text(at[0] + step % 3, at[1] - step * 0.6, words[i / kPlaces.size()], style);
+      }
+    }
+    c.end_frame();
+  });
+  EXPECT_EQ(diff, "");
+}
+
 // Pictures with soft edges (clouds, sheep, stars), plain, tinted or faded, at whole and broken
 // positions, some partly off the screen, among a few scaled, turned and mirrored ones the
 // renderer still draws.

@@ -327,4 +327,17 @@ void BlendRuns::blend_row(const std::uint32_t* row, int y, int from, int to, std
   }
 }
 
+void BlendRuns::blend_row_faded(const std::uint32_t* row, int y, int from, int to, std::uint32_t* target,
+                                std::uint32_t fade) const {
+  if (y < 0 || y >= height_) return;
+  from = std::max(from, 0);
+  to = std::min(to, width_);
+  const auto first = static_cast<std::size_t>(rows_[static_cast<std::size_t>(y)]);
+  const auto last = static_cast<std::size_t>(rows_[static_cast<std::size_t>(y) + 1]);
+  for (std::size_t i = first; i < last; ++i) {
+    const int a = std::max(runs_[i].start, from), b = std::min(runs_[i].end, to);
+    if (a < b) blend_faded_pixels(row + a, target + (a - from), b - a, fade);
+  }
+}
+
 }  // namespace fg

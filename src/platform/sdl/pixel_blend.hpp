@@ -36,6 +36,10 @@ class BlendRuns {
   // place of column `from`. `mirrored`: the row is laid reversed, so that target's first pixel
   // takes column width - 1 - from.
   void blend_row(const std::uint32_t* row, int y, int from, int to, std::uint32_t* target, bool mirrored) const;
+  // The same columns laid unmirrored and faded by `fade`, as `blend_faded_pixels` over the whole
+  // stretch: a fade leaves the pixels under clear ones, so only the runs are blended.
+  void blend_row_faded(const std::uint32_t* row, int y, int from, int to, std::uint32_t* target,
+                       std::uint32_t fade) const;
 
   struct Run {
     int start, end;  // columns

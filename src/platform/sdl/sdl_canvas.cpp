@@ -406,24 +406,24 @@ void SdlCanvas::line(double x1, double y1, double x2, double y2, Colour colour, 
 
 // --- text ------------------------------------------------------------------------------------
 
-bool SdlCanvas::blend_faded(const SDL_Surface& pixels, const SDL_FRect& dst, Uint8 alpha) {
+bool SdlCanvas::blend_faded(const std::uint32_t* pixels, int pitch, const BlendRuns& runs, const SDL_FRect& dst,
+                            Uint8 alpha) {
   if (!(std::abs(dst.x) < kMaxPictureSide) || !(std::abs(dst.y) < kMaxPictureSide)) return false;
   // The rectangle the renderer copies to: each side cut to whole pixels, then to the clip.
-  const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), pixels.w, pixels.h};
+  const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), runs.width(), runs.height()};
   SDL_Rect clip, shown;
   SDL_GetClipRect(surface_, &clip);
   if (!SDL_IntersectRect(&to, &clip, &shown)) return true;  // nothing shows
   SDL_RenderFlush(renderer_);
   // The renderer's blend of a texture faded by `alpha` (its general blitter, in integers):
   // the texel's alpha scaled by the fade, its colour by that alpha, then laid over the pixel.
+  const int from = shown.x - to.x;
   for (int y = shown.y; y < shown.y + shown.h; ++y) {
-    const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) +
-                                                      static_cast<std::ptrdiff_t>(y - to.y) * pixels.pitch) +
-                      (shown.x - to.x);
     auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) +
                                           static_cast<std::ptrdiff_t>(y) * surface_->pitch) +
                 shown.x;
-    blend_faded_pixels(src, out, shown.w, alpha);
+    const int row = y - to.y;
+    runs.blend_row_faded(pixels + static_cast<std::ptrdiff_t>(row) * pitch, row, from, from + shown.w, out, alpha);
   }
   return true;
 }
@@ -466,9 +466,12 @@ bool SdlCanvas::blend_copy(const std::uint32_t* pixels, int pitch, const BlendRu
 
 void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle& style) {
   if (text.empty() || !(style.alpha > 0) || !std::isfinite(style.xscale) || !std::isfinite(style.yscale)) return;
-  key_.assign(std::to_string(style.font)).append(":").append(std::to_string(style.colour)).append(":");
-  key_.push_back(static_cast<char>('0' + static_cast<int>(style.halign)));
-  key_.append(":").append(text);
+  // The key: the font, colour and alignment as their bytes (a prefix of fixed length), then the text.
+  const auto align = static_cast<char>(style.halign);
+  key_.assign(reinterpret_cast<const char*>(&style.font), sizeof style.font)
+      .append(reinterpret_cast<const char*>(&style.colour), sizeof style.colour)
+      .append(1, align)
+      .append(text);
   TextPicture* t = texts_.find(key_);
   if (t == nullptr) {
     TextPicture made;
@@ -499,9 +502,10 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
     const SDL_FRect dst{static_cast<float>(a.x - ox), static_cast<float>(a.y - oy), static_cast<float>(w),
                         static_cast<float>(h)};
     const auto* pixels = static_cast<const std::uint32_t*>(t->pixels->pixels);
-    if (faded == 255 && !t->runs) t->runs.emplace(pixels, t->pixels->w, t->pixels->h, t->pixels->pitch / 4);
-    if (faded < 255 ? blend_faded(*t->pixels, dst, faded)
-                    : blend_copy(pixels, t->pixels->pitch / 4, *t->runs, dst, false, false)) {
+    const int pitch = t->pixels->pitch / 4;
+    if (!t->runs) t->runs.emplace(pixels, t->pixels->w, t->pixels->h, pitch);
+    if (faded < 255 ? blend_faded(pixels, pitch, *t->runs, dst, faded)
+                    : blend_copy(pixels, pitch, *t->runs, dst, false, false)) {
       return;
     }
   }

@@ -65,7 +65,7 @@ class SdlCanvas final : public Canvas {
     TexturePtr texture;  // with `pixels`, made the first time a copy goes through the renderer
     int width = 0, height = 0;
     SurfacePtr pixels;  // kept by the software target, to blend faded copies itself
-    std::optional<BlendRuns> runs;  // of `pixels`, found the first time they are blended whole
+    std::optional<BlendRuns> runs;  // of `pixels`, found the first time they are blended
   };
   struct Tint {
     TexturePtr texture;  // made the first time a copy goes through the renderer
@@ -96,9 +96,9 @@ class SdlCanvas final : public Canvas {
   // A copy that stretches far past the screen (from a damaged value) is cut to what shows.
   static bool far_out(const SDL_FRect& dst);
   void copy_cut(SDL_Texture* texture, const SDL_FRect& dst, int flip);
-  // The renderer's own faded copy of an upright, unscaled text, pixel for pixel, without its
-  // slow general blitter. False when it cannot be done so.
-  bool blend_faded(const SDL_Surface& pixels, const SDL_FRect& dst, Uint8 alpha);
+  // The renderer's own faded copy of an upright, unscaled text (`pitch` pixels a row, its runs
+  // `runs`), pixel for pixel, without its slow general blitter. False when it cannot be done so.
+  bool blend_faded(const std::uint32_t* pixels, int pitch, const BlendRuns& runs, const SDL_FRect& dst, Uint8 alpha);
   // The renderer's own copy (no tint, no fade) of an upright picture (`pitch` pixels a row, its
   // runs `runs`) to `dst`, blended, or copied when opaque, mirrored as asked, pixel for pixel.
   // False when it cannot be done so (the copy is scaled, or lies too far out).
