@@ -90,5 +90,61 @@ TEST(ModulatePixels, MatchesSdlsOwnColourAndAlphaModulation) {
   }
 }
 
+// A faded text is blended by the arithmetic of SDL's own faded blit: every stretch length from
+// none to several blocks, every fade, pixels of every kind, and nothing past the stretch touched.
+TEST(FadedBlend, MatchesSdlsFadedBlitForEveryLengthAndFade) {
+  std::mt19937 random(11);
+  constexpr int kLongest = 41, kGuard = 9;
+  for (int count = 0; count <= kLongest; ++count) {
+    const std::vector<std::uint32_t> pixels = picture(random, std::max(count, 1), 1);
+    std::vector<std::uint32_t> under(static_cast<std::size_t>(count + kGuard));
+    for (auto& px : under) px = static_cast<std::uint32_t>(random());
+    for (std::uint32_t fade = 1; fade < 255; ++fade) {
+      std::vector<std::uint32_t> source(pixels.begin(), pixels.begin() + count), by_sdl = under;
+      if (count > 0) {
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(source.data(), count, 1, 32, count * 4,
+                                                               SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(by_sdl.data(), count, 1, 32, count * 4,
+                                                             SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_TRUE(from != nullptr && to != nullptr);
+        SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceAlphaMod(from, static_cast<Uint8>(fade));
+        ASSERT_EQ(SDL_BlitSurface(from, nullptr, to, nullptr), 0);
+        SDL_FreeSurface(from);
+        SDL_FreeSurface(to);
+      }
+      std::vector<std::uint32_t> ours = under;
+      blend_faded_pixels(source.data(), ours.data(), count, fade);
+      ASSERT_EQ(ours, by_sdl) << count << " pixels faded by " << fade;
+    }
+  }
+}
+
+// Faded through its run table, any window of any row comes out as the faded blend of every
+// pixel of it.
+TEST(BlendRuns, AnyWindowOfAnyRowFadesAsEveryPixelDoes) {
+  std::mt19937 random(5);
+  for (const auto& [w, h] : {std::pair{1, 1}, {5, 3}, {8, 2}, {61, 37}, {200, 9}}) {
+    const std::vector<std::uint32_t> pixels = picture(random, w, h);
+    const BlendRuns runs(pixels.data(), w, h, w);
+    for (int trial = 0; trial < 40; ++trial) {
+      const int y = static_cast<int>(random() % static_cast<unsigned>(h));
+      int from = static_cast<int>(random() % static_cast<unsigned>(w + 1));
+      int to = static_cast<int>(random() % static_cast<unsigned>(w + 1));
+      if (trial == 0) from = 0, to = w;
+      if (from > to) std::swap(from, to);
+      const std::uint32_t fade = 1 + static_cast<std::uint32_t>(random() % 254);
+      std::vector<std::uint32_t> under(static_cast<std::size_t>(w));
+      for (auto& px : under) px = static_cast<std::uint32_t>(random());
+      const std::uint32_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * w;
+      std::vector<std::uint32_t> expected(under.begin() + from, under.begin() + to);
+      blend_faded_pixels(row + from, expected.data(), to - from, fade);
+      std::vector<std::uint32_t> got(under.begin() + from, under.begin() + to);
+      runs.blend_row_faded(row, y, from, to, got.data(), fade);
+      EXPECT_EQ(got, expected) << w << "x" << h << " row " << y << " [" << from << ", " << to << ") fade " << fade;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace fg

@@ -154,7 +154,73 @@ void blend_pixels(const std::uint32_t* source, std::uint32_t* target, int count)
   for (; i < count; ++i) target[i] = blend_one(source[i], target[i]);
 }
 
+#ifdef FG_BLEND_WIDE
+namespace {
+
+// The faded blend below, eight pixels at a time where the processor has AVX2, the last few of a
+// stretch through masked loads and stores (nothing past `count` is read or written).
+__attribute__((target("avx2"))) inline __m256i by_255_wide(__m256i x) {
+  // x / 255 for x a product of two bytes is (x * 0x8081) >> 23, exactly.
+  return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+// Each pixel's alpha scaled by the fade, one to a 32-bit lane.
+__attribute__((target("avx2"))) inline __m256i faded_alpha(__m256i s, __m256i fades) {
+  return by_255_wide(_mm256_mullo_epi16(_mm256_srli_epi32(s, 24), fades));
+}
+
+// Half the channels of four pixels: the source's (its alpha lane taken as 255, so that it becomes
+// sa itself) scaled by sa, plus the pixel's scaled by 255 - sa.
+__attribute__((target("avx2"))) inline __m256i faded_half(__m256i sp, __m256i dp, __m256i alpha) {
+  const __m256i alpha_lanes = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+  const __m256i up = by_255_wide(_mm256_mullo_epi16(_mm256_or_si256(sp, alpha_lanes), alpha));
+  const __m256i down = by_255_wide(_mm256_mullo_epi16(dp, _mm256_xor_si256(alpha, _mm256_set1_epi16(255))));
+  return _mm256_add_epi16(up, down);
+}
+
+// Eight pixels `s` laid over `d` with their faded alphas `sa`; `clear` marks those left as they are.
+__attribute__((target("avx2"))) inline __m256i faded_eight(__m256i s, __m256i d, __m256i sa, __m256i clear) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i sa16 = _mm256_or_si256(sa, _mm256_slli_epi32(sa, 16));
+  const __m256i lo =
+      faded_half(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi32(sa16, sa16));
+  const __m256i hi =
+      faded_half(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi32(sa16, sa16));
+  return _mm256_blendv_epi8(_mm256_packus_epi16(lo, hi), d, clear);
+}
+
+__attribute__((target("avx2"))) void blend_faded_eight(const std::uint32_t* source, std::uint32_t* target,
+                                                       int count, std::uint32_t fade) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i fades = _mm256_set1_epi32(static_cast<int>(fade));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
+    const __m256i sa = faded_alpha(s, fades);
+    const __m256i clear = _mm256_cmpeq_epi32(sa, zero);
+    if (_mm256_movemask_epi8(clear) == -1) continue;
+    auto* at = reinterpret_cast<__m256i*>(target + i);
+    _mm256_storeu_si256(at, faded_eight(s, _mm256_loadu_si256(at), sa, clear));
+  }
+  if (i >= count) return;
+  const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+  const auto* from = reinterpret_cast<const int*>(source + i);
+  auto* to = reinterpret_cast<int*>(target + i);
+  const __m256i s = _mm256_maskload_epi32(from, inside);
+  const __m256i sa = faded_alpha(s, fades);
+  _mm256_maskstore_epi32(to, inside, faded_eight(s, _mm256_maskload_epi32(to, inside), sa, _mm256_cmpeq_epi32(sa, zero)));
+}
+
+}  // namespace
+#endif
+
 void blend_faded_pixels(const std::uint32_t* source, std::uint32_t* target, int count, std::uint32_t fade) {
+#ifdef FG_BLEND_WIDE
+  if (kWide) {
+    blend_faded_eight(source, target, count, fade);
+    return;
+  }
+#endif
   int i = 0;
 #ifdef __SSE2__
   // x / 255 for x a product of two bytes is (x * 0x8081) >> 23, exactly.
