@@ -120,28 +120,32 @@ TEST(FadedBlend, MatchesSdlsFadedBlitForEveryLengthAndFade) {
   }
 }
 
-// Faded through its run table, any window of any row comes out as the faded blend of every
-// pixel of it.
-TEST(BlendRuns, AnyWindowOfAnyRowFadesAsEveryPixelDoes) {
+// Faded through its run table, any window of any rows comes out as the faded blend of every
+// pixel of it, row by row, into a target with rows of its own length.
+TEST(BlendRuns, AnyWindowOfAnyRowsFadesAsEveryPixelDoes) {
   std::mt19937 random(5);
   for (const auto& [w, h] : {std::pair{1, 1}, {5, 3}, {8, 2}, {61, 37}, {200, 9}}) {
     const std::vector<std::uint32_t> pixels = picture(random, w, h);
     const BlendRuns runs(pixels.data(), w, h, w);
     for (int trial = 0; trial < 40; ++trial) {
-      const int y = static_cast<int>(random() % static_cast<unsigned>(h));
+      const int first = trial == 0 ? 0 : static_cast<int>(random() % static_cast<unsigned>(h));
+      const int count = trial == 0 ? h : 1 + static_cast<int>(random() % static_cast<unsigned>(h - first));
       int from = static_cast<int>(random() % static_cast<unsigned>(w + 1));
       int to = static_cast<int>(random() % static_cast<unsigned>(w + 1));
       if (trial == 0) from = 0, to = w;
       if (from > to) std::swap(from, to);
       const std::uint32_t fade = 1 + static_cast<std::uint32_t>(random() % 254);
-      std::vector<std::uint32_t> under(static_cast<std::size_t>(w));
+      const int pitch = to - from + 3;
+      std::vector<std::uint32_t> under(static_cast<std::size_t>(pitch * h));
       for (auto& px : under) px = static_cast<std::uint32_t>(random());
-      const std::uint32_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * w;
-      std::vector<std::uint32_t> expected(under.begin() + from, under.begin() + to);
-      blend_faded_pixels(row + from, expected.data(), to - from, fade);
-      std::vector<std::uint32_t> got(under.begin() + from, under.begin() + to);
-      runs.blend_row_faded(row, y, from, to, got.data(), fade);
-      EXPECT_EQ(got, expected) << w << "x" << h << " row " << y << " [" << from << ", " << to << ") fade " << fade;
+      std::vector<std::uint32_t> expected = under, got = under;
+      for (int i = 0; i < count; ++i) {
+        blend_faded_pixels(pixels.data() + static_cast<std::ptrdiff_t>(first + i) * w + from,
+                           expected.data() + static_cast<std::ptrdiff_t>(i) * pitch, to - from, fade);
+      }
+      runs.blend_rows_faded(pixels.data(), w, first, count, from, to, got.data(), pitch, fade);
+      EXPECT_EQ(got, expected) << w << "x" << h << " rows " << first << " + " << count << " [" << from << ", " << to
+                               << ") fade " << fade;
     }
   }
 }

@@ -189,7 +189,7 @@ __attribute__((target("avx2"))) inline __m256i faded_eight(__m256i s, __m256i d,
   return _mm256_blendv_epi8(_mm256_packus_epi16(lo, hi), d, clear);
 }
 
-__attribute__((target("avx2"))) void blend_faded_eight(const std::uint32_t* source, std::uint32_t* target,
+__attribute__((target("avx2"))) inline void blend_faded_eight(const std::uint32_t* source, std::uint32_t* target,
                                                        int count, std::uint32_t fade) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i fades = _mm256_set1_epi32(static_cast<int>(fade));
@@ -209,6 +209,20 @@ __attribute__((target("avx2"))) void blend_faded_eight(const std::uint32_t* sour
   const __m256i s = _mm256_maskload_epi32(from, inside);
   const __m256i sa = faded_alpha(s, fades);
   _mm256_maskstore_epi32(to, inside, faded_eight(s, _mm256_maskload_epi32(to, inside), sa, _mm256_cmpeq_epi32(sa, zero)));
+}
+
+// BlendRuns::blend_rows_faded's walk with the blend above inlined: `rows` from the first row's
+// entry, `pixels` from the first row.
+__attribute__((target("avx2"))) void blend_rows_faded_wide(const int* rows, const BlendRuns::Run* runs,
+                                                           const std::uint32_t* pixels, int pitch, int count,
+                                                           int from, int to, std::uint32_t* target,
+                                                           std::ptrdiff_t target_pitch, std::uint32_t fade) {
+  for (int i = 0; i < count; ++i, pixels += pitch, target += target_pitch) {
+    for (const BlendRuns::Run* run = runs + rows[i]; run != runs + rows[i + 1]; ++run) {
+      const int a = std::max(run->start, from), b = std::min(run->end, to);
+      if (a < b) blend_faded_eight(pixels + a, target + (a - from), b - a, fade);
+    }
+  }
 }
 
 }  // namespace
@@ -393,16 +407,26 @@ void BlendRuns::blend_row(const std::uint32_t* row, int y, int from, int to, std
   }
 }
 
-void BlendRuns::blend_row_faded(const std::uint32_t* row, int y, int from, int to, std::uint32_t* target,
-                                std::uint32_t fade) const {
-  if (y < 0 || y >= height_) return;
+void BlendRuns::blend_rows_faded(const std::uint32_t* pixels, int pitch, int first, int count, int from, int to,
+                                 std::uint32_t* target, std::ptrdiff_t target_pitch, std::uint32_t fade) const {
   from = std::max(from, 0);
   to = std::min(to, width_);
-  const auto first = static_cast<std::size_t>(rows_[static_cast<std::size_t>(y)]);
-  const auto last = static_cast<std::size_t>(rows_[static_cast<std::size_t>(y) + 1]);
-  for (std::size_t i = first; i < last; ++i) {
-    const int a = std::max(runs_[i].start, from), b = std::min(runs_[i].end, to);
-    if (a < b) blend_faded_pixels(row + a, target + (a - from), b - a, fade);
+  if (from >= to || count <= 0 || first < 0 || first >= height_ || count > height_ - first) return;
+#ifdef FG_BLEND_WIDE
+  if (kWide) {
+    blend_rows_faded_wide(rows_.data() + first, runs_.data(), pixels + static_cast<std::ptrdiff_t>(first) * pitch,
+                          pitch, count, from, to, target, target_pitch, fade);
+    return;
+  }
+#endif
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(first + i) * pitch;
+    std::uint32_t* out = target + i * target_pitch;
+    const auto y = static_cast<std::size_t>(first + i);
+    for (auto r = static_cast<std::size_t>(rows_[y]); r < static_cast<std::size_t>(rows_[y + 1]); ++r) {
+      const int a = std::max(runs_[r].start, from), b = std::min(runs_[r].end, to);
+      if (a < b) blend_faded_pixels(row + a, out + (a - from), b - a, fade);
+    }
   }
 }
 

@@ -36,10 +36,12 @@ class BlendRuns {
   // place of column `from`. `mirrored`: the row is laid reversed, so that target's first pixel
   // takes column width - 1 - from.
   void blend_row(const std::uint32_t* row, int y, int from, int to, std::uint32_t* target, bool mirrored) const;
-  // The same columns laid unmirrored and faded by `fade`, as `blend_faded_pixels` over the whole
-  // stretch: a fade leaves the pixels under clear ones, so only the runs are blended.
-  void blend_row_faded(const std::uint32_t* row, int y, int from, int to, std::uint32_t* target,
-                       std::uint32_t fade) const;
+  // Lays columns [from, to) of rows [first, first + count) unmirrored and faded by `fade`, as
+  // `blend_faded_pixels` over each row's stretch (`pixels`: the picture's pixels, `pitch` a row),
+  // over as many rows of the target, `target_pitch` pixels apart. A fade leaves the pixels under
+  // clear ones, so only the runs are blended.
+  void blend_rows_faded(const std::uint32_t* pixels, int pitch, int first, int count, int from, int to,
+                        std::uint32_t* target, std::ptrdiff_t target_pitch, std::uint32_t fade) const;
 
   struct Run {
     int start, end;  // columns

@@ -418,13 +418,10 @@ bool SdlCanvas::blend_faded(const std::uint32_t* pixels, int pitch, const BlendR
   // The renderer's blend of a texture faded by `alpha` (its general blitter, in integers):
   // the texel's alpha scaled by the fade, its colour by that alpha, then laid over the pixel.
   const int from = shown.x - to.x;
-  for (int y = shown.y; y < shown.y + shown.h; ++y) {
-    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) +
-                                          static_cast<std::ptrdiff_t>(y) * surface_->pitch) +
-                shown.x;
-    const int row = y - to.y;
-    runs.blend_row_faded(pixels + static_cast<std::ptrdiff_t>(row) * pitch, row, from, from + shown.w, out, alpha);
-  }
+  auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) +
+                                        static_cast<std::ptrdiff_t>(shown.y) * surface_->pitch) +
+              shown.x;
+  runs.blend_rows_faded(pixels, pitch, shown.y - to.y, shown.h, from, from + shown.w, out, surface_->pitch / 4, alpha);
   return true;
 }
 
