@@ -13,6 +13,26 @@
 namespace fg {
 namespace {
 
+// SDL's own blit of the row `source` over the first pixels of `target`, modulated as given.
+bool sdl_blit(std::vector<std::uint32_t> source, std::vector<std::uint32_t>& target, SDL_BlendMode mode, Uint8 alpha,
+              Uint8 red = 255, Uint8 green = 255, Uint8 blue = 255) {
+  const int count = static_cast<int>(source.size());
+  SDL_Surface* from =
+      SDL_CreateRGBSurfaceWithFormatFrom(source.data(), count, 1, 32, count * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* to =
+      SDL_CreateRGBSurfaceWithFormatFrom(target.data(), count, 1, 32, count * 4, SDL_PIXELFORMAT_ARGB8888);
+  bool done = from != nullptr && to != nullptr;
+  if (done) {
+    SDL_SetSurfaceBlendMode(from, mode);
+    SDL_SetSurfaceColorMod(from, red, green, blue);
+    SDL_SetSurfaceAlphaMod(from, alpha);
+    done = SDL_BlitSurface(from, nullptr, to, nullptr) == 0;
+  }
+  SDL_FreeSurface(from);
+  SDL_FreeSurface(to);
+  return done;
+}
+
 // Rows made of stretches of clear, opaque and soft pixels of random lengths (many shorter than a
 // run), and rows wholly of one kind, some narrower than a run.
 std::vector<std::uint32_t> picture(std::mt19937& random, int w, int h) {
@@ -72,18 +92,8 @@ TEST(ModulatePixels, MatchesSdlsOwnColourAndAlphaModulation) {
     // Each channel meets every modulation once over the loop (7 and 13 are odd).
     const auto alpha = static_cast<Uint8>(m), red = static_cast<Uint8>(255 - m);
     const auto green = static_cast<Uint8>(m * 7), blue = static_cast<Uint8>(m * 13);
-    std::vector<std::uint32_t> source = pixels, by_sdl(kCount, 0);
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(source.data(), kCount, 1, 32, kCount * 4,
-                                                           SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(by_sdl.data(), kCount, 1, 32, kCount * 4,
-                                                         SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_TRUE(from != nullptr && to != nullptr);
-    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
-    SDL_SetSurfaceColorMod(from, red, green, blue);
-    SDL_SetSurfaceAlphaMod(from, alpha);
-    ASSERT_EQ(SDL_BlitSurface(from, nullptr, to, nullptr), 0);
-    SDL_FreeSurface(from);
-    SDL_FreeSurface(to);
+    std::vector<std::uint32_t> by_sdl(kCount, 0);
+    ASSERT_TRUE(sdl_blit(pixels, by_sdl, SDL_BLENDMODE_NONE, alpha, red, green, blue));
     std::vector<std::uint32_t> ours = pixels;
     modulate_pixels(ours.data(), ours.size(), alpha, red, green, blue);
     ASSERT_EQ(ours, by_sdl) << "modulation " << m;
@@ -100,18 +110,10 @@ TEST(FadedBlend, MatchesSdlsFadedBlitForEveryLengthAndFade) {
     std::vector<std::uint32_t> under(static_cast<std::size_t>(count + kGuard));
     for (auto& px : under) px = static_cast<std::uint32_t>(random());
     for (std::uint32_t fade = 1; fade < 255; ++fade) {
-      std::vector<std::uint32_t> source(pixels.begin(), pixels.begin() + count), by_sdl = under;
+      const std::vector<std::uint32_t> source(pixels.begin(), pixels.begin() + count);
+      std::vector<std::uint32_t> by_sdl = under;
       if (count > 0) {
-        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(source.data(), count, 1, 32, count * 4,
-                                                               SDL_PIXELFORMAT_ARGB8888);
-        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(by_sdl.data(), count, 1, 32, count * 4,
-                                                             SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_TRUE(from != nullptr && to != nullptr);
-        SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
-        SDL_SetSurfaceAlphaMod(from, static_cast<Uint8>(fade));
-        ASSERT_EQ(SDL_BlitSurface(from, nullptr, to, nullptr), 0);
-        SDL_FreeSurface(from);
-        SDL_FreeSurface(to);
+        ASSERT_TRUE(sdl_blit(source, by_sdl, SDL_BLENDMODE_BLEND, static_cast<Uint8>(fade)));
       }
       std::vector<std::uint32_t> ours = under;
       blend_faded_pixels(source.data(), ours.data(), count, fade);
