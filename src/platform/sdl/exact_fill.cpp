@@ -50,15 +50,47 @@ int greatest_inside(int k, int m, double inverse) {
   return x;
 }
 
+// SDL's blit of one translucent colour over pixels (see pixel_blend.hpp): each channel becomes
+// (colour * a >> 8) + (pixel * (255 - a) >> 8), the alpha (a * 255 >> 8) + (alpha * (255 - a) >> 8).
+// The colour's share (`up`) is the same for every pixel; no channel's sum passes 254. One pixel,
+// `keep` = 255 - a:
+Uint32 blend_one(Uint32 d, Uint32 keep, Uint32 up) {
+  Uint32 down = 0;
+  for (const int shift : {24, 16, 8, 0}) down |= (((d >> shift) & 255) * keep >> 8) << shift;
+  return up + down;
+}
+
+#ifdef __SSE2__
+// Four pixels, with the keep factor and the colour's share in each 16-bit channel.
+__m128i blend_four(__m128i d, __m128i keep16, __m128i up16) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i lo = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep16), 8), up16);
+  const __m128i hi = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep16), 8), up16);
+  return _mm_packus_epi16(lo, hi);
+}
+
+// A run of four pixels or more, four at a time. The last four are blended from their first
+// values, after the rest: a run that is not a multiple of four ends with one overlapping step
+// instead of single pixels.
+void blend_fours(Uint32* out, int count, __m128i keep16, __m128i up16) {
+  const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + count - 4));
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                     blend_four(_mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i)), keep16, up16));
+  }
+  if (i < count) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + count - 4), blend_four(last, keep16, up16));
+}
+#endif
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #define FG_SOLID_WIDE 1
 const bool kWide = __builtin_cpu_supports("avx2");
 
 // Eight pixels at a time, for runs of eight or more, where the processor has AVX2: the same
-// steps as SolidBlend's four at a time below, the last eight blended from their first values.
-__attribute__((target("avx2"))) void blend_run_eight(Uint32* out, int count, __m128i keep, __m128i up) {
+// steps as four at a time, the last eight blended from their first values.
+__attribute__((target("avx2"))) void blend_eights(Uint32* out, int count, __m256i keep16, __m256i up16) {
   const __m256i zero = _mm256_setzero_si256();
-  const __m256i keep16 = _mm256_broadcastsi128_si256(keep), up16 = _mm256_broadcastsi128_si256(up);
   const __m256i last = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + count - 8));
   for (int i = 0; i < count; i += 8) {
     const bool tail = i + 8 > count;
@@ -69,11 +101,32 @@ __attribute__((target("avx2"))) void blend_run_eight(Uint32* out, int count, __m
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), _mm256_packus_epi16(lo, hi));
   }
 }
+
+__attribute__((target("avx2"))) void blend_run_eight(Uint32* out, int count, __m128i keep, __m128i up) {
+  blend_eights(out, count, _mm256_broadcastsi128_si256(keep), _mm256_broadcastsi128_si256(up));
+}
+
+// Every row of a remembered shape (y, x0, x1 each, from `origin`) in one call, each run as wide
+// as it allows.
+__attribute__((target("avx2"))) void blend_rows_eight(Uint32* origin, std::ptrdiff_t pitch, const std::uint16_t* rows,
+                                                     const std::uint16_t* end, __m128i keep, __m128i up,
+                                                     Uint32 keep1, Uint32 up1) {
+  const __m256i keep16 = _mm256_broadcastsi128_si256(keep), up16 = _mm256_broadcastsi128_si256(up);
+  for (; rows != end; rows += 3) {
+    const int x0 = static_cast<std::int16_t>(rows[1]), count = static_cast<std::int16_t>(rows[2]) - x0;
+    Uint32* out = origin + static_cast<std::int16_t>(rows[0]) * pitch + x0;
+    if (count >= 8) {
+      blend_eights(out, count, keep16, up16);
+    } else if (count >= 4) {
+      blend_fours(out, count, keep, up);
+    } else {
+      for (int i = 0; i < count; ++i) out[i] = blend_one(out[i], keep1, up1);
+    }
+  }
+}
 #endif
 
-// SDL's blit of one translucent colour over pixels (see pixel_blend.hpp): each channel becomes
-// (colour * a >> 8) + (pixel * (255 - a) >> 8), the alpha (a * 255 >> 8) + (alpha * (255 - a) >> 8).
-// The colour's share is the same for every pixel; no channel's sum passes 254.
+// One translucent colour blended over runs of pixels, or an opaque one written over them.
 class SolidBlend {
  public:
   explicit SolidBlend(Uint32 pixel) : pixel_(pixel), a_(pixel >> 24), keep_(255 - a_) {
@@ -97,39 +150,34 @@ class SolidBlend {
       return;
     }
 #endif
-    int i = 0;
 #ifdef __SSE2__
     if (count >= 4) {
-      // The last four pixels are blended from their first values, after the rest: a run that
-      // is not a multiple of four ends with one overlapping step instead of single pixels.
-      const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + count - 4));
-      for (; i + 4 <= count; i += 4) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
-                         four(_mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i))));
-      }
-      if (i < count) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + count - 4), four(last));
+      blend_fours(out, count, keep16_, up16_);
       return;
     }
 #endif
-    for (; i < count; ++i) {
-      const Uint32 d = out[i];
-      Uint32 down = 0;
-      for (const int shift : {24, 16, 8, 0}) down |= (((d >> shift) & 255) * keep_ >> 8) << shift;
-      out[i] = up_ + down;
+    for (int i = 0; i < count; ++i) out[i] = blend_one(out[i], keep_, up_);
+  }
+
+  // A remembered shape's rows (y, x0, x1 each, relative to `origin`), none cut.
+  void rows(Uint32* origin, std::ptrdiff_t pitch, const std::uint16_t* rows, const std::uint16_t* end) const {
+#ifdef FG_SOLID_WIDE
+    if (a_ != 255 && kWide) {
+      blend_rows_eight(origin, pitch, rows, end, keep16_, up16_, keep_, up_);
+      return;
+    }
+#endif
+    for (; rows != end; rows += 3) {
+      const int x0 = static_cast<std::int16_t>(rows[1]);
+      run(origin + static_cast<std::int16_t>(rows[0]) * pitch + x0, static_cast<std::int16_t>(rows[2]) - x0);
     }
   }
 
  private:
+  Uint32 pixel_, a_, keep_, up_ = 0;
 #ifdef __SSE2__
-  __m128i four(__m128i d) const {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i lo = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep16_), 8), up16_);
-    const __m128i hi = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep16_), 8), up16_);
-    return _mm_packus_epi16(lo, hi);
-  }
   __m128i keep16_, up16_;  // the keep factor and the colour's share, per 16-bit channel
 #endif
-  Uint32 pixel_, a_, keep_, up_ = 0;
 };
 
 }  // namespace
@@ -363,7 +411,9 @@ const ExactFill::Slot* ExactFill::recall(int vertex_count, const int* indices, i
   const std::size_t bytes = size * sizeof(std::uint16_t);
   for (; slots_[slot].words != 0; slot = (slot + 1) & mask) {
     const Slot& s = slots_[slot];
-    if (s.tag == tag && s.words == size && std::memcmp(&memory_[s.at], outline_.data(), bytes) == 0) {
+    if (s.tag != tag || s.words != size) continue;
+    __builtin_prefetch(memory_.data() + s.at + s.words);  // its rows, asked for while its outline is compared
+    if (std::memcmp(&memory_[s.at], outline_.data(), bytes) == 0) {
       ++found_;
       return &s;
     }
@@ -477,9 +527,7 @@ bool ExactFill::fill(const SDL_Vertex* vertices, int vertex_count, const int* in
           __builtin_prefetch(origin + at(r[0]) * pitch + at(r[1]), 1);
           __builtin_prefetch(origin + at(r[0]) * pitch + at(r[2]) - 1, 1);
         }
-        for (; rows != end; rows += 3) {
-          blend.run(origin + at(rows[0]) * pitch + at(rows[1]), at(rows[2]) - at(rows[1]));
-        }
+        blend.rows(origin, pitch, rows, end);
         return true;
       }
       for (; rows != end; rows += 3) {
