@@ -392,6 +392,15 @@ void ExactFill::forget_all() {
   shape_count_ = outline_words_ = row_count_ = 0;
 }
 
+void ExactFill::unpack(int ox, int oy) {
+  const std::size_t count = 2 * static_cast<std::size_t>(outline_[1]);
+  points_.resize(count);
+  for (std::size_t i = 0; i < count; i += 2) {
+    points_[i] = 2 * (ox + static_cast<std::int16_t>(outline_[4 + i]));
+    points_[i + 1] = 2 * (oy + static_cast<std::int16_t>(outline_[5 + i]));
+  }
+}
+
 const ExactFill::Slot* ExactFill::recall(int vertex_count, const int* indices, int index_count, Layout layout) {
   // Four words at a time, then mixed.
   std::uint64_t hash = 0x9e3779b97f4a7c15ull;
@@ -412,18 +421,27 @@ const ExactFill::Slot* ExactFill::recall(int vertex_count, const int* indices, i
   for (; slots_[slot].words != 0; slot = (slot + 1) & mask) {
     const Slot& s = slots_[slot];
     if (s.tag != tag || s.words != size) continue;
-    __builtin_prefetch(memory_.data() + s.at + s.words);  // its rows, asked for while its outline is compared
+    __builtin_prefetch(memory_.data() + s.at + s.words);  // its box and rows, asked for while its outline is compared
     if (std::memcmp(&memory_[s.at], outline_.data(), bytes) == 0) {
       ++found_;
       return &s;
     }
   }
-  // A new shape: traced relative to its first vertex, without bounds.
-  relative_.resize(points_.size());
-  for (std::size_t p = 0; p < points_.size(); p += 2) {
-    relative_[p] = points_[p] - points_[0];
-    relative_[p + 1] = points_[p + 1] - points_[1];
+  // A new shape: its box, then (if it is small enough to keep) traced relative to its first
+  // vertex, without bounds.
+  const auto vertex_words = 2 * static_cast<std::size_t>(vertex_count);
+  relative_.resize(vertex_words);
+  int box[4] = {0, 0, 0, 0};  // x0, y0, x1, y1: its vertices' least and greatest
+  for (std::size_t p = 0; p < vertex_words; p += 2) {
+    const int x = static_cast<std::int16_t>(outline_[4 + p]), y = static_cast<std::int16_t>(outline_[5 + p]);
+    relative_[p] = 2 * x;
+    relative_[p + 1] = 2 * y;
+    box[0] = std::min(box[0], x);
+    box[1] = std::min(box[1], y);
+    box[2] = std::max(box[2], x);
+    box[3] = std::max(box[3], y);
   }
+  if (box[2] - box[0] > kMaxRememberedSide || box[3] - box[1] > kMaxRememberedSide) return nullptr;
   bounds_ = Bounds{-kUnbounded, -kUnbounded, kUnbounded, kUnbounded};
   const bool single = trace(relative_.data(), vertex_count, indices, index_count, layout);
   const std::size_t rows = single ? spans_.size() : 0;
@@ -436,6 +454,7 @@ const ExactFill::Slot* ExactFill::recall(int vertex_count, const int* indices, i
   s = Slot{tag, static_cast<std::uint32_t>(memory_.size()), static_cast<std::uint32_t>(size),
            single ? static_cast<std::uint32_t>(rows) : kTwice};
   memory_.insert(memory_.end(), outline_.begin(), outline_.end());
+  for (const int v : box) memory_.push_back(static_cast<std::uint16_t>(v));
   for (std::size_t r = 0; r < rows; ++r) {
     const Span& p = spans_[r];
     for (const int v : {p.y, p.x0, p.x1}) memory_.push_back(static_cast<std::uint16_t>(v));
@@ -457,41 +476,37 @@ bool ExactFill::fill(const SDL_Vertex* vertices, int vertex_count, const int* in
   for (int t = 0; t < index_count && !ordered; ++t) {
     if (indices[t] < 0 || indices[t] >= vertex_count) return false;
   }
-  // The outline, the key of a remembered shape: the layout, the counts, whether the indices
-  // follow the layout's own order, each vertex less the first (in pixels), then the indices
-  // unless they follow that order. Made while the vertices are taken.
+  // Beyond kFarthest the renderer's sums could overflow; otherwise each vertex is truncated
+  // towards zero, as the renderer takes it.
+  auto near = [](const SDL_Vertex& v) { return std::abs(v.position.x) < kFarthest && std::abs(v.position.y) < kFarthest; };
+  if (!near(vertices[0])) return false;
+  const int ox = static_cast<int>(vertices[0].position.x), oy = static_cast<int>(vertices[0].position.y);
   const bool keyed = vertex_count <= 0xffff && index_count <= 0xffff;
-  const auto point_words = 2 * static_cast<std::size_t>(vertex_count);
-  points_.resize(point_words);
-  if (keyed) outline_.resize(4 + point_words + (ordered ? 0 : static_cast<std::size_t>(index_count)));
-  std::uint16_t* word = outline_.data();
-  int ox = 0, oy = 0, min_x = 0, max_x = 0, min_y = 0, max_y = 0;  // in pixels
-  for (int i = 0; i < vertex_count; ++i) {
-    const float fx = vertices[i].position.x, fy = vertices[i].position.y;
-    if (!(std::abs(fx) < kFarthest) || !(std::abs(fy) < kFarthest)) return false;
-    // Truncated towards zero, as the renderer takes a vertex; kept in half pixels.
-    const int x = static_cast<int>(fx), y = static_cast<int>(fy);
-    if (i == 0) {
-      ox = min_x = max_x = x;
-      oy = min_y = max_y = y;
-      if (keyed) {
-        word[0] = static_cast<std::uint16_t>(layout);
-        word[1] = static_cast<std::uint16_t>(vertex_count);
-        word[2] = static_cast<std::uint16_t>(index_count);
-        word[3] = ordered ? 1 : 0;
-        word += 4;
-      }
+  if (keyed) {
+    // The outline, the key of a remembered shape: the layout, the counts, whether the indices
+    // follow the layout's own order, each vertex less the first (in pixels), then the indices
+    // unless they follow that order.
+    const auto vertex_words = 2 * static_cast<std::size_t>(vertex_count);
+    outline_.resize(4 + vertex_words + (ordered ? 0 : static_cast<std::size_t>(index_count)));
+    std::uint16_t* word = outline_.data();
+    *word++ = static_cast<std::uint16_t>(layout);
+    *word++ = static_cast<std::uint16_t>(vertex_count);
+    *word++ = static_cast<std::uint16_t>(index_count);
+    *word++ = ordered ? 1 : 0;
+    for (int i = 0; i < vertex_count; ++i) {
+      if (!near(vertices[i])) return false;
+      *word++ = static_cast<std::uint16_t>(static_cast<int>(vertices[i].position.x) - ox);
+      *word++ = static_cast<std::uint16_t>(static_cast<int>(vertices[i].position.y) - oy);
     }
-    points_[2 * static_cast<std::size_t>(i)] = 2 * x;
-    points_[2 * static_cast<std::size_t>(i) + 1] = 2 * y;
-    min_x = std::min(min_x, x);
-    max_x = std::max(max_x, x);
-    min_y = std::min(min_y, y);
-    max_y = std::max(max_y, y);
-    if (keyed) {
-      word[0] = static_cast<std::uint16_t>(x - ox);
-      word[1] = static_cast<std::uint16_t>(y - oy);
-      word += 2;
+    if (!ordered) {
+      for (int t = 0; t < index_count; ++t) *word++ = static_cast<std::uint16_t>(indices[t]);
+    }
+  } else {
+    points_.resize(2 * static_cast<std::size_t>(vertex_count));  // in half pixels
+    for (int i = 0; i < vertex_count; ++i) {
+      if (!near(vertices[i])) return false;
+      points_[2 * static_cast<std::size_t>(i)] = 2 * static_cast<int>(vertices[i].position.x);
+      points_[2 * static_cast<std::size_t>(i) + 1] = 2 * static_cast<int>(vertices[i].position.y);
     }
   }
   // The surface's clip, cut to the surface (SDL keeps it inside; cut all the same).
@@ -506,40 +521,37 @@ bool ExactFill::fill(const SDL_Vertex* vertices, int vertex_count, const int* in
     return reinterpret_cast<Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * target_->pitch);
   };
 
-  if (keyed && max_x - min_x <= kMaxRememberedSide && max_y - min_y <= kMaxRememberedSide) {
-    if (!ordered) {
-      for (int t = 0; t < index_count; ++t) *word++ = static_cast<std::uint16_t>(indices[t]);
-    }
-    const Slot* shape = recall(vertex_count, indices, index_count, layout);
-    if (shape != nullptr && shape->rows != kTwice) {
-      // Its rows (y, x0, x1), moved to the first vertex, and cut to the clip unless its box
-      // lies inside.
-      const int px = ox, py = oy;
-      const std::uint16_t* rows = memory_.data() + shape->at + shape->words;
-      const std::uint16_t* end = rows + 3 * static_cast<std::size_t>(shape->rows);
-      auto at = [](std::uint16_t w) { return static_cast<int>(static_cast<std::int16_t>(w)); };
-      if (min_x >= left && max_x <= right && min_y >= top && max_y <= bottom) {
-        Uint32* const origin = row_at(py) + px;
-        const auto pitch = static_cast<std::ptrdiff_t>(target_->pitch / 4);
-        // The rows' pixels are asked for at once (they are seldom in the nearer caches), then
-        // blended.
-        for (const std::uint16_t* r = rows; r != end; r += 3) {
-          __builtin_prefetch(origin + at(r[0]) * pitch + at(r[1]), 1);
-          __builtin_prefetch(origin + at(r[0]) * pitch + at(r[2]) - 1, 1);
-        }
-        blend.rows(origin, pitch, rows, end);
-        return true;
+  const Slot* shape = keyed ? recall(vertex_count, indices, index_count, layout) : nullptr;
+  if (shape != nullptr && shape->rows != kTwice) {
+    // Its rows (y, x0, x1), moved to the first vertex, and cut to the clip unless its box lies
+    // inside.
+    const std::uint16_t* box = memory_.data() + shape->at + shape->words;
+    const std::uint16_t* rows = box + 4;
+    const std::uint16_t* end = rows + 3 * static_cast<std::size_t>(shape->rows);
+    auto at = [](std::uint16_t w) { return static_cast<int>(static_cast<std::int16_t>(w)); };
+    if (ox + at(box[0]) >= left && oy + at(box[1]) >= top && ox + at(box[2]) <= right && oy + at(box[3]) <= bottom) {
+      Uint32* const origin = row_at(oy) + ox;
+      const auto pitch = static_cast<std::ptrdiff_t>(target_->pitch / 4);
+      // The rows' pixels are asked for at once (they are seldom in the nearer caches), then
+      // blended.
+      for (const std::uint16_t* r = rows; r != end; r += 3) {
+        __builtin_prefetch(origin + at(r[0]) * pitch + at(r[1]), 1);
+        __builtin_prefetch(origin + at(r[0]) * pitch + at(r[2]) - 1, 1);
       }
-      for (; rows != end; rows += 3) {
-        const int y = py + at(rows[0]);
-        if (y < top || y >= bottom) continue;
-        const int x0 = std::max(px + at(rows[1]), left), x1 = std::min(px + at(rows[2]), right);
-        if (x0 < x1) blend.run(row_at(y) + x0, x1 - x0);
-      }
+      blend.rows(origin, pitch, rows, end);
       return true;
     }
-    // A shape that covers a pixel twice may not do so within the clip.
+    for (; rows != end; rows += 3) {
+      const int y = oy + at(rows[0]);
+      if (y < top || y >= bottom) continue;
+      const int x0 = std::max(ox + at(rows[1]), left), x1 = std::min(ox + at(rows[2]), right);
+      if (x0 < x1) blend.run(row_at(y) + x0, x1 - x0);
+    }
+    return true;
   }
+  // Too big to keep, or covering a pixel twice when whole (it may not within the clip): traced
+  // within the clip.
+  if (keyed) unpack(ox, oy);
   bounds_ = Bounds{left, top, right, bottom};
   if (!trace(points_.data(), vertex_count, indices, index_count, layout)) return false;
   for (const Span& s : spans_) blend.run(row_at(s.y) + s.x0, s.x1 - s.x0);

@@ -53,8 +53,8 @@ class ExactFill {
     int y, x0, x1;  // pixels x0 .. x1 - 1 of row y
   };
   // A remembered shape's place in the table: the hash's upper half (to pass others by without
-  // reading their outlines), where its outline starts in memory_ (its rows follow it), its
-  // size in words (0: a free place) and its rows (kTwice: it covers a pixel twice).
+  // reading their outlines), where its outline starts in memory_ (its box and rows follow it),
+  // its size in words (0: a free place) and its rows (kTwice: it covers a pixel twice).
   struct Slot {
     std::uint32_t tag, at, words, rows;
   };
@@ -70,6 +70,8 @@ class ExactFill {
   void add_convex(const int* const* corners, int count, bool clockwise);
   static int convex_fan(const int* centre, const int* const* corners, int count);  // 1, -1; 0: not so
   bool in_order(const int* indices, int index_count, int vertex_count, Layout layout);
+  // points_ from outline_, the first vertex at (ox, oy).
+  void unpack(int ox, int oy);
   // The remembered shape of outline_, traced and kept when new; null when it cannot be kept.
   const Slot* recall(int vertex_count, const int* indices, int index_count, Layout layout);
   void forget_all();
@@ -84,7 +86,8 @@ class ExactFill {
   std::vector<int> relative_;   // the same, less the first vertex
   std::vector<std::uint16_t> outline_;  // the key of the shape being filled
   std::vector<int> fan_order_, quad_order_;  // the layouts' own indices
-  // Each remembered shape's outline followed by its rows (y, x0, x1 each), in one run, so a
+  // Each remembered shape's outline followed by its box (its vertices' least x and y, then
+  // greatest) and its rows (y, x0, x1 each), all relative to its first vertex, in one run, so a
   // shape found again is read from one place.
   std::vector<std::uint16_t> memory_;
   std::vector<Slot> slots_;  // open table
