@@ -347,10 +347,13 @@ std::string day_body(int day) {
   return joined(lines);
 }
 
-// Depths: the backdrop under the texts, the close button above both.
-constexpr double kBackdropDepth = 40;
-constexpr double kTextDepth = 35;
-constexpr double kCloseDepth = 30;
+// Depths: the backdrop under the texts, the close button above both. The briefing lies on the
+// field just over the bottom bar (100), under every panel of the bar (the cannon upgrade panel
+// at 90, the CLOVER, SPELL and sheep info panels at 45, the shop at 20), which a player may open
+// while it is still up: a panel covers it rather than its words standing over the panel's.
+constexpr double kBackdropDepth = 99;
+constexpr double kTextDepth = 98;
+constexpr double kCloseDepth = 97;
 
 // Where the briefing's texts stand, relative to the briefing (made at (0, 0)).
 constexpr double kHeadingX = 50, kHeadingY = 90;

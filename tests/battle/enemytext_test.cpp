@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/briefing_room.hpp"
+#include "battle/round_room.hpp"
 #include "battle/day_rosters.hpp"
 #include "clouds/cloud_kinds.hpp"
 #include "frame/game_state.hpp"
@@ -283,6 +284,28 @@ TEST_F(BriefingCloseButton, TheBriefingDrawsTheSelectedDayEveryFrame) {
   EXPECT_TRUE(canvas.has_text("Day 30"));
   EXPECT_TRUE(canvas.has_text("Energy#3"));
   EXPECT_TRUE(canvas.has_text("Loot: 5% rate, 3 WhiteClover"));
+}
+
+// The briefing stays up between rounds until it is closed; a panel of the bottom bar opened
+// meanwhile covers it, so the panel's words do not stand over the briefing's.
+class BriefingUnderPanels : public testing::RoundRoom {};
+
+TEST_F(BriefingUnderPanels, EveryBottomBarPanelDrawsOverTheBriefing) {
+  struct Case { const char* opener; const char* backdrop; };
+  for (const Case& c : {Case{"bigclover1", "elementui1"}, Case{"button_on1", "upgrade1"},
+                        Case{"spell_on", "spellui"}, Case{"ingameshop_btn", "ingameshop1"}}) {
+    SCOPED_TRACE(c.opener);
+    enter_day(1, 1);
+    ASSERT_TRUE(t->exists("Enemytext"));
+    const Box b = t->first(c.opener)->bbox();
+    t.tap((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    t.steps(1);
+    const Object* panel = t->first(c.backdrop);
+    ASSERT_NE(panel, nullptr);
+    for (const char* part : {"mobtextobj", "Enemytext", "closeenemybtnobj"}) {
+      EXPECT_GT(t->first(part)->depth, panel->depth) << part;  // deeper draws first
+    }
+  }
 }
 
 }  // namespace
