@@ -37,9 +37,7 @@ std::pair<double, double> nearest_on_ellipse(double a, double b, double px, doub
   return {std::copysign(a * tx, px), std::copysign(b * ty, py)};
 }
 
-inline bool boxes_overlap(const Box& a, const Box& b) {
-  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
-}
+using mask_detail::boxes_overlap;
 
 // Ellipse e against box b: scale space so that e is the unit circle.
 bool ellipse_box(const MaskShape& e, const Box& b) {
@@ -80,7 +78,76 @@ bool ellipse_ellipse(const MaskShape& e_in, const MaskShape& f_in) {
   return len(px - qx, py - qy) <= 1;
 }
 
+// The quick forms of the two tests above: the same steps, with each division by a half made
+// as a product with its reciprocal. The two ways differ by a few units in the 16th digit, so a
+// comparison is taken only where its sides differ by more than kMargin of their size; nearer
+// the edge (or with halves out of the reciprocals' range) the answer is "unsure" and the plain
+// test decides.
+enum class Quick : signed char { no, yes, unsure };
+constexpr double kMargin = 1e-12;
+
+// x <= limit, for a limit above 0.
+inline Quick at_most(double x, double limit) {
+  if (x <= limit * (1 - kMargin)) return Quick::yes;
+  if (x > limit * (1 + kMargin)) return Quick::no;
+  return Quick::unsure;  // also for a NaN
+}
+
+inline Quick quick_ellipse_box(const MaskShape& e, const Box& b) {
+  // With reciprocals kept, the halves are above 0 and the plain test's first check fails.
+  const double cx = e.centre_x, cy = e.centre_y;
+  const double nx = std::clamp(cx, b.left, b.right), ny = std::clamp(cy, b.top, b.bottom);
+  const double dx = (nx - cx) * e.inv_w, dy = (ny - cy) * e.inv_h;
+  return at_most(dx * dx + dy * dy, 1);
+}
+
+inline Quick quick_ellipse_ellipse(const MaskShape& e_in, const MaskShape& f_in) {
+  const bool swap = e_in.area < f_in.area;
+  const MaskShape& e = swap ? f_in : e_in;
+  const MaskShape& f = swap ? e_in : f_in;
+  // Both halves of both in range: the plain test's checks of halves not above 0 fail, and no
+  // value below under- or overflows (the boxes overlap, so the centres lie within 2^21).
+  if (std::isnan(e.inv_w + e.inv_h + f.inv_w + f.inv_h)) return Quick::unsure;
+  const double u = f.mid_x - e.centre_x, v = f.mid_y - e.centre_y;
+  const double fcx = u * e.inv_w, fcy = v * e.inv_h;
+  const double fa = f.half_w * e.inv_w, fb = f.half_h * e.inv_h;
+  const double d2 = fcx * fcx + fcy * fcy;
+  const double roundness = std::abs(fa - fb), slack = kMargin * (fa + fb);
+  if (roundness < 1e-9 - slack) return at_most(d2, (1 + fa) * (1 + fa));  // two circles
+  if (!(roundness >= 1e-9 + slack)) return Quick::unsure;
+  if (const Quick centre_in = at_most(d2, 1); centre_in != Quick::no) return centre_in;
+  const double outer = 1 + std::max(fa, fb), inner = 1 + std::min(fa, fb);
+  if (const Quick near = at_most(d2, outer * outer); near != Quick::yes) return near;
+  if (const Quick close = at_most(d2, inner * inner); close != Quick::no) return close;
+  // The unit circle's centre inside f: the plain test's (px / fa)^2 + (py / fb)^2, where
+  // px / fa is u / f.half_w.
+  const double gx = u * f.inv_w, gy = v * f.inv_h;
+  if (const Quick inside = at_most(gx * gx + gy * gy, 1); inside != Quick::no) return inside;
+  // The plain test then measures to a point its search finds on f's edge (to within 1e-8 of
+  // f's size), which is no nearer than the line that bounds f across the direction to the
+  // circle's centre: the centre's distance less f's extent that way.
+  const double distance = std::sqrt(d2);
+  const double extent = std::sqrt(fa * fa * fcx * fcx + fb * fb * fcy * fcy) / distance;
+  if (distance - extent > 1 + 1e-7 * (1 + fa + fb)) return Quick::no;
+  return Quick::unsure;
+}
+
+bool ellipse_overlap_plain(const MaskShape& a, const MaskShape& b) {
+  if (a.ellipse && b.ellipse) return ellipse_ellipse(a, b);
+  return a.ellipse ? ellipse_box(a, b.box) : ellipse_box(b, a.box);
+}
+
 }  // namespace
+
+namespace mask_detail {
+bool ellipse_overlap(const MaskShape& a, const MaskShape& b) {
+  const Quick quick = a.ellipse && b.ellipse ? quick_ellipse_ellipse(a, b)
+                      : a.ellipse            ? quick_ellipse_box(a, b.box)
+                                             : quick_ellipse_box(b, a.box);
+  if (quick != Quick::unsure) return quick == Quick::yes;
+  return ellipse_overlap_plain(a, b);
+}
+}  // namespace mask_detail
 
 MaskShape mask_of(const Object& object, double at_x, double at_y) {
   MaskShape shape;
@@ -96,6 +163,12 @@ MaskShape mask_of(const Object& object, double at_x, double at_y) {
   shape.mid_x = (b.left + b.right) / 2;
   shape.mid_y = (b.top + b.bottom) / 2;
   shape.area = (b.right - b.left) * (b.bottom - b.top);
+  constexpr double kLeast = 0x1p-20, kMost = 0x1p20;
+  if (shape.ellipse && shape.half_w >= kLeast && shape.half_w <= kMost && shape.half_h >= kLeast &&
+      shape.half_h <= kMost) {
+    shape.inv_w = 1 / shape.half_w;
+    shape.inv_h = 1 / shape.half_h;
+  }
   return shape;
 }
 
@@ -112,11 +185,10 @@ const MaskShape& remake_mask(const Object& object) {
   return memo.shape;
 }
 
-bool masks_overlap(const MaskShape& a, const MaskShape& b) {
+bool masks_overlap_plain(const MaskShape& a, const MaskShape& b) {
   if (a.box.empty() || b.box.empty() || !boxes_overlap(a.box, b.box)) return false;
   if (!a.ellipse && !b.ellipse) return true;
-  if (a.ellipse && b.ellipse) return ellipse_ellipse(a, b);
-  return a.ellipse ? ellipse_box(a, b.box) : ellipse_box(b, a.box);
+  return ellipse_overlap_plain(a, b);
 }
 
 inline int SpatialGrid::cell(double v, int count) const {
@@ -168,11 +240,6 @@ void SpatialGrid::build(const std::vector<Object*>& members, long before_seq, lo
         Slot{static_cast<float>(b.left - kSlack), static_cast<float>(b.top - kSlack),
              static_cast<float>(b.right + kSlack), static_cast<float>(b.bottom + kSlack), static_cast<int>(i)};
   }
-}
-
-bool GridHit::unchanged() const {
-  return verified && object->x == x && object->y == y && object->image_xscale == xscale &&
-         object->image_yscale == yscale;
 }
 
 void SpatialGrid::query(const MaskShape& area, std::vector<GridHit>& out) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/geometry.hpp"
@@ -19,11 +20,33 @@ struct MaskShape {
   double centre_x = 0, centre_y = 0;  // left + half_w, top + half_h
   double mid_x = 0, mid_y = 0;        // (left + right) / 2, (top + bottom) / 2
   double area = 0;                    // (right - left) * (bottom - top)
+  // For an ellipse whose halves both lie in [2^-20, 2^20]: 1 / half_w and 1 / half_h, which
+  // the quick forms of its tests take in place of dividing by them. NaN otherwise.
+  double inv_w = std::numeric_limits<double>::quiet_NaN();
+  double inv_h = std::numeric_limits<double>::quiet_NaN();
 };
 
 MaskShape mask_of(const Object& object, double at_x, double at_y);
 // current_mask(object), mask_of() where the object stands now, is in object.hpp.
-bool masks_overlap(const MaskShape& a, const MaskShape& b);
+
+namespace mask_detail {
+inline bool boxes_overlap(const Box& a, const Box& b) {
+  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+// Two masks whose boxes overlap, one of them an ellipse.
+bool ellipse_overlap(const MaskShape& a, const MaskShape& b);
+}  // namespace mask_detail
+
+// Whether two masks overlap. The ellipse tests decide most pairs by products with the kept
+// reciprocals, and only where no rounding can change the answer; the rest go to the plain
+// test, so every answer is the plain test's own.
+inline bool masks_overlap(const MaskShape& a, const MaskShape& b) {
+  if (a.box.empty() || b.box.empty() || !mask_detail::boxes_overlap(a.box, b.box)) return false;
+  if (!a.ellipse && !b.ellipse) return true;
+  return mask_detail::ellipse_overlap(a, b);
+}
+// The same answer by the plain test alone, dividing by the halves each time.
+bool masks_overlap_plain(const MaskShape& a, const MaskShape& b);
 
 // Partners bucketed by 64-unit cells over the room, built at most once per overlap phase from
 // where they stand when it is first asked. Objects outside the room fall into the edge cells.

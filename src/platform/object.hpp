@@ -282,4 +282,9 @@ inline const MaskShape& current_mask(const Object& object) {
   return remake_mask(object);
 }
 
+inline bool GridHit::unchanged() const {
+  return verified && object->x == x && object->y == y && object->image_xscale == xscale &&
+         object->image_yscale == yscale;
+}
+
 }  // namespace fg

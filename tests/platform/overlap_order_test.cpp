@@ -8,9 +8,12 @@
 // change of order, of a pair found or missed, changes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/world.hpp"
 #include "support/test_world.hpp"
@@ -169,6 +172,103 @@ TEST(OverlapOrder, ABusySceneRunsItsHandlersInTheSameOrderAsBefore) {
   EXPECT_TRUE(t->exists("late"));
   EXPECT_EQ(record.calls, 7243);
   EXPECT_EQ(record.digest, 2195488213669734696u);
+}
+
+
+// Masks of every shape against every other (circles, ellipses long and flat, boxes, a tiny
+// disc, an off-centre picture; mirrored and scaled), each pair approaching until it touches and
+// then further, many along an axis so that they touch exactly; anchors stand on cell borders.
+// Movers and anchors find each other from both sides through the grid, strays by a plain walk.
+constexpr std::array<PictureDef, 9> kShapes{{
+    {.name = "round", .width = 30, .height = 30, .origin_x = 15, .origin_y = 15, .mask = Mask::ellipse},
+    {.name = "wide", .width = 40, .height = 30, .origin_x = 20, .origin_y = 15, .mask = Mask::ellipse},
+    {.name = "needle", .width = 64, .height = 6, .origin_x = 32, .origin_y = 3, .mask = Mask::ellipse},
+    {.name = "pole", .width = 6, .height = 64, .origin_x = 3, .origin_y = 32, .mask = Mask::ellipse},
+    {.name = "big", .width = 96, .height = 96, .origin_x = 48, .origin_y = 48, .mask = Mask::ellipse},
+    {.name = "dot", .width = 3, .height = 3, .origin_x = 1, .origin_y = 1, .mask = Mask::ellipse},
+    {.name = "odd", .width = 33, .height = 21, .origin_x = 5, .origin_y = 17, .mask = Mask::ellipse},
+    {.name = "tile", .width = 8, .height = 8, .origin_x = 4, .origin_y = 4, .mask = Mask::box},
+    {.name = "slab", .width = 150, .height = 10, .origin_x = 75, .origin_y = 5, .mask = Mask::box},
+}};
+constexpr std::array<double, 5> kShapeScales{1, 1.5, -1, 0.75, 1.0 / 3};
+
+class shape_part : public Object {
+ public:
+  shape_part(World& w, KindName kind, int number, Record& record) : Object(w, std::move(kind)), record_(record) {
+    const auto& def = kShapes[static_cast<std::size_t>(number) % kShapes.size()];
+    set_picture(def.name);
+    image_xscale = kShapeScales[static_cast<std::size_t>(number) % kShapeScales.size()];
+    image_yscale = kShapeScales[static_cast<std::size_t>(number / 2) % kShapeScales.size()];
+  }
+  void heard(std::string_view partner, int number) {
+    add_overlap(partner, [this, number](Object& other) {
+      record_.call(world().frame(), *this, number, other);
+      if (number == 2 && (world().frame() + other.creation_seq()) % 9 == 0) other.x += 0.125;
+    });
+  }
+  void on_step() override {
+    x += dx;
+    y += dy;
+  }
+  double dx = 0, dy = 0;
+
+ private:
+  Record& record_;
+};
+
+TEST(OverlapOrder, EveryPairOfShapesMeetsAtItsEdgeAsBefore) {
+  testing::TestWorld t{testing::TestWorld::Kinds::any};
+  t.catalog.add_pictures(kShapes);
+  RoomDef room;
+  room.name = "r";
+  t->add_room(room);
+  t->start("r");
+  Record record;
+  // The largest half of a part's mask, for where a mover starts.
+  const auto reach = [](const Object& o) {
+    const Box b = o.bbox();
+    return std::max(b.right - b.left, b.bottom - b.top) / 2;
+  };
+  std::vector<shape_part*> anchors;
+  for (int i = 0; i < 36; ++i) {
+    // On a lattice of cell borders: the centre on one, or the left or top edge on one.
+    auto& a = t->create<shape_part>(0, 0, "anchor", i, record);
+    const Box b = a.bbox();
+    a.x = 64.0 * (1 + i % 6 * 2) + (i % 3 == 1 ? a.x - b.left : 0);
+    a.y = 64.0 * (1 + i / 6 % 3 * 2) + (i % 3 == 2 ? a.y - b.top : 0) + (i >= 18 ? 32 : 0);
+    a.heard("mover", 1);
+    a.heard("stray", 2);
+    anchors.push_back(&a);
+  }
+  for (int i = 0; i < 36; ++i) {
+    // Towards an anchor from one of twelve directions, four in five along an axis, crossing
+    // the distance at which the two touch over the 100 frames.
+    const shape_part& a = *anchors[static_cast<std::size_t>(i)];
+    auto& m = t->create<shape_part>(a.x, a.y, "mover", (i * 5 + 3) % 45, record);
+    const double turn = i % 5 == 4 ? 0.3 + i * 0.47 : (i % 4) * 1.5707963267948966;
+    const double far = reach(a) + reach(m) + 2;
+    const double step = i % 5 == 4 ? far / 100 : 0.125 * (1 + i % 3);
+    m.x = a.x + std::round(std::cos(turn)) * far;
+    m.y = a.y + std::round(std::sin(turn)) * far;
+    if (i % 5 == 4) {
+      m.x = a.x + std::cos(turn) * far;
+      m.y = a.y + std::sin(turn) * far;
+    }
+    m.dx = (a.x - m.x) / far * step;
+    m.dy = (a.y - m.y) / far * step;
+    m.heard("anchor", 3);
+  }
+  for (int i = 0; i < 10; ++i) {
+    auto& s = t->create<shape_part>(64.0 * (i + 1), 200 + 8.0 * i, "stray", i * 7, record);
+    s.dx = 0.5 - 0.125 * i;
+    s.dy = 0.25;
+    s.heard("anchor", 4);
+    s.heard("mover", 5);
+    s.heard("stray", 6);
+  }
+  t.steps(100);
+  EXPECT_EQ(record.calls, 7070);
+  EXPECT_EQ(record.digest, 5547678357230761538u);
 }
 
 }  // namespace

@@ -1,0 +1,140 @@
+// The overlap tests of masks decide most ellipse pairs quickly, by products with reciprocals
+// kept with each mask, and leave the pairs near the edge to the plain test. Every answer must be
+// the plain test's own: these pairs of every shape, scale and distance, many of them placed
+// right at the edge where the plain test's answer turns, are held against it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <random>
+
+#include "platform/world.hpp"
+#include "support/test_world.hpp"
+
+namespace fg {
+namespace {
+
+constexpr std::array<PictureDef, 8> kMasks{{
+    {.name = "round", .width = 30, .height = 30, .origin_x = 15, .origin_y = 15, .mask = Mask::ellipse},
+    {.name = "wide", .width = 40, .height = 30, .origin_x = 20, .origin_y = 15, .mask = Mask::ellipse},
+    {.name = "big", .width = 96, .height = 96, .origin_x = 48, .origin_y = 48, .mask = Mask::ellipse},
+    {.name = "needle", .width = 200, .height = 3, .origin_x = 100, .origin_y = 1, .mask = Mask::ellipse},
+    {.name = "dot", .width = 1, .height = 1, .origin_x = 0, .origin_y = 0, .mask = Mask::ellipse},
+    {.name = "odd", .width = 33, .height = 21, .origin_x = 5, .origin_y = 17, .mask = Mask::ellipse},
+    {.name = "tile", .width = 8, .height = 8, .origin_x = 4, .origin_y = 4, .mask = Mask::box},
+    {.name = "slab", .width = 150, .height = 10, .origin_x = 75, .origin_y = 5, .mask = Mask::box},
+}};
+
+class part : public Object {
+ public:
+  part(World& w, const char* picture) : Object(w, "part") { set_picture(picture); }
+};
+
+struct MaskPairs : ::testing::Test {
+  MaskPairs() {
+    t.catalog.add_pictures(kMasks);
+    RoomDef room;
+    room.name = "r";
+    t->add_room(room);
+    t->start("r");
+  }
+  // Both answers for a and b as they stand, either way round.
+  void expect_same(const Object& a, const Object& b) {
+    const MaskShape& p = current_mask(a);
+    const MaskShape q = current_mask(b);
+    ASSERT_EQ(masks_overlap(p, q), masks_overlap_plain(p, q))
+        << a.x << "," << a.y << " " << a.image_xscale << "x" << a.image_yscale << " against " << b.x << "," << b.y
+        << " " << b.image_xscale << "x" << b.image_yscale;
+    ASSERT_EQ(masks_overlap(q, p), masks_overlap_plain(q, p));
+    ++pairs;
+    met += masks_overlap_plain(p, q) ? 1 : 0;
+  }
+  testing::TestWorld t{testing::TestWorld::Kinds::any};
+  long pairs = 0, met = 0;
+};
+
+// Scales of every kind: plain, mirrored, uneven, and so small or large that the halves fall
+// outside the reciprocals' range (the plain test alone decides those).
+constexpr std::array<double, 9> kScales{1, -1, 1.5, 0.7, 1.0 / 3, -2.25, 1e-7, 3e6, 0.1};
+
+TEST_F(MaskPairs, EveryShapeAtEveryDistanceAnswersAsThePlainTest) {
+  std::mt19937_64 rng(33);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (const PictureDef& da : kMasks) {
+    for (const PictureDef& db : kMasks) {
+      part& a = t->create<part>(400, 240, da.name.data());
+      part& b = t->create<part>(400, 240, db.name.data());
+      for (int i = 0; i < 3000; ++i) {
+        a.image_xscale = kScales[rng() % kScales.size()];
+        a.image_yscale = i % 2 ? a.image_xscale : kScales[rng() % kScales.size()];
+        b.image_xscale = kScales[rng() % kScales.size()];
+        b.image_yscale = i % 3 ? b.image_xscale : kScales[rng() % kScales.size()];
+        // Anywhere from well inside to just past where the two boxes touch.
+        const Box ba = a.bbox(), bb = b.bbox();
+        const double reach_x = (ba.right - ba.left + bb.right - bb.left) / 2;
+        const double reach_y = (ba.bottom - ba.top + bb.bottom - bb.top) / 2;
+        a.x = 400 + unit(rng);
+        a.y = 240 + unit(rng);
+        b.x = a.x + (unit(rng) * 2.4 - 1.2) * reach_x;
+        b.y = a.y + (unit(rng) * 2.4 - 1.2) * reach_y;
+        expect_same(a, b);
+      }
+      a.destroy();
+      b.destroy();
+    }
+  }
+  // The draws meet and miss alike often enough to say something.
+  EXPECT_GT(met, pairs / 5);
+  EXPECT_LT(met, pairs * 4 / 5);
+}
+
+TEST_F(MaskPairs, PairsRightAtTheEdgeAnswerAsThePlainTest) {
+  std::mt19937_64 rng(34);
+  std::uniform_real_distribution<double> unit(0, 1);
+  long edges = 0;
+  for (const PictureDef& da : kMasks) {
+    for (const PictureDef& db : kMasks) {
+      if (da.mask == Mask::box && db.mask == Mask::box) continue;
+      part& a = t->create<part>(400, 240, da.name.data());
+      part& b = t->create<part>(400, 240, db.name.data());
+      for (int i = 0; i < 200; ++i) {
+        a.image_xscale = kScales[rng() % 6];
+        a.image_yscale = i % 2 ? a.image_xscale : kScales[rng() % 6];
+        b.image_xscale = kScales[rng() % 6];
+        b.image_yscale = i % 3 ? b.image_xscale : kScales[rng() % 6];
+        // Along a direction (an axis one time in four, where touches come out exact), the
+        // distance at which the plain test turns, found by halving, then the few values on
+        // either side of it.
+        const double turn = i % 4 == 0 ? (i / 4 % 4) * 1.5707963267948966 : unit(rng) * 6.283185307179586;
+        const double cx = std::round(std::cos(turn) * 1e6) / 1e6, cy = std::round(std::sin(turn) * 1e6) / 1e6;
+        a.x = 400;
+        a.y = 240;
+        const auto place = [&](double d) {
+          b.x = a.x + cx * d;
+          b.y = a.y + cy * d;
+        };
+        double in = 0, out = 400;
+        place(out);
+        if (masks_overlap_plain(current_mask(a), current_mask(b))) continue;
+        for (int k = 0; k < 60; ++k) {
+          const double mid = (in + out) / 2;
+          place(mid);
+          (masks_overlap_plain(current_mask(a), current_mask(b)) ? in : out) = mid;
+        }
+        double d = in;
+        for (int k = 0; k < 8; ++k) d = std::nextafter(d, 0.0);
+        for (int k = 0; k < 16; ++k, d = std::nextafter(d, 1e9)) {
+          place(d);
+          expect_same(a, b);
+        }
+        ++edges;
+      }
+      a.destroy();
+      b.destroy();
+    }
+  }
+  EXPECT_GT(edges, 10000);
+}
+
+}  // namespace
+}  // namespace fg
