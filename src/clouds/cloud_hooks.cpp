@@ -69,12 +69,17 @@ constexpr std::array<CloudCue, 11> kCloudCues{{
 }};
 // clang-format on
 
+// The rows go by kind, so a cloud finds its own (in table order) without reading the others.
+static_assert(std::ranges::is_sorted(kCloudCues, {}, &CloudCue::kind));
+
 void show_cues(enemy& c) {
   World& w = c.world();
-  for (const CloudCue& cue : kCloudCues) {
-    if (cue.kind != c.mobtype2 || !(c.hitpoints >= cue.hp_at_least)) continue;
-    if (w.random().chance(cue.one_in)) {
-      w.effects().create(cue.effect, c.x, c.y, EffectSize::small, cue.colour, cue.above, w.random());
+  const auto first = std::ranges::lower_bound(kCloudCues, c.mobtype2, {},
+                                              [](const CloudCue& cue) { return static_cast<double>(cue.kind); });
+  for (auto cue = first; cue != kCloudCues.end() && cue->kind == c.mobtype2; ++cue) {
+    if (!(c.hitpoints >= cue->hp_at_least)) continue;
+    if (w.random().chance(cue->one_in)) {
+      w.effects().create(cue->effect, c.x, c.y, EffectSize::small, cue->colour, cue->above, w.random());
     }
   }
 }

@@ -119,9 +119,9 @@ void Effects::create(EffectKind kind, double x, double y, EffectSize size, Colou
   if (static_cast<std::size_t>(kind) >= kRecipes.size() || size_index >= kSizeScale.size()) return;
   const Recipe& r = recipe(kind);
   const double scale = r.view_area ? 1 : kSizeScale[size_index];
-  for (int i = 0; i < r.count[size_index] && particles_.size() < kMaxParticles; ++i) {
+  for (int i = 0; i < r.count[size_index] && live_ < kMaxParticles; ++i) {
     Particle p{};
-    p.kind = kind;
+    p.kind = static_cast<std::uint8_t>(kind);
     p.above = above;
     if (r.view_area) {
       p.x = x - View::kWidth / 2 + random.random(View::kWidth);
@@ -145,25 +145,29 @@ void Effects::create(EffectKind kind, double x, double y, EffectSize size, Colou
     p.life = p.life_max;
     p.colour = colour;
     particles_.push_back(p);
+    ++live_;
   }
 }
 
 void Effects::step() {
   for (Particle& p : particles_) {
+    if (p.life <= 0) continue;
     p.x += p.hspeed;
     p.y += p.vspeed;
     p.vspeed += p.gravity;
     p.size = std::max(0.0, p.size + p.grow);
-    --p.life;
+    if (--p.life <= 0) --live_;
   }
-  std::erase_if(particles_, [](const Particle& p) { return p.life <= 0; });
+  if (2 * live_ < particles_.size()) {
+    std::erase_if(particles_, [](const Particle& p) { return p.life <= 0; });
+  }
 }
 
 void Effects::draw(Canvas& canvas, bool above) const {
   for (const Particle& p : particles_) {
-    if (p.above != above) continue;
+    if (p.above != above || p.life <= 0) continue;
     const double alpha = static_cast<double>(p.life) / p.life_max;
-    switch (recipe(p.kind).look) {
+    switch (recipe(static_cast<EffectKind>(p.kind)).look) {
       case Look::disc:
         canvas.circle(p.x, p.y, p.size, p.colour, alpha, false);
         break;

@@ -2,6 +2,8 @@
 // objects. The engine moves them each frame and draws them with plain canvas shapes.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/canvas.hpp"
@@ -21,19 +23,25 @@ class Effects {
               Random& random);
   void step();                          // one frame of motion and fading
   void draw(Canvas& canvas, bool above) const;
-  void clear() { particles_.clear(); }  // a room change ends every effect
-  int count() const { return static_cast<int>(particles_.size()); }
+  void clear() {  // a room change ends every effect
+    particles_.clear();
+    live_ = 0;
+  }
+  int count() const { return static_cast<int>(live_); }
 
  private:
   struct Particle {
-    EffectKind kind;
-    bool above;
     double x, y, hspeed, vspeed, gravity;
     double size, grow;     // radius in view units, and its change per frame
-    int life, life_max;    // frames left, frames in all
+    int life, life_max;    // frames left (0 or less: dead), frames in all
     Colour colour;
+    std::uint8_t kind;     // an EffectKind, checked against the recipes when made
+    bool above;
   };
+  // In the order they were made. A particle that dies stays in its place, skipped, until the
+  // dead are half of the list: closing the gaps every frame moved nearly every particle.
   std::vector<Particle> particles_;
+  std::size_t live_ = 0;
 };
 
 }  // namespace fg

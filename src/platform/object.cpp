@@ -15,7 +15,7 @@ KindName member(std::string_view family, int number) {
 }
 
 Object::Object(World& world, KindName kind)
-    : alarm(world.frame_counter()), world_(world), catalog_(world.catalog()), kind_(std::move(kind)) {}
+    : catalog_(world.catalog()), alarm(world.frame_counter()), world_(world), kind_(std::move(kind)) {}
 
 Object::~Object() = default;
 
@@ -64,7 +64,8 @@ void Object::set_speed(double s) {
 }
 
 void Object::set_direction(double degrees) {
-  direction_ = std::fmod(degrees, 360.0);
+  // A turn within one revolution is its own remainder (fmod is exact), so it skips the call.
+  direction_ = degrees >= 0 && degrees < 360 ? degrees : std::fmod(degrees, 360.0);
   if (direction_ < 0) direction_ += 360;
   const LengthDir d = lengthdir(speed_, direction_);
   hspeed_ = d.x;

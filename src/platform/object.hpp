@@ -46,9 +46,9 @@ class Alarms {
   class Ref {
    public:
     Ref& operator=(double v) { owner_.set(index_, v); return *this; }
-    Ref& operator+=(double v) { owner_.set(index_, owner_.value_[index_] + v); return *this; }
-    Ref& operator-=(double v) { owner_.set(index_, owner_.value_[index_] - v); return *this; }
-    operator double() const { return owner_.value_[index_]; }  // NOLINT: reads as a number
+    Ref& operator+=(double v) { owner_.set(index_, owner_.slots_[index_].value + v); return *this; }
+    Ref& operator-=(double v) { owner_.set(index_, owner_.slots_[index_].value - v); return *this; }
+    operator double() const { return owner_.slots_[index_].value; }  // NOLINT: reads as a number
    private:
     friend class Alarms;
     Ref(Alarms& owner, int index) : owner_(owner), index_(index) {}
@@ -57,24 +57,42 @@ class Alarms {
   };
   explicit Alarms(const long* frame) : frame_(frame) {}
   Ref operator[](int i) { return Ref(*this, checked(i)); }
-  double operator[](int i) const { return value_[checked(i)]; }
+  double operator[](int i) const { return slots_[checked(i)].value; }
 
  private:
   friend class World;
   static int checked(int i) { return i < 0 ? 0 : (i >= kCount ? kCount - 1 : i); }
   void set(int i, double v) {
-    value_[i] = v;
-    set_frame_[i] = *frame_;
+    slots_[i].value = v;
+    slots_[i].set_frame = *frame_;
     if (v > 0) running_ |= 1u << i;
     else running_ &= ~(1u << i);
   }
-  std::array<double, kCount> value_{};
+  // A timer's value beside the frame it was last set in: a running timer's turn reads both.
+  struct Slot {
+    double value = 0;
+    long set_frame = 0;
+  };
   unsigned running_ = 0;  // a bit for each timer above 0, so idle objects cost nothing
-  std::array<long, kCount> set_frame_{};
   const long* frame_;
+  std::array<Slot, kCount> slots_{};
 };
 
 class Object {
+  // What the world's walks over every object read each frame comes first: whether it lives,
+  // then (in "Position and look") its place, pictures, animation, scales and motion, its
+  // overlap handlers and its timers. Hundreds of objects are walked several times a frame;
+  // so each walk touches an object's first cache line or two instead of lines all over it.
+  friend class World;
+  struct Overlap {
+    KindId partner;
+    std::function<void(Object&)> handler;
+  };
+  bool alive_ = true;
+  bool outside_ = false;
+  PathId path_ = kNone;
+  const Catalog& catalog_;  // the world's, kept for the boxes every phase asks for
+
  public:
   Object(World& world, KindName kind);
   virtual ~Object();
@@ -113,21 +131,29 @@ class Object {
 
   // Position and look.
   double x = 0, y = 0;
-  double xstart = 0, ystart = 0;
-  double xprevious = 0, yprevious = 0;
-  bool visible = true;
-  bool persistent = false;  // lives through room changes
-  double depth = 0;         // deeper (larger) draws first
   PictureId sprite_index = kNone;
   PictureId mask_index = kNone;  // kNone: the picture's own mask
   double image_index = 0;
   double image_speed = 1;
   double image_xscale = 1;
   double image_yscale = 1;
+  double xprevious = 0, yprevious = 0;
+  double friction = 0;  // motion (see below)
+  double gravity = 0;
+
+ private:
+  double hspeed_ = 0, vspeed_ = 0;
+  std::vector<Overlap> overlaps_;
+
+ public:
+  Alarms alarm;
+  bool visible = true;
+  bool persistent = false;  // lives through room changes
+  double depth = 0;         // deeper (larger) draws first
+  double xstart = 0, ystart = 0;
   double image_angle = 0;
   Colour image_blend = colours::white;
   double image_alpha = 1;
-  Alarms alarm;
 
   void set_picture(std::string_view name);  // by its catalogue name; unknown names show nothing
   int image_number() const;                 // frames of the picture (1 without one)
@@ -154,9 +180,7 @@ class Object {
   void reverse_horizontal() { set_hspeed(-hspeed_); }
   void reverse_vertical() { set_vspeed(-vspeed_); }
   void jump_to(double nx, double ny) { x = nx; y = ny; }
-  double gravity = 0;
-  double gravity_direction = 270;
-  double friction = 0;
+  double gravity_direction = 270;  // of `gravity`, kept with `friction` above
 
   // Path following: a polyline placed relative to where the object starts it.
   enum class PathEnd { stop, restart };
@@ -184,7 +208,6 @@ class Object {
   void add_overlap(std::string_view partner, std::function<void(Object&)> handler);
 
  private:
-  friend class World;
   template <class T> friend void note_finger_handlers(Object& object);
   // The finger's handlers a kind overrides, a bit each; an object of a kind not noted answers
   // them all.
@@ -196,26 +219,17 @@ class Object {
     kGlobalHold = 16,
     kGlobalRelease = 32,
   };
-  struct Overlap {
-    KindId partner;
-    std::function<void(Object&)> handler;
-  };
   void step_motion();
 
   World& world_;
-  const Catalog& catalog_;  // the world's, kept for the boxes every phase asks for
   KindName kind_;
   KindId kind_id_ = kNone;
   KindId family_id_ = kNone;
   ObjectId id_ = 0;
   long seq_ = 0;  // creation order
-  bool alive_ = true;
-  bool outside_ = false;
-  double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
-  PathId path_ = kNone;
+  double speed_ = 0, direction_ = 0;
   PathEnd path_end_action_ = PathEnd::stop;
   double path_x0_ = 0, path_y0_ = 0;  // where the path's first point was placed
-  std::vector<Overlap> overlaps_;
   unsigned finger_handlers_ = ~0u;
   // The mask where it stood when last asked (see current_mask), and what it was made from.
   friend const MaskShape& current_mask(const Object& object);

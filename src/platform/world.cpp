@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "platform/masks.hpp"
@@ -26,6 +27,15 @@ constexpr std::string_view kSavingOff = "The save cannot be read: this game is n
 bool inside(const Box& b, double px, double py) {
   return px >= b.left && px <= b.right && py >= b.top && py <= b.bottom;
 }
+
+// The walks over every object find each one in the outer caches (hundreds of objects, each on
+// a heap block of its own): the one a few places on is fetched while this one is handled.
+constexpr std::size_t kFetchAhead = 6;
+template <class Field>
+void fetch_ahead(const std::vector<std::unique_ptr<Object>>& objects, std::size_t i, Field field) {
+  if (i + kFetchAhead < objects.size()) __builtin_prefetch(field(*objects[i + kFetchAhead]));
+}
+const void* first_line(const Object& o) { return &o; }
 }  // namespace
 
 World::World(Platform platform) : p_(platform) {}
@@ -201,6 +211,7 @@ void World::adopt(std::unique_ptr<Object> object, double px, double py) {
     ++alive_count_[static_cast<std::size_t>(o.family_id_)];
   }
   by_id_[o.id_] = &o;
+  if (o.finger_handlers_ != 0) fingered_.push_back(&o);
   objects_.push_back(std::move(object));
   o.on_create();
 }
@@ -342,6 +353,7 @@ template <class F>
 void World::each_snapshot(F&& fn) {
   const std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
+    fetch_ahead(objects_, i, first_line);
     Object* o = objects_[i].get();
     if (o->alive_) fn(*o);
   }
@@ -420,15 +432,18 @@ void World::draw_save_notice(Canvas& canvas) {
 void World::run_timers() {
   const std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
+    fetch_ahead(objects_, i, [](const Object& ahead) { return &ahead.alarm; });
     Object& o = *objects_[i];
+    if (o.alarm.running_ == 0) continue;  // idle: not even whether it lives is read
     for (int a = 0; a < Alarms::kCount && o.alive_; ++a) {
       // On to the next running timer as they stand now (a handler may start or stop others).
       const unsigned ahead = o.alarm.running_ >> a;
       if (ahead == 0) break;
       a += std::countr_zero(ahead);
-      double& value = o.alarm.value_[static_cast<std::size_t>(a)];
+      Alarms::Slot& slot = o.alarm.slots_[static_cast<std::size_t>(a)];
+      double& value = slot.value;
       // A timer set earlier in this frame (even by another object's timer) waits a frame.
-      if (o.alarm.set_frame_[static_cast<std::size_t>(a)] == frame_) continue;
+      if (slot.set_frame == frame_) continue;
       value -= 1;
       if (value <= 0) {
         value = 0;
@@ -441,18 +456,20 @@ void World::run_timers() {
 
 // Runs `local` as each living object that answers it and lies under (rx, ry), then `global` as
 // each that answers that, both in creation order. Each walk takes the objects as they stand at
-// its start: those made by a local handler get the global one.
+// its start: those made by a local handler get the global one. Only the objects that answer
+// some finger handler are walked (the others' are empty); the list is looked up anew each time,
+// as a handler's new object may move it.
 template <class Local, class Global>
 void World::dispatch_finger(unsigned local_bit, Local local, unsigned global_bit, Global global,
                             double rx, double ry) {
-  std::size_t n = objects_.size();
+  std::size_t n = fingered_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Object& o = *objects_[i];
+    Object& o = *fingered_[i];
     if (o.alive_ && (o.finger_handlers_ & local_bit) && o.contains_point(rx, ry)) (o.*local)();
   }
-  n = objects_.size();
+  n = fingered_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Object& o = *objects_[i];
+    Object& o = *fingered_[i];
     if (o.alive_ && (o.finger_handlers_ & global_bit)) (o.*global)();
   }
 }
@@ -583,6 +600,7 @@ void World::partner_candidates(KindId partner, const MaskShape& area, long phase
 void World::run_outside_and_animation() {
   const std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
+    fetch_ahead(objects_, i, first_line);
     Object& o = *objects_[i];
     if (!o.alive_) continue;
     Box b = o.bbox();
@@ -597,12 +615,17 @@ void World::run_outside_and_animation() {
     }
   }
   for (std::size_t i = 0; i < n; ++i) {
+    fetch_ahead(objects_, i, first_line);
     Object& o = *objects_[i];
     if (!o.alive_ || o.sprite_index == kNone || o.image_speed == 0) continue;
     const double frames = o.image_number();
     o.image_index += o.image_speed;
     if (o.image_index >= frames) {
-      o.image_index -= frames * std::floor(o.image_index / frames);
+      // Whole turns of the picture: a quotient of 1 or more below 2^52 is floored by
+      // truncation, exactly; the rest (an endless one included) by the library.
+      const double turns = o.image_index / frames;
+      o.image_index -= frames * (turns < 0x1p52 ? static_cast<double>(static_cast<std::int64_t>(turns))
+                                                : std::floor(turns));
       o.on_animation_end();
     } else if (o.image_index < 0) {
       o.image_index += frames * std::ceil(-o.image_index / frames);
@@ -623,9 +646,19 @@ void World::free_dead() {
   }
   dead_kinds_.clear();
   std::erase_if(depth_order_, [](const Object* o) { return !o->alive_; });
-  auto split = std::stable_partition(objects_.begin(), objects_.end(),
-                                     [](const std::unique_ptr<Object>& o) { return o->alive_; });
-  objects_.erase(split, objects_.end());
+  std::erase_if(fingered_, [](const Object* o) { return !o->alive_; });
+  // The living close up in creation order and the dead end in it, as a stable partition would
+  // leave them, without the buffer it allocates each time.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    if (!objects_[i]->alive_) {
+      objects_[i].reset();
+    } else {
+      if (kept != i) objects_[kept] = std::move(objects_[i]);
+      ++kept;
+    }
+  }
+  objects_.resize(kept);
 }
 
 void World::end_frame() {

@@ -291,6 +291,7 @@ class World {
   std::vector<std::vector<double>> path_cumulative_;  // distance to each point
 
   std::vector<std::unique_ptr<Object>> objects_;
+  std::vector<Object*> fingered_;  // those that answer any of the finger's handlers, in creation order
   std::vector<std::vector<Object*>> by_kind_;  // by kind and by family, in creation order
   std::vector<int> alive_count_;
   std::vector<KindId> dead_kinds_;     // the lists holding an object unlinked since the last sweep

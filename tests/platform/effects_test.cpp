@@ -3,6 +3,8 @@
 #include "platform/effects.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <tuple>
 #include <vector>
@@ -175,12 +177,80 @@ TEST(Effects, CountStaysBoundedAndClearEndsAll) {
   EXPECT_EQ(effects.count(), 0);
 }
 
+// The bound counts the living: once some of a full set have died, as many new ones are taken.
+TEST(Effects, TheBoundMakesRoomAsParticlesDie) {
+  SeededRandom random(9);
+  Effects effects;
+  for (int i = 0; i < 60; ++i) effects.create(EffectKind::rain, 400, 240, EffectSize::large, kTint, false, random);
+  ASSERT_EQ(effects.count(), 2000);
+  for (int i = 0; i < 27; ++i) effects.step();  // rain lives 20 to 30 frames
+  const int living = effects.count();
+  ASSERT_GT(living, 0);
+  ASSERT_LT(living, 1000);
+  effects.create(EffectKind::explosion, 100, 100, EffectSize::large, kTint, false, random);
+  EXPECT_EQ(effects.count(), living + 16);
+  for (int i = 0; i < 60; ++i) effects.create(EffectKind::rain, 400, 240, EffectSize::large, kTint, false, random);
+  EXPECT_EQ(effects.count(), 2000);
+  ShapeCanvas canvas;
+  effects.draw(canvas, false);
+  EXPECT_EQ(canvas.shapes.size(), 2000u);  // the dead draw nothing
+}
+
 TEST(Effects, KindOrSizeOutsideTheTableMakesNothing) {
   SeededRandom random(3);
   Effects effects;
   effects.create(static_cast<EffectKind>(12), 0, 0, EffectSize::small, kTint, false, random);
   effects.create(EffectKind::ring, 0, 0, static_cast<EffectSize>(-1), kTint, false, random);
   EXPECT_EQ(effects.count(), 0);
+}
+
+// Many effects of every kind made over 300 frames, some dying each frame while others are
+// made: what is drawn frame after frame (every shape, in order) and the count, folded into a
+// digest taken from the engine before dead particles were left in their places between
+// frames. Any change of order, of a shape, or of which particles live changes it.
+TEST(Effects, ABusyStreamDrawsTheSameFramesAsBefore) {
+  SeededRandom random(11);
+  Effects effects;
+  std::uint64_t digest = 1469598103934665603ull;
+  const auto add = [&](std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) {
+      digest ^= (v >> (8 * i)) & 0xff;
+      digest *= 1099511628211ull;
+    }
+  };
+  const auto real = [&](double v) { add(std::bit_cast<std::uint64_t>(v)); };
+  long shapes = 0;
+  int most = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    const int made = frame < 260 && frame % 50 < 25 ? static_cast<int>(random.irandom(3)) : 0;
+    for (int i = 0; i < made; ++i) {
+      const auto kind = kKinds[static_cast<std::size_t>(random.irandom(11))];
+      const auto size = kSizes[static_cast<std::size_t>(random.irandom(2))];
+      effects.create(kind, random.random(800), random.random(480), size, kTint, random.chance(2), random);
+    }
+    effects.step();
+    most = std::max(most, effects.count());
+    add(static_cast<std::uint64_t>(effects.count()));
+    for (bool above : {false, true}) {
+      ShapeCanvas canvas;
+      effects.draw(canvas, above);
+      shapes += static_cast<long>(canvas.shapes.size());
+      for (const auto& s : canvas.shapes) {
+        add(s.circle);
+        real(s.x);
+        real(s.y);
+        real(s.size);
+        real(s.x2);
+        real(s.y2);
+        add(s.colour);
+        real(s.alpha);
+      }
+    }
+  }
+  EXPECT_GT(most, 300);  // the stream was busy
+  EXPECT_EQ(effects.count(), 0);  // and it died out in its last quiet frames
+  EXPECT_EQ(shapes, 58113);
+  EXPECT_EQ(digest, 13221967113775440451u);
 }
 
 }  // namespace

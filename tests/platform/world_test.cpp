@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "platform/world.hpp"
@@ -425,6 +427,53 @@ TEST_F(WorldTest, OutsideAndAnimationEventsFireOnce) {
   t.steps(6);
   EXPECT_EQ(p.outsides, 1);   // 780 + 16 + 60 passes 816 once, and it stays out
   EXPECT_EQ(p.animation_ends, 3);  // one frame picture: every second frame
+}
+
+// The picture's frame wraps by whole turns: after each frame it is what the plain remainder
+// gives, bit for bit, for slow, fast, huge and endless speeds and many-frame pictures.
+TEST_F(WorldTest, AnimationWrapsByWholeTurnsAsThePlainRemainder) {
+  t.catalog.add_pictures(std::array<PictureDef, 1>{{{.name = "strip5", .width = 8, .height = 8, .frames = 5}}});
+  struct Case { const char* picture; double start, speed; };
+  const Case cases[] = {
+      {"box32", 0, 1},     {"box32", 0, 0.3},  {"strip5", 0, 0.7}, {"strip5", 4.9, 1},
+      {"strip5", 0, 9.75}, {"strip5", 1e15 + 3, 1}, {"strip5", 1e17, 3}, {"strip5", 0, 1e300},
+      {"strip5", 0, HUGE_VAL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.picture << " from " << c.start << " by " << c.speed);
+    auto& p = t->create<probe>(100, 100);
+    p.set_picture(c.picture);
+    p.image_index = c.start;
+    p.image_speed = c.speed;
+    double plain = c.start;
+    int ends = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+      t.steps(1);
+      const double frames = p.image_number();
+      plain += c.speed;
+      if (plain >= frames) {
+        plain -= frames * std::floor(plain / frames);
+        ++ends;
+      }
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(p.image_index), std::bit_cast<std::uint64_t>(plain)) << frame;
+    }
+    EXPECT_EQ(p.animation_ends, ends);
+    p.destroy();
+  }
+}
+
+// A direction is kept within one turn, as the library's remainder gives it, whatever is set.
+TEST_F(WorldTest, DirectionsAreKeptWithinOneTurnAsTheRemainderGivesThem) {
+  auto& p = t->create<probe>(100, 100);
+  p.set_speed(2);
+  for (const double degrees : {0.0, -0.0, 45.5, 359.99999999999994, 360.0, -1e-300, -90.0, 720.25, -725.0,
+                               1e300, -1e300, HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+    SCOPED_TRACE(degrees);
+    p.set_direction(degrees);
+    double plain = std::fmod(degrees, 360.0);
+    if (plain < 0) plain += 360;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(p.direction()), std::bit_cast<std::uint64_t>(plain));
+  }
 }
 
 }  // namespace
