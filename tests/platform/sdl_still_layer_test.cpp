@@ -7,12 +7,15 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "frame/game_state.hpp"
 #include "grid/gridobj.hpp"
 #include "platform/sdl/software_canvas.hpp"
+#include "platform/sdl/sdl_handles.hpp"
+#include "platform/sdl/still_layer.hpp"
 #include "support/heaviest_battle_world.hpp"
 #include "support/test_world.hpp"
 
@@ -26,6 +29,65 @@ long differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint3
   long n = 0;
   for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
   return n;
+}
+
+// A kept copy holds each long run of one value as the value: rows of runs just under, at and
+// over the length that counts, at either edge, a whole row of one value, a row of no runs, a
+// run cut by one pixel, on a surface whose rows are padded; put back over other pixels, every
+// pixel comes out as kept.
+TEST(PixelCopy, PutsBackEveryPixelAsKept) {
+  constexpr int kWidth = 400, kHeight = 8, kPitch = kWidth * 4 + 12;
+  constexpr int kLong = PixelCopy::kLongRun;
+  std::mt19937 random(7);
+  const auto noise = [&] { return static_cast<std::uint32_t>(random()); };
+  // Each row: the lengths of its runs of one value, laid from the left, noise after them.
+  const std::array<std::vector<int>, kHeight> rows{{
+      {kLong - 1, 1, kLong, 1, kLong + 1, 2, 3 * kLong},
+      {kWidth},
+      {},
+      {5, kLong, kLong - 1, kWidth - 5 - 2 * kLong - 1},
+      {kLong, kLong},  // two runs of different values side by side
+      {1, 2, 3, kLong + 7},
+      {kWidth - kLong, kLong},
+      {2 * kLong, 1, 2 * kLong},  // a run cut by one pixel
+  }};
+  std::vector<std::uint32_t> kept(static_cast<std::size_t>(kHeight) * kPitch / 4), other(kept.size());
+  for (int y = 0; y < kHeight; ++y) {
+    std::uint32_t* row = kept.data() + static_cast<std::ptrdiff_t>(y) * kPitch / 4;
+    int x = 0;
+    for (const int length : rows[static_cast<std::size_t>(y)]) {
+      std::fill_n(row + x, length, noise());
+      x += length;
+    }
+    ASSERT_LE(x, kWidth);
+    std::generate(row + x, row + kWidth, noise);
+  }
+  std::generate(other.begin(), other.end(), noise);
+  const auto surface = [](std::vector<std::uint32_t>& pixels, int width, int height, int pitch) {
+    return SurfacePtr(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888));
+  };
+  const SurfacePtr from = surface(kept, kWidth, kHeight, kPitch), to = surface(other, kWidth, kHeight, kPitch);
+  ASSERT_TRUE(from != nullptr && to != nullptr);
+  PixelCopy copy;
+  ASSERT_TRUE(copy.keep(*from));
+  copy.put_back(*to);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const std::size_t at = static_cast<std::size_t>(y) * kPitch / 4 + static_cast<std::size_t>(x);
+      ASSERT_EQ(other[at], kept[at]) << "row " << y << ", pixel " << x;
+    }
+  }
+  // A surface of another size is left as it is.
+  std::vector<std::uint32_t> small(static_cast<std::size_t>(kWidth) * 2, 5);
+  const SurfacePtr smaller = surface(small, kWidth, 2, kWidth * 4);
+  ASSERT_NE(smaller, nullptr);
+  copy.put_back(*smaller);
+  EXPECT_TRUE(std::all_of(small.begin(), small.end(), [](std::uint32_t p) { return p == 5; }));
+  // Pixels of 16 bits are not kept.
+  const SurfacePtr narrow(SDL_CreateRGBSurfaceWithFormat(0, 16, 4, 16, SDL_PIXELFORMAT_RGB565));
+  ASSERT_NE(narrow, nullptr);
+  EXPECT_FALSE(copy.keep(*narrow));
 }
 
 // What the bottom of a small scene looks like; each case changes one thing of it.

@@ -54,6 +54,61 @@ std::uint64_t digest_of(std::string_view text, W... words) {
 
 }  // namespace
 
+// --- kept pixels -----------------------------------------------------------------------------
+
+bool PixelCopy::keep(const SDL_Surface& surface) {
+  pieces_.clear();
+  pixels_.clear();
+  width_ = height_ = 0;
+  if (surface.format == nullptr || surface.format->BytesPerPixel != 4) return false;
+  width_ = surface.w;
+  height_ = surface.h;
+  const auto width = static_cast<std::uint32_t>(surface.w);
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * surface.pitch);
+    std::uint32_t x = 0, loose = 0;  // the pixels from `loose` to `x` belong to no run yet
+    const auto flush = [&](std::uint32_t to) {
+      if (loose == to) return;
+      pieces_.push_back(Piece{.length = to - loose});
+      pixels_.insert(pixels_.end(), row + loose, row + to);
+    };
+    while (x < width) {
+      std::uint32_t end = x + 1;
+      while (end < width && row[end] == row[x]) ++end;
+      if (end - x >= static_cast<std::uint32_t>(kLongRun)) {
+        flush(x);
+        pieces_.push_back(Piece{.length = end - x, .value = row[x], .run = true});
+        loose = end;
+      }
+      x = end;
+    }
+    flush(width);
+  }
+  return true;
+}
+
+void PixelCopy::put_back(SDL_Surface& surface) const {
+  if (surface.w != width_ || surface.h != height_ || surface.format->BytesPerPixel != 4) return;
+  const std::uint32_t* from = pixels_.data();
+  auto piece = pieces_.begin();
+  for (int y = 0; y < surface.h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * surface.pitch);
+    for (std::uint32_t x = 0; x < static_cast<std::uint32_t>(surface.w); ++piece) {
+      if (piece->run) {
+        std::fill_n(row + x, piece->length, piece->value);
+      } else {
+        std::memcpy(row + x, from, std::size_t{piece->length} * 4);
+        from += piece->length;
+      }
+      x += piece->length;
+    }
+  }
+}
+
+// --- the layer -------------------------------------------------------------------------------
+
 StillLayer::StillLayer(SdlCanvas& canvas, SDL_Renderer* renderer, SDL_Surface* surface, const Catalog& catalog)
     : canvas_(canvas), renderer_(renderer), surface_(surface), catalog_(catalog) {}
 
@@ -262,7 +317,7 @@ void StillLayer::resolve(std::size_t count) {
 
 void StillLayer::restore(Copy& copy) {
   SDL_RenderFlush(renderer_);  // nothing queued may land over it
-  std::memcpy(surface_->pixels, copy.pixels.data(), copy.pixels.size());
+  copy.pixels.put_back(*surface_);
   const auto& w = now_.commands.front().words;
   canvas_.resume_frame(View{.left = real(w[1]), .top = real(w[2]), .angle = real(w[3])}, static_cast<Colour>(w[4]));
   copy.used = frame_;
@@ -277,9 +332,11 @@ void StillLayer::keep_copy(std::size_t count) {
     if (slot == nullptr || c.point == 0 || (slot->point != 0 && c.used < slot->used)) slot = &c;
   }
   SDL_RenderFlush(renderer_);
-  const auto bytes = static_cast<std::size_t>(surface_->h) * static_cast<std::size_t>(surface_->pitch);
-  slot->pixels.resize(bytes);
-  std::memcpy(slot->pixels.data(), surface_->pixels, bytes);
+  if (!slot->pixels.keep(*surface_)) {
+    slot->point = 0;  // the slot's old copy is gone too
+    slot->alive = false;
+    return;
+  }
   slot->point = count;
   slot->prefix.commands.assign(now_.commands.begin(), now_.commands.begin() + static_cast<std::ptrdiff_t>(count));
   slot->prefix.texts = now_.texts;

@@ -29,6 +29,29 @@
 
 namespace fg {
 
+// A copy of a surface's pixels that keeps each long run of one value in a row as the value and
+// the run's length: most of a still bottom is flat ground, so putting it back writes those runs
+// without reading them, and the copy is small.
+class PixelCopy {
+ public:
+  static constexpr int kLongRun = 64;  // shorter runs are kept pixel by pixel
+
+  // False (and nothing kept) for a surface whose pixels are not 32 bits.
+  bool keep(const SDL_Surface& surface);
+  // Writes the kept pixels back into a surface of the size kept (any other is left alone).
+  void put_back(SDL_Surface& surface) const;
+
+ private:
+  struct Piece {
+    std::uint32_t length = 0;
+    std::uint32_t value = 0;  // for a run
+    bool run = false;         // else its pixels are next in `pixels_`
+  };
+  std::vector<Piece> pieces_;  // row by row from the left; each row's pieces fill it exactly
+  std::vector<std::uint32_t> pixels_;
+  int width_ = 0, height_ = 0;
+};
+
 class StillLayer final : public Canvas {
  public:
   // At most this many copies of frames' pixels are kept, at as many points or fewer: frames
@@ -79,7 +102,7 @@ class StillLayer final : public Canvas {
   struct Copy {
     std::size_t point = 0;  // the pixels after this many commands; 0: the slot is unused
     Record prefix;          // those commands
-    std::vector<std::uint8_t> pixels;
+    PixelCopy pixels;
     bool alive = false;     // this frame's commands so far are its own
     long used = 0;          // the frame it was last kept or put back in
   };
