@@ -80,6 +80,88 @@ TEST(BlendRuns, AnyWindowOfAnyRowBlendsAsEveryPixelDoes) {
   }
 }
 
+// A block of rows, downwards or upwards, cut on either side, lands as each of its rows laid one
+// by one does, and touches no pixel outside the block.
+TEST(BlendRuns, ABlockOfRowsBlendsAsItsRowsDoOneByOne) {
+  std::mt19937 random(5);
+  for (const auto& [w, h] : {std::pair{1, 1}, {7, 5}, {64, 48}, {66, 42}, {300, 20}}) {
+    const std::vector<std::uint32_t> pixels = picture(random, w, h);
+    const BlendRuns runs(pixels.data(), w, h, w);
+    constexpr int kPitch = 320;  // target pixels a row, wider than any picture here
+    for (int trial = 0; trial < 30; ++trial) {
+      const bool upwards = trial % 2 == 1;
+      int from = static_cast<int>(random() % static_cast<unsigned>(w + 1));
+      int to = static_cast<int>(random() % static_cast<unsigned>(w + 1));
+      if (trial < 2) from = 0, to = w;
+      if (from > to) std::swap(from, to);
+      const int count = 1 + static_cast<int>(random() % static_cast<unsigned>(h));
+      const int lowest = upwards ? count - 1 : 0, highest = upwards ? h - 1 : h - count;
+      const int first = lowest + static_cast<int>(random() % static_cast<unsigned>(highest - lowest + 1));
+      std::vector<std::uint32_t> expected(static_cast<std::size_t>(kPitch) * static_cast<std::size_t>(count + 2));
+      for (auto& px : expected) px = static_cast<std::uint32_t>(random());
+      std::vector<std::uint32_t> got = expected;
+      const std::ptrdiff_t at = kPitch + 3;  // a row and three pixels in
+      for (int i = 0; i < count; ++i) {
+        const int y = upwards ? first - i : first + i;
+        runs.blend_row(pixels.data() + static_cast<std::ptrdiff_t>(y) * w, y, from, to,
+                       expected.data() + at + static_cast<std::ptrdiff_t>(i) * kPitch, false);
+      }
+      runs.blend_rows(pixels.data(), w, first, count, upwards, from, to, got.data() + at, kPitch);
+      ASSERT_EQ(got, expected) << w << "x" << h << " rows from " << first << (upwards ? " up" : " down") << ", "
+                               << count << " of them, [" << from << ", " << to << ")";
+    }
+  }
+}
+
+// Rows shaped as the game's pictures and texts are: soft edges a few pixels wide beside long
+// opaque stretches, small specks, clear gaps just under and over what a run skips, at either end
+// of the row. Laid plain or faded, every window comes out as the blend of every pixel.
+TEST(BlendRuns, ShapedRowsBlendAsEveryPixelDoes) {
+  enum Kind { clear, opaque, soft };
+  using Row = std::vector<std::pair<Kind, int>>;  // stretches of a kind, left to right
+  const std::vector<Row> rows = {
+      {{soft, 3}, {opaque, 40}, {soft, 2}},
+      {{clear, 5}, {soft, 1}, {clear, 20}, {soft, 3}, {opaque, 33}},
+      {{opaque, 40}, {soft, 7}},
+      {{soft, 7}, {opaque, 32}, {soft, 7}, {opaque, 32}, {soft, 1}},
+      {{clear, 2}, {soft, 2}, {clear, 15}, {soft, 2}, {clear, 16}, {soft, 2}, {clear, 17}, {soft, 1}, {clear, 3}},
+      {{opaque, 31}, {clear, 9}, {opaque, 64}},
+      {{clear, 60}, {soft, 4}},
+      {{soft, 4}, {clear, 60}},
+      {{soft, 1}},
+      {{opaque, 3}, {clear, 30}, {soft, 5}, {opaque, 2}, {soft, 5}},
+  };
+  std::mt19937 random(9);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    std::vector<std::uint32_t> row;
+    for (const auto& [kind, length] : rows[r]) {
+      for (int i = 0; i < length; ++i) {
+        const std::uint32_t alpha = kind == clear ? 0 : kind == opaque ? 255 : 1 + random() % 254;
+        row.push_back(alpha << 24 | (random() & 0xffffffu));
+      }
+    }
+    const int w = static_cast<int>(row.size());
+    const BlendRuns runs(row.data(), w, 1, w);
+    for (int trial = 0; trial < 30; ++trial) {
+      int from = trial == 0 ? 0 : static_cast<int>(random() % static_cast<unsigned>(w + 1));
+      int to = trial == 0 ? w : static_cast<int>(random() % static_cast<unsigned>(w + 1));
+      if (from > to) std::swap(from, to);
+      std::vector<std::uint32_t> under(static_cast<std::size_t>(to - from));
+      for (auto& px : under) px = static_cast<std::uint32_t>(random());
+      std::vector<std::uint32_t> expected = under, got = under;
+      blend_pixels(row.data() + from, expected.data(), to - from);
+      runs.blend_row(row.data(), 0, from, to, got.data(), false);
+      EXPECT_EQ(got, expected) << "row " << r << " [" << from << ", " << to << ")";
+      const std::uint32_t fade = 1 + static_cast<std::uint32_t>(random() % 254);
+      expected = under;
+      got = under;
+      blend_faded_pixels(row.data() + from, expected.data(), to - from, fade);
+      runs.blend_rows_faded(row.data(), w, 0, 1, from, to, got.data(), w, fade);
+      EXPECT_EQ(got, expected) << "row " << r << " [" << from << ", " << to << ") fade " << fade;
+    }
+  }
+}
+
 // Tinted and faded copies are made once with the modulation SDL applies as it copies: every
 // value of every channel under every modulation of that channel.
 TEST(ModulatePixels, MatchesSdlsOwnColourAndAlphaModulation) {

@@ -27,6 +27,38 @@ std::uint32_t blend_one(std::uint32_t s, std::uint32_t d) {
   return out;
 }
 
+// A premultiplied pixel (see BlendRuns) over `d`: each channel of d scaled by `keep` and shifted
+// down, then added (no channel's sum passes 255, so none carries into the next).
+std::uint32_t blend_premultiplied_one(std::uint32_t pre, std::uint32_t keep, std::uint32_t d) {
+  std::uint32_t out = pre;
+  for (const int shift : {24, 16, 8, 0}) out += (((d >> shift) & 255) * keep >> 8) << shift;
+  return out;
+}
+
+// `count` premultiplied pixels and their keeps over `target`: four at a time, a count that is not
+// a whole number of fours ending with four that overlap the ones before (blended over the pixels
+// as they were before either, so the overlap comes out the same).
+void blend_premultiplied(const std::uint32_t* pre, const std::uint16_t* keep, std::uint32_t* target, int count) {
+#ifdef __SSE2__
+  if (count >= 4) {
+    const __m128i zero = _mm_setzero_si128();
+    auto four = [&](int i, __m128i d) {
+      const __m128i k16 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(keep + i));
+      const __m128i k = _mm_unpacklo_epi16(k16, k16);  // in both halves of each pixel
+      const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(k, k)), 8);
+      const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(k, k)), 8);
+      const __m128i out = _mm_add_epi8(_mm_packus_epi16(lo, hi), _mm_loadu_si128(reinterpret_cast<const __m128i*>(pre + i)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), out);
+    };
+    const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + count - 4));
+    for (int i = 0; i < count - 4; i += 4) four(i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i)));
+    four(count - 4, last);
+    return;
+  }
+#endif
+  for (int i = 0; i < count; ++i) target[i] = blend_premultiplied_one(pre[i], keep[i], target[i]);
+}
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #define FG_BLEND_WIDE 1
 // Eight pixels at a time, where the processor has AVX2: the same steps as below, in two halves
@@ -70,33 +102,50 @@ __attribute__((target("avx2"))) inline int blend_eight(const std::uint32_t* sour
   return i;
 }
 
-// A row's runs with AVX2, in one pass: opaque ones copied, the rest blended, eight pixels at a
-// time. (Masked loads and stores would do the last few, but they are slow on some processors.)
-__attribute__((target("avx2"))) void blend_runs_wide(const BlendRuns::Run* run, const BlendRuns::Run* end,
-                                                     const std::uint32_t* row, int from, int to,
-                                                     std::uint32_t* target) {
+// The blend of premultiplied pixels (see BlendRuns) with AVX2, eight at a time: each channel of
+// the pixel under it scaled by its keep (from 0 to 256) and shifted down, then the premultiplied
+// pixel added, byte by byte (the sum never passes 255).
+__attribute__((target("avx2"))) inline __m256i blend_premultiplied_eight(const std::uint32_t* pre,
+                                                                         const std::uint16_t* keep, __m256i d) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i k32 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(keep)));
+  const __m256i k = _mm256_or_si256(k32, _mm256_slli_epi32(k32, 16));  // in both halves of each pixel
+  const __m256i lo = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi32(k, k)), 8);
+  const __m256i hi = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi32(k, k)), 8);
+  return _mm256_add_epi8(_mm256_packus_epi16(lo, hi), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pre)));
+}
+
+// A row's runs with AVX2, in one pass: opaque ones copied, the rest blended from their
+// premultiplied pixels, eight at a time. (Masked loads and stores would do the last few, but
+// they are slow on some processors.)
+__attribute__((target("avx2"))) inline void blend_runs_wide(const BlendRuns::Run* run, const BlendRuns::Run* end,
+                                                            const std::uint32_t* row, int from, int to,
+                                                            std::uint32_t* target, const std::uint32_t* premultiplied,
+                                                            const std::uint16_t* keeps) {
   for (; run != end; ++run) {
     const int a = std::max(run->start, from), b = std::min(run->end, to);
     if (a >= b) continue;
-    const std::uint32_t* source = row + a;
     std::uint32_t* out = target + (a - from);
     const int n = b - a;
-    if (!run->opaque) {
+    if (run->data != BlendRuns::kOpaque) {
+      const std::uint32_t* pre = premultiplied + run->data + (a - run->start);
+      const std::uint16_t* keep = keeps + run->data + (a - run->start);
       if (n < 8) {
-        for (int i = 0; i < n; ++i) out[i] = blend_one(source[i], out[i]);
+        blend_premultiplied(pre, keep, out, n);
         continue;
       }
       // The last eight, which may overlap the eights before them, are blended over the pixels
       // as they were before any of them: the overlap comes out as it did the first time.
-      const __m256i last_s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + n - 8));
-      const __m256i last_d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + n - 8));
-      blend_eight(source, out, n - 1);
-      const __m256i last_a = _mm256_srli_epi32(last_s, 24);
+      const __m256i last = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + n - 8));
+      for (int i = 0; i < n - 8; i += 8) {
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), blend_premultiplied_eight(pre + i, keep + i, d));
+      }
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + n - 8),
-                          blend_eight_pixels(last_s, last_d, _mm256_cmpeq_epi32(last_a, _mm256_setzero_si256()),
-                                             _mm256_cmpeq_epi32(last_a, _mm256_set1_epi32(255))));
+                          blend_premultiplied_eight(pre + n - 8, keep + n - 8, last));
       continue;
     }
+    const std::uint32_t* source = row + a;
     if (n < 8) {
       std::copy(source, source + n, out);
       continue;
@@ -108,6 +157,34 @@ __attribute__((target("avx2"))) void blend_runs_wide(const BlendRuns::Run* run, 
     }
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + n - 8),
                         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + n - 8)));
+  }
+}
+
+#endif
+
+// The target's rows a picture covers come from far caches: the ones two rows on are asked for
+// while one is blended.
+constexpr int kAhead = 2;
+
+inline void fetch_row(const std::uint32_t* row, int count) {
+  const auto* bytes = reinterpret_cast<const char*>(row);
+  for (int at = 0; at < count * 4; at += 64) __builtin_prefetch(bytes + at, 1);
+  __builtin_prefetch(bytes + count * 4 - 1, 1);
+}
+
+#ifdef FG_BLEND_WIDE
+// BlendRuns::blend_rows with AVX2: row after row of runs, checked by the caller.
+__attribute__((target("avx2"))) void blend_rows_wide(const int* rows, const BlendRuns::Run* runs,
+                                                     const std::uint32_t* premultiplied, const std::uint16_t* keeps,
+                                                     const std::uint32_t* pixels, int pitch, int first, int count,
+                                                     int step, int from, int to, std::uint32_t* target,
+                                                     std::ptrdiff_t target_pitch) {
+  for (int i = 0; i < count; ++i) {
+    std::uint32_t* out = target + i * target_pitch;
+    if (i + kAhead < count) fetch_row(out + kAhead * target_pitch, to - from);
+    const int y = first + step * i;
+    blend_runs_wide(runs + rows[y], runs + rows[y + 1], pixels + static_cast<std::ptrdiff_t>(y) * pitch, from, to,
+                    out, premultiplied, keeps);
   }
 }
 
@@ -297,15 +374,29 @@ void modulate_pixels(std::uint32_t* pixels, std::size_t count, std::uint32_t alp
 
 namespace {
 
-// Shorter clear or opaque stretches are blended with their neighbours: a run costs more than the
-// few pixels it would save.
-constexpr int kShortestRun = 8;
+// A run costs more than blending a few pixels that need none: clear stretches shorter than
+// kClearGap inside a row's shape are blended (a clear pixel leaves the one under it), and opaque
+// ones shorter than kLongOpaque too (an opaque pixel replaces it), unless a stretch makes up all
+// of its stretch of the row. A run to blend is made at least kBlock pixels long where clear
+// pixels around it allow. No two runs overlap.
+constexpr int kClearGap = 16;
+constexpr int kLongOpaque = 32;
+constexpr int kBlock = 8;
 
-enum class Kind { clear, opaque, mixed };
+bool clear(std::uint32_t pixel) { return pixel >> 24 == 0; }
+bool opaque(std::uint32_t pixel) { return pixel >> 24 == 255; }
 
-Kind kind_of(std::uint32_t pixel) {
+std::uint32_t premultiply(std::uint32_t pixel) {
   const std::uint32_t a = pixel >> 24;
-  return a == 0 ? Kind::clear : a == 255 ? Kind::opaque : Kind::mixed;
+  if (a == 0 || a == 255) return a == 0 ? 0 : pixel;
+  std::uint32_t out = (a * 255 >> 8) << 24;
+  for (const int shift : {16, 8, 0}) out |= (((pixel >> shift) & 255) * a >> 8) << shift;
+  return out;
+}
+
+std::uint16_t keep_of(std::uint32_t pixel) {
+  const std::uint32_t a = pixel >> 24;
+  return static_cast<std::uint16_t>(a == 0 ? 256 : 255 - a);
 }
 
 }  // namespace
@@ -316,46 +407,60 @@ BlendRuns::BlendRuns(const std::uint32_t* pixels, int width, int height, int pit
   for (int y = 0; y < height_; ++y) {
     rows_.push_back(static_cast<int>(runs_.size()));
     const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
-    // Where the stretch of pixels of one kind that begins at column x ends.
-    auto stretch_end = [&](int x) {
-      const Kind kind = kind_of(row[x]);
-      while (x < width_ && kind_of(row[x]) == kind) ++x;
-      return x;
-    };
-    // Whether that stretch is a long one, or reaches the end of the row.
-    auto long_stretch = [&](int x) {
-      const Kind kind = kind_of(row[x]);
-      const int stop = std::min(x + kShortestRun, width_);
-      while (x < stop && kind_of(row[x]) == kind) ++x;
-      return x == stop;
+    // Columns [a, b) of the stretch [x, end) blended. Shorter than a block, a run at the end of
+    // its stretch grows to the right, one at its start to the left, over clear pixels that no
+    // other run covers (beyond a stretch lie kClearGap clear pixels or the row's end, and two
+    // runs grow by less than a block each): they blend as they are left, faded or not.
+    auto blend = [&](int a, int b, int x, int end) {
+      if (b - a < kBlock) {
+        if (b == end && a + kBlock <= width_) {
+          b = a + kBlock;
+        } else if (a == x && b - kBlock >= 0) {
+          a = b - kBlock;
+        }
+      }
+      runs_.push_back({a, b, static_cast<std::uint32_t>(premultiplied_.size())});
+      for (int at = a; at < b; ++at) {
+        premultiplied_.push_back(premultiply(row[at]));
+        keeps_.push_back(keep_of(row[at]));
+      }
     };
     for (int x = 0; x < width_;) {
-      const Kind kind = kind_of(row[x]);
-      const int end = kind == Kind::mixed ? x : stretch_end(x);
-      if (kind == Kind::clear) {
-        x = end;
+      if (clear(row[x])) {
+        ++x;
         continue;
       }
-      if (kind == Kind::opaque && (end - x >= kShortestRun || (x == 0 && end == width_))) {
-        runs_.push_back({x, end, true});
-        x = end;
-        continue;
+      // A stretch of the row's shape, [x, end): it ends before kClearGap clear pixels, or at
+      // the row's end.
+      int end = x + 1;
+      for (int at = end; at < width_;) {
+        if (!clear(row[at])) {
+          end = ++at;
+          continue;
+        }
+        int gap = at;
+        while (gap < width_ && clear(row[gap])) ++gap;
+        if (gap - at >= kClearGap || gap == width_) break;
+        at = gap;
       }
-      // Blended in whole blocks of eight (a clear or opaque pixel blends exactly), for as long
-      // as no long clear or opaque stretch follows.
-      int last = x;
-      while (true) {
-        last = std::min(last + 8, width_);
-        if (last == width_) break;
-        if (kind_of(row[last]) != Kind::mixed && long_stretch(last)) break;
+      // Its long opaque runs copied, the rest blended.
+      int from = x;  // where what is left to blend begins
+      for (int at = x; at < end;) {
+        if (!opaque(row[at])) {
+          ++at;
+          continue;
+        }
+        int stop = at;
+        while (stop < end && opaque(row[stop])) ++stop;
+        if (stop - at >= kLongOpaque || (at == x && stop == end)) {
+          if (from < at) blend(from, at, x, end);
+          runs_.push_back({at, stop, kOpaque});
+          from = stop;
+        }
+        at = stop;
       }
-      if (!runs_.empty() && runs_.size() > static_cast<std::size_t>(rows_.back()) && !runs_.back().opaque &&
-          runs_.back().end == x) {
-        runs_.back().end = last;
-      } else {
-        runs_.push_back({x, last, false});
-      }
-      x = last;
+      if (from < end) blend(from, end, x, end);
+      x = end;
     }
   }
   rows_.push_back(static_cast<int>(runs_.size()));
@@ -371,7 +476,8 @@ void BlendRuns::blend_row(const std::uint32_t* row, int y, int from, int to, std
   if (!mirrored) {
 #ifdef FG_BLEND_WIDE
     if (kWide) {
-      blend_runs_wide(runs_.data() + first, runs_.data() + last, row, from, to, target);
+      blend_runs_wide(runs_.data() + first, runs_.data() + last, row, from, to, target, premultiplied_.data(),
+                      keeps_.data());
       return;
     }
 #endif
@@ -379,10 +485,11 @@ void BlendRuns::blend_row(const std::uint32_t* row, int y, int from, int to, std
       const Run& run = runs_[i];
       const int a = std::max(run.start, from), b = std::min(run.end, to);
       if (a >= b) continue;
-      if (run.opaque) {
+      if (run.data == kOpaque) {
         std::copy(row + a, row + b, target + (a - from));
       } else {
-        blend_pixels(row + a, target + (a - from), b - a);
+        const std::size_t at = run.data + static_cast<std::size_t>(a - run.start);
+        blend_premultiplied(premultiplied_.data() + at, keeps_.data() + at, target + (a - from), b - a);
       }
     }
     return;
@@ -395,7 +502,7 @@ void BlendRuns::blend_row(const std::uint32_t* row, int y, int from, int to, std
     if (a >= b) continue;
     const std::uint32_t* source = row + (width_ - 1 - a);  // counts down
     std::uint32_t* out = target + (a - from);
-    if (run.opaque) {
+    if (run.data == kOpaque) {
       for (int t = 0; t < b - a; ++t) out[t] = *(source - t);
       continue;
     }
@@ -404,6 +511,28 @@ void BlendRuns::blend_row(const std::uint32_t* row, int y, int from, int to, std
       for (int t = 0; t < n; ++t) reversed[t] = *(source - done - t);
       blend_pixels(reversed, out + done, n);
     }
+  }
+}
+
+void BlendRuns::blend_rows(const std::uint32_t* pixels, int pitch, int first, int count, bool upwards, int from,
+                           int to, std::uint32_t* target, std::ptrdiff_t target_pitch) const {
+  from = std::max(from, 0);
+  to = std::min(to, width_);
+  const int step = upwards ? -1 : 1;
+  const int last = first + step * (count - 1);
+  if (from >= to || count <= 0 || std::min(first, last) < 0 || std::max(first, last) >= height_) return;
+#ifdef FG_BLEND_WIDE
+  if (kWide) {
+    blend_rows_wide(rows_.data(), runs_.data(), premultiplied_.data(), keeps_.data(), pixels, pitch, first, count,
+                    step, from, to, target, target_pitch);
+    return;
+  }
+#endif
+  for (int i = 0; i < count; ++i) {
+    std::uint32_t* out = target + i * target_pitch;
+    if (i + kAhead < count) fetch_row(out + kAhead * target_pitch, to - from);
+    const int y = first + step * i;
+    blend_row(pixels + static_cast<std::ptrdiff_t>(y) * pitch, y, from, to, out, false);
   }
 }
 

@@ -25,7 +25,11 @@ void modulate_pixels(std::uint32_t* pixels, std::size_t count, std::uint32_t alp
 
 // Where a picture's pixels are clear, opaque or in between, row by row, found once per picture:
 // a blend through it skips the clear runs, copies the opaque ones and blends only the rest, with
-// the same result as `blend_pixels` over the whole row.
+// the same result as `blend_pixels` over the whole row. The pixels of the runs to blend are kept
+// premultiplied as the blend takes them (each channel c * a >> 8, the alpha a * 255 >> 8, an
+// opaque pixel as it is, a clear one 0) with what each keeps of the pixel under it (255 - a,
+// 256 for a clear pixel: all of it), so a pixel is blended as premultiplied + (under * keep >> 8)
+// in every channel, with no test of its alpha.
 class BlendRuns {
  public:
   BlendRuns() = default;
@@ -42,16 +46,25 @@ class BlendRuns {
   // clear ones, so only the runs are blended.
   void blend_rows_faded(const std::uint32_t* pixels, int pitch, int first, int count, int from, int to,
                         std::uint32_t* target, std::ptrdiff_t target_pitch, std::uint32_t fade) const;
+  // Lays columns [from, to) of `count` rows over as many rows of the target, `target_pitch`
+  // pixels apart: target row i takes picture row first + i, or first - i when `upwards`
+  // (`pixels`: the picture's pixels, `pitch` a row). The target's rows two on are fetched into
+  // the cache while one is blended: under a picture they are seldom near.
+  void blend_rows(const std::uint32_t* pixels, int pitch, int first, int count, bool upwards, int from, int to,
+                  std::uint32_t* target, std::ptrdiff_t target_pitch) const;
 
   struct Run {
-    int start, end;  // columns
-    bool opaque;     // else some pixels are neither clear nor opaque
+    int start, end;      // columns
+    std::uint32_t data;  // kOpaque: copied; else where its premultiplied pixels and keeps begin
   };
+  static constexpr std::uint32_t kOpaque = 0xffffffffu;
 
  private:
   int width_ = 0, height_ = 0;
   std::vector<int> rows_;  // where each row's runs begin in runs_, and one past the last
   std::vector<Run> runs_;  // clear stretches are left out
+  std::vector<std::uint32_t> premultiplied_;  // of the runs to blend, one after the other
+  std::vector<std::uint16_t> keeps_;          // the same pixels' shares of what lies under them
 };
 
 }  // namespace fg

@@ -128,9 +128,8 @@ const SdlCanvas::Frame* SdlCanvas::picture_frame(PictureId pic, int frame, int& 
   return &f;
 }
 
-TexturePtr& SdlCanvas::tinted(PictureId pic, int slot, const Frame& frame, Colour& blend, double& alpha,
+TexturePtr& SdlCanvas::tinted(PictureId pic, int slot, const Frame& frame, Colour& blend, double& alpha, Uint8 a,
                               const ArgbImage*& pixels, const BlendRuns*& runs) {
-  const Uint8 a = alpha_byte(alpha);
   const bool plain = (blend & 0xffffffu) == colours::white && a == 255;
   pixels = frame.image.get();
   runs = frame.image ? &frame.runs : nullptr;
@@ -172,7 +171,8 @@ void SdlCanvas::draw_picture(PictureId pic, int frame, double x, double y, doubl
   int slot = 0;
   const Frame* f = picture_frame(pic, frame, slot);
   if (f == nullptr || !(f->texture || f->image)) return;
-  const bool opaque = f->opaque && alpha_byte(alpha) == 255;
+  const Uint8 faded = alpha_byte(alpha);
+  const bool opaque = f->opaque && faded == 255;
   if (surface_ != nullptr && f->uniform && opaque && !flip_x && !flip_y && (blend & 0xffffffu) == colours::white &&
       upright) {
     // One colour copied without blending, stretched or not: the renderer's copy writes that
@@ -183,9 +183,7 @@ void SdlCanvas::draw_picture(PictureId pic, int frame, double x, double y, doubl
     if (std::abs(fx) < kMaxPictureSide && std::abs(fy) < kMaxPictureSide && fw < kMaxPictureSide * 2 &&
         fh < kMaxPictureSide * 2) {
       SDL_Rect r{static_cast<int>(fx), static_cast<int>(fy), static_cast<int>(fw), static_cast<int>(fh)};
-      SDL_Rect clip;
-      SDL_GetClipRect(surface_, &clip);
-      if (r.w > 0 && r.h > 0 && SDL_IntersectRect(&r, &clip, &r)) {
+      if (shown_part(r, r)) {
         SDL_RenderFlush(renderer_);
         SDL_FillRect(surface_, &r, f->pixel);
       }
@@ -194,10 +192,11 @@ void SdlCanvas::draw_picture(PictureId pic, int frame, double x, double y, doubl
   }
   const ArgbImage* pixels = nullptr;
   const BlendRuns* runs = nullptr;
-  TexturePtr& texture = tinted(pic, slot, *f, blend, alpha, pixels, runs);
-  // Upright copies without a tint or fade left to apply, blended or (opaque) copied.
+  TexturePtr& texture = tinted(pic, slot, *f, blend, alpha, faded, pixels, runs);
+  // Upright copies without a tint or fade left to apply (a tinted copy leaves an alpha of 1),
+  // blended or (opaque) copied.
   if (surface_ != nullptr && runs != nullptr && upright && (blend & 0xffffffu) == colours::white &&
-      alpha_byte(alpha) == 255) {
+      (faded == 255 || alpha == 1)) {
     const SDL_FPoint a = to_screen(x, y);
     const SDL_FRect dst{static_cast<float>(a.x + off_x), static_cast<float>(a.y + off_y), static_cast<float>(w),
                         static_cast<float>(h)};
@@ -236,6 +235,17 @@ void SdlCanvas::copy(SDL_Texture* texture, double anchor_x, double anchor_y, dou
     // SDL turns clockwise.
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -turn, &centre, static_cast<SDL_RendererFlip>(flip));
   }
+}
+
+bool SdlCanvas::shown_part(const SDL_Rect& rect, SDL_Rect& shown) const {
+  // As SDL_IntersectRect with the surface's clip, which a call into SDL costs more than.
+  const SDL_Rect& clip = surface_->clip_rect;
+  if (rect.w <= 0 || rect.h <= 0 || clip.w <= 0 || clip.h <= 0) return false;
+  const int left = std::max(rect.x, clip.x), right = std::min(rect.x + rect.w, clip.x + clip.w);
+  const int top = std::max(rect.y, clip.y), bottom = std::min(rect.y + rect.h, clip.y + clip.h);
+  if (left >= right || top >= bottom) return false;
+  shown = SDL_Rect{left, top, right - left, bottom - top};
+  return true;
 }
 
 bool SdlCanvas::far_out(const SDL_FRect& dst) {
@@ -435,9 +445,8 @@ bool SdlCanvas::blend_copy(const std::uint32_t* pixels, int pitch, const BlendRu
   const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                     static_cast<int>(dst.h)};
   if (to.w != runs.width() || to.h != runs.height()) return false;
-  SDL_Rect clip, shown;
-  SDL_GetClipRect(surface_, &clip);
-  if (!SDL_IntersectRect(&to, &clip, &shown)) return true;  // nothing shows
+  SDL_Rect shown;
+  if (!shown_part(to, shown)) return true;  // nothing shows
   SDL_RenderFlush(renderer_);
   // A mirrored copy is the picture reversed, laid where the unmirrored one would be.
   const int from = shown.x - to.x;
@@ -446,16 +455,14 @@ bool SdlCanvas::blend_copy(const std::uint32_t* pixels, int pitch, const BlendRu
                                             static_cast<std::ptrdiff_t>(y) * surface_->pitch) +
            shown.x;
   };
-  // The screen's rows a picture covers come from far caches: the ones two rows on are asked for
-  // while this one is blended.
-  constexpr int kAhead = 2;
+  const int first = flip_y ? to.y + to.h - 1 - shown.y : shown.y - to.y;
+  if (!flip_x) {
+    runs.blend_rows(pixels, pitch, first, shown.h, flip_y, from, from + shown.w, screen_row(shown.y),
+                    surface_->pitch / 4);
+    return true;
+  }
   for (int y = shown.y; y < shown.y + shown.h; ++y) {
-    if (y + kAhead < shown.y + shown.h) {
-      const auto* ahead = reinterpret_cast<const char*>(screen_row(y + kAhead));
-      for (int at = 0; at < shown.w * 4; at += 64) __builtin_prefetch(ahead + at, 1);
-      __builtin_prefetch(ahead + shown.w * 4 - 1, 1);
-    }
-    const int row = flip_y ? to.y + to.h - 1 - y : y - to.y;
+    const int row = flip_y ? first - (y - shown.y) : first + (y - shown.y);
     runs.blend_row(pixels + static_cast<std::ptrdiff_t>(row) * pitch, row, from, from + shown.w, screen_row(y), flip_x);
   }
   return true;

@@ -76,10 +76,10 @@ class SdlCanvas final : public Canvas {
   // The frame's look, made the first time it is asked for; null for an unknown picture.
   const Frame* picture_frame(PictureId pic, int frame, int& slot);
   void make_picture(const PictureDef& def, int frame, Frame& out);
-  // The copy to draw for a tint and alpha, which `blend` and `alpha` are then set to leave: its
-  // texture (see `texture_of`), and its own pixels and their runs when the canvas keeps them,
-  // else null.
-  TexturePtr& tinted(PictureId pic, int slot, const Frame& frame, Colour& blend, double& alpha,
+  // The copy to draw for a tint and alpha (`a`: the alpha as a byte), which `blend` and `alpha`
+  // are then set to leave: its texture (see `texture_of`), and its own pixels and their runs when
+  // the canvas keeps them, else null.
+  TexturePtr& tinted(PictureId pic, int slot, const Frame& frame, Colour& blend, double& alpha, Uint8 a,
                      const ArgbImage*& pixels, const BlendRuns*& runs);
   // `texture`, made from `pixels` if it is not made yet; null when it cannot be made.
   SDL_Texture* texture_of(TexturePtr& texture, const ArgbImage* pixels);
@@ -95,6 +95,8 @@ class SdlCanvas final : public Canvas {
             bool opaque);
   // A copy that stretches far past the screen (from a damaged value) is cut to what shows.
   static bool far_out(const SDL_FRect& dst);
+  // The part of `rect` inside the software surface's clip; false when none is.
+  bool shown_part(const SDL_Rect& rect, SDL_Rect& shown) const;
   void copy_cut(SDL_Texture* texture, const SDL_FRect& dst, int flip);
   // The renderer's own faded copy of an upright, unscaled text (`pitch` pixels a row, its runs
   // `runs`), pixel for pixel, without its slow general blitter. False when it cannot be done so.
