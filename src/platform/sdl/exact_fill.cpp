@@ -107,11 +107,13 @@ __attribute__((target("avx2"))) void blend_run_eight(Uint32* out, int count, __m
 }
 
 // Every row of a remembered shape (y, x0, x1 each, from `origin`) in one call, each run as wide
-// as it allows.
+// as it allows. A run of one to three pixels is blended as four, the pixels past it written
+// back as they were, unless the four would pass `limit` (the end of the surface's pixels).
 __attribute__((target("avx2"))) void blend_rows_eight(Uint32* origin, std::ptrdiff_t pitch, const std::uint16_t* rows,
-                                                     const std::uint16_t* end, __m128i keep, __m128i up,
-                                                     Uint32 keep1, Uint32 up1) {
+                                                     const std::uint16_t* end, const Uint32* limit, __m128i keep,
+                                                     __m128i up, Uint32 keep1, Uint32 up1) {
   const __m256i keep16 = _mm256_broadcastsi128_si256(keep), up16 = _mm256_broadcastsi128_si256(up);
+  const __m128i lanes = _mm_set_epi32(3, 2, 1, 0);
   for (; rows != end; rows += 3) {
     const int x0 = static_cast<std::int16_t>(rows[1]), count = static_cast<std::int16_t>(rows[2]) - x0;
     Uint32* out = origin + static_cast<std::int16_t>(rows[0]) * pitch + x0;
@@ -119,6 +121,10 @@ __attribute__((target("avx2"))) void blend_rows_eight(Uint32* origin, std::ptrdi
       blend_eights(out, count, keep16, up16);
     } else if (count >= 4) {
       blend_fours(out, count, keep, up);
+    } else if (out + 4 <= limit) {
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+      const __m128i in_run = _mm_cmpgt_epi32(_mm_set1_epi32(count), lanes);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_blendv_epi8(d, blend_four(d, keep, up), in_run));
     } else {
       for (int i = 0; i < count; ++i) out[i] = blend_one(out[i], keep1, up1);
     }
@@ -159,11 +165,13 @@ class SolidBlend {
     for (int i = 0; i < count; ++i) out[i] = blend_one(out[i], keep_, up_);
   }
 
-  // A remembered shape's rows (y, x0, x1 each, relative to `origin`), none cut.
-  void rows(Uint32* origin, std::ptrdiff_t pitch, const std::uint16_t* rows, const std::uint16_t* end) const {
+  // A remembered shape's rows (y, x0, x1 each, relative to `origin`), none cut, in pixels that
+  // end at `limit`.
+  void rows(Uint32* origin, std::ptrdiff_t pitch, const std::uint16_t* rows, const std::uint16_t* end,
+            [[maybe_unused]] const Uint32* limit) const {
 #ifdef FG_SOLID_WIDE
     if (a_ != 255 && kWide) {
-      blend_rows_eight(origin, pitch, rows, end, keep16_, up16_, keep_, up_);
+      blend_rows_eight(origin, pitch, rows, end, limit, keep16_, up16_, keep_, up_);
       return;
     }
 #endif
@@ -538,7 +546,7 @@ bool ExactFill::fill(const SDL_Vertex* vertices, int vertex_count, const int* in
         __builtin_prefetch(origin + at(r[0]) * pitch + at(r[1]), 1);
         __builtin_prefetch(origin + at(r[0]) * pitch + at(r[2]) - 1, 1);
       }
-      blend.rows(origin, pitch, rows, end);
+      blend.rows(origin, pitch, rows, end, row_at(target_->h));
       return true;
     }
     for (; rows != end; rows += 3) {
