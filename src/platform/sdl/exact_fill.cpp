@@ -61,11 +61,12 @@ Uint32 blend_one(Uint32 d, Uint32 keep, Uint32 up) {
 }
 
 #ifdef __SSE2__
-// Four pixels, with the keep factor and the colour's share in each 16-bit channel.
+// Four pixels, with the keep factor (times 256: the high half of its product with a channel is
+// the product >> 8) and the colour's share in each 16-bit channel.
 __m128i blend_four(__m128i d, __m128i keep16, __m128i up16) {
   const __m128i zero = _mm_setzero_si128();
-  const __m128i lo = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep16), 8), up16);
-  const __m128i hi = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep16), 8), up16);
+  const __m128i lo = _mm_add_epi16(_mm_mulhi_epu16(_mm_unpacklo_epi8(d, zero), keep16), up16);
+  const __m128i hi = _mm_add_epi16(_mm_mulhi_epu16(_mm_unpackhi_epi8(d, zero), keep16), up16);
   return _mm_packus_epi16(lo, hi);
 }
 
@@ -96,8 +97,8 @@ __attribute__((target("avx2"))) void blend_eights(Uint32* out, int count, __m256
     const bool tail = i + 8 > count;
     Uint32* at = tail ? out + count - 8 : out + i;
     const __m256i d = tail ? last : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-    const __m256i lo = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), keep16), 8), up16);
-    const __m256i hi = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), keep16), 8), up16);
+    const __m256i lo = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_unpacklo_epi8(d, zero), keep16), up16);
+    const __m256i hi = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_unpackhi_epi8(d, zero), keep16), up16);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), _mm256_packus_epi16(lo, hi));
   }
 }
@@ -140,7 +141,7 @@ class SolidBlend {
     for (const int shift : {16, 8, 0}) up_ |= (((pixel >> shift) & 255) * a_ >> 8) << shift;
 #ifdef __SSE2__
     const auto lane = [this](int shift) { return static_cast<short>((up_ >> shift) & 255); };
-    keep16_ = _mm_set1_epi16(static_cast<short>(keep_));
+    keep16_ = _mm_set1_epi16(static_cast<short>(keep_ << 8));
     up16_ = _mm_set_epi16(lane(24), lane(16), lane(8), lane(0), lane(24), lane(16), lane(8), lane(0));
 #endif
   }
@@ -184,7 +185,7 @@ class SolidBlend {
  private:
   Uint32 pixel_, a_, keep_, up_ = 0;
 #ifdef __SSE2__
-  __m128i keep16_, up16_;  // the keep factor and the colour's share, per 16-bit channel
+  __m128i keep16_, up16_;  // the keep factor (times 256) and the colour's share, per 16-bit channel
 #endif
 };
 
