@@ -3,8 +3,13 @@
 // canvas (everything through the renderer) and a fast one, and compares them pixel for pixel.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <random>
 #include <sstream>
 #include <string>
@@ -145,6 +150,71 @@ TEST(FastDrawing, ShapesMatchUnderATurnedAndMovedView) {
     c.end_frame();
   });
   EXPECT_EQ(diff, "");
+}
+
+// Both canvases draw discs where the view puts them: the renderer itself, given the disc as a
+// fan of triangles with each point taken through the view in doubles and then made a float (the
+// centre, then the rim's points at equal turns), draws the same pixels.
+TEST(FastDrawing, DiscsLieWhereTheViewPutsThem) {
+  Catalog catalog;
+  struct Disc {
+    double x, y, radius;
+    Colour colour;
+    Uint8 alpha;
+  };
+  std::vector<Disc> discs;
+  std::mt19937 r(5);
+  for (int i = 0; i < 300; ++i) {
+    discs.push_back(Disc{real(r, -60, 860), real(r, -60, 540), real(r, 0.3, 60), rgb(r() % 256, r() % 256, r() % 256),
+                         static_cast<Uint8>(1 + r() % 255)});
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  const View views[] = {View{}, View{.left = 37.25, .top = -12.5, .angle = 17}, View{.left = -0.3, .top = 5.75, .angle = 200}};
+  for (const View& view : views) {
+    const double turn = view.angle * std::numbers::pi / 180, cos = std::cos(turn), sin = std::sin(turn);
+    auto screen = [&](double x, double y) {
+      const double dx = x - view.left - 400, dy = y - view.top - 240;
+      return SDL_FPoint{static_cast<float>(400 + dx * cos + dy * sin), static_cast<float>(240 - dx * sin + dy * cos)};
+    };
+    SDL_SetRenderDrawColor(renderer, 20, 30, 40, 255);
+    SDL_RenderClear(renderer);
+    for (const Disc& d : discs) {
+      const SDL_Color c{static_cast<Uint8>(colour_red(d.colour)), static_cast<Uint8>(colour_green(d.colour)),
+                        static_cast<Uint8>(colour_blue(d.colour)), d.alpha};
+      const int n = std::clamp(static_cast<int>(d.radius * 0.8) + 8, 12, 72);
+      std::vector<SDL_Vertex> v{SDL_Vertex{screen(d.x, d.y), c, {0, 0}}};
+      std::vector<int> indices;
+      for (int k = 0; k < n; ++k) {
+        const double a = 2 * std::numbers::pi * k / n;
+        v.push_back(SDL_Vertex{screen(d.x + d.radius * std::cos(a), d.y + d.radius * std::sin(a)), c, {0, 0}});
+        indices.insert(indices.end(), {0, 1 + k, k + 1 < n ? 2 + k : 1});
+      }
+      SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
+                         static_cast<int>(indices.size()));
+    }
+    SDL_RenderFlush(renderer);
+    std::vector<std::uint32_t> expected(800 * 480);
+    for (int y = 0; y < 480; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+      std::copy(row, row + 800, expected.begin() + y * 800);
+    }
+    for (const Drawing drawing : {Drawing::plain, Drawing::fast}) {
+      SoftwareCanvas canvas(catalog, drawing);
+      ASSERT_TRUE(canvas.ok());
+      Canvas& c = canvas.canvas();
+      c.begin_frame(view, rgb(20, 30, 40));
+      for (const Disc& d : discs) c.circle(d.x, d.y, d.radius, d.colour, d.alpha / 255.0, false);
+      c.end_frame();
+      EXPECT_EQ(differences(expected, canvas.pixels()), "")
+          << "angle " << view.angle << (drawing == Drawing::fast ? ", fast" : ", plain");
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
 }
 
 TEST(FastDrawing, FadedTextsAndFlatPicturesMatchTheRendererPixelForPixel) {
