@@ -291,7 +291,13 @@ class Unroller {
   }
 
   void finish() {
-    for (const Block& b : open_) errors_.push_back({b.line, "repeat without end"});
+    // Built in place: copying a braced temporary here trips a false -Wstringop-overread in GCC 12
+    // once the whole program is optimised together.
+    for (const Block& b : open_) {
+      ScriptError& e = errors_.emplace_back();
+      e.line = b.line;
+      e.message = "repeat without end";
+    }
   }
 
  private:
