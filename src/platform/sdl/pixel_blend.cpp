@@ -234,8 +234,8 @@ void blend_pixels(const std::uint32_t* source, std::uint32_t* target, int count)
 #ifdef FG_BLEND_WIDE
 namespace {
 
-// The faded blend below, eight pixels at a time where the processor has AVX2, the last few of a
-// stretch through masked loads and stores (nothing past `count` is read or written).
+// The faded blend below, eight pixels at a time where the processor has AVX2; a stretch shorter
+// than eight through masked loads and stores (nothing past `count` is read or written).
 __attribute__((target("avx2"))) inline __m256i by_255_wide(__m256i x) {
   // x / 255 for x a product of two bytes is (x * 0x8081) >> 23, exactly.
   return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
@@ -270,8 +270,25 @@ __attribute__((target("avx2"))) inline void blend_faded_eight(const std::uint32_
                                                        int count, std::uint32_t fade) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i fades = _mm256_set1_epi32(static_cast<int>(fade));
-  int i = 0;
-  for (; i + 8 <= count; i += 8) {
+  if (count < 8) {
+    if (count <= 0) return;
+    const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+    auto* to = reinterpret_cast<int*>(target);
+    const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(source), inside);
+    const __m256i sa = faded_alpha(s, fades);
+    _mm256_maskstore_epi32(to, inside, faded_eight(s, _mm256_maskload_epi32(to, inside), sa, _mm256_cmpeq_epi32(sa, zero)));
+    return;
+  }
+  // The last eight pixels are blended first, from the pixels as they are, and stored last: the
+  // blocks before may cover some of them again, with the same result (masked stores are slow).
+  const int last = count - 8;
+  auto* last_at = reinterpret_cast<__m256i*>(target + last);
+  const __m256i last_s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + last));
+  const __m256i last_sa = faded_alpha(last_s, fades);
+  const __m256i last_clear = _mm256_cmpeq_epi32(last_sa, zero);
+  const bool last_shows = _mm256_movemask_epi8(last_clear) != -1;
+  const __m256i last_out = faded_eight(last_s, _mm256_loadu_si256(last_at), last_sa, last_clear);
+  for (int i = 0; i < last; i += 8) {
     const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
     const __m256i sa = faded_alpha(s, fades);
     const __m256i clear = _mm256_cmpeq_epi32(sa, zero);
@@ -279,13 +296,7 @@ __attribute__((target("avx2"))) inline void blend_faded_eight(const std::uint32_
     auto* at = reinterpret_cast<__m256i*>(target + i);
     _mm256_storeu_si256(at, faded_eight(s, _mm256_loadu_si256(at), sa, clear));
   }
-  if (i >= count) return;
-  const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0));
-  const auto* from = reinterpret_cast<const int*>(source + i);
-  auto* to = reinterpret_cast<int*>(target + i);
-  const __m256i s = _mm256_maskload_epi32(from, inside);
-  const __m256i sa = faded_alpha(s, fades);
-  _mm256_maskstore_epi32(to, inside, faded_eight(s, _mm256_maskload_epi32(to, inside), sa, _mm256_cmpeq_epi32(sa, zero)));
+  if (last_shows) _mm256_storeu_si256(last_at, last_out);
 }
 
 // BlendRuns::blend_rows_faded's walk with the blend above inlined: `rows` from the first row's
