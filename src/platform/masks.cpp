@@ -2,6 +2,7 @@
 #include "platform/masks.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -81,16 +82,14 @@ bool ellipse_ellipse(const MaskShape& e_in, const MaskShape& f_in) {
 // The quick forms of the two tests above: the same steps, with each division by a half made
 // as a product with its reciprocal. The two ways differ by a few units in the 16th digit, so a
 // comparison is taken only where its sides differ by more than kMargin of their size; nearer
-// the edge (or with halves out of the reciprocals' range) the answer is "unsure" and the plain
-// test decides.
-enum class Quick : signed char { no, yes, unsure };
+// the edge (or with halves out of the reciprocals' range, where NaN runs through every sum and
+// nothing is decided) the answer is "unsure" and the plain test decides. The answers are worked
+// out without branches where they could go either way (a wrong guess costs more than the sums).
+enum class Quick : unsigned char { no = 0, yes = 1, unsure = 2 };
 constexpr double kMargin = 1e-12;
 
-// x <= limit, for a limit above 0.
-inline Quick at_most(double x, double limit) {
-  if (x <= limit * (1 - kMargin)) return Quick::yes;
-  if (x > limit * (1 + kMargin)) return Quick::no;
-  return Quick::unsure;  // also for a NaN
+inline Quick decided(bool yes, bool no) {  // never both
+  return static_cast<Quick>(2 - 2 * static_cast<int>(no) - static_cast<int>(yes));
 }
 
 inline Quick quick_ellipse_box(const MaskShape& e, const Box& b) {
@@ -98,38 +97,58 @@ inline Quick quick_ellipse_box(const MaskShape& e, const Box& b) {
   const double cx = e.centre_x, cy = e.centre_y;
   const double nx = std::clamp(cx, b.left, b.right), ny = std::clamp(cy, b.top, b.bottom);
   const double dx = (nx - cx) * e.inv_w, dy = (ny - cy) * e.inv_h;
-  return at_most(dx * dx + dy * dy, 1);
+  const double d2 = dx * dx + dy * dy;
+  return decided(d2 <= 1 - kMargin, d2 > 1 + kMargin);
 }
 
 inline Quick quick_ellipse_ellipse(const MaskShape& e_in, const MaskShape& f_in) {
   const bool swap = e_in.area < f_in.area;
   const MaskShape& e = swap ? f_in : e_in;
   const MaskShape& f = swap ? e_in : f_in;
-  // Both halves of both in range: the plain test's checks of halves not above 0 fail, and no
-  // value below under- or overflows (the boxes overlap, so the centres lie within 2^21).
-  if (std::isnan(e.inv_w + e.inv_h + f.inv_w + f.inv_h)) return Quick::unsure;
+  // With e's halves in range, the plain test's checks of halves not above 0 fail; f's must be
+  // in range too. No value below under- or overflows then (the boxes overlap, so the centres
+  // lie within 2^21 of each other).
+  const bool known = !std::isnan(f.inv_w + f.inv_h);
   const double u = f.mid_x - e.centre_x, v = f.mid_y - e.centre_y;
   const double fcx = u * e.inv_w, fcy = v * e.inv_h;
   const double fa = f.half_w * e.inv_w, fb = f.half_h * e.inv_h;
   const double d2 = fcx * fcx + fcy * fcy;
   const double roundness = std::abs(fa - fb), slack = kMargin * (fa + fb);
-  if (roundness < 1e-9 - slack) return at_most(d2, (1 + fa) * (1 + fa));  // two circles
-  if (!(roundness >= 1e-9 + slack)) return Quick::unsure;
-  if (const Quick centre_in = at_most(d2, 1); centre_in != Quick::no) return centre_in;
-  const double outer = 1 + std::max(fa, fb), inner = 1 + std::min(fa, fb);
-  if (const Quick near = at_most(d2, outer * outer); near != Quick::yes) return near;
-  if (const Quick close = at_most(d2, inner * inner); close != Quick::no) return close;
-  // The unit circle's centre inside f: the plain test's (px / fa)^2 + (py / fb)^2, where
-  // px / fa is u / f.half_w.
+  const bool circles = known & (roundness < 1e-9 - slack);
+  const bool ellipses = known & (roundness >= 1e-9 + slack);
+  // Two circles: the plain test compares d2 with (1 + fa)^2.
+  const double touch = (1 + fa) * (1 + fa);
+  // Otherwise its steps come to this: within (1 + the smaller)^2 they overlap (its first step,
+  // d2 <= 1, says no more, as that bound is at least 1), past (1 + the larger)^2 they do not,
+  // and between they do if the unit circle's centre lies inside f: the plain test's
+  // (px / fa)^2 + (py / fb)^2 <= 1, where px / fa is u / f.half_w.
+  const double small = 1 + std::min(fa, fb), large = 1 + std::max(fa, fb);
+  const double inner = small * small, outer = large * large;
   const double gx = u * f.inv_w, gy = v * f.inv_h;
-  if (const Quick inside = at_most(gx * gx + gy * gy, 1); inside != Quick::no) return inside;
-  // The plain test then measures to a point its search finds on f's edge (to within 1e-8 of
-  // f's size), which is no nearer than the line that bounds f across the direction to the
-  // circle's centre: the centre's distance less f's extent that way.
-  const double distance = std::sqrt(d2);
-  const double extent = std::sqrt(fa * fa * fcx * fcx + fb * fb * fcy * fcy) / distance;
-  if (distance - extent > 1 + 1e-7 * (1 + fa + fb)) return Quick::no;
-  return Quick::unsure;
+  const double g = gx * gx + gy * gy;
+  const bool between = (d2 > inner * (1 + kMargin)) & (d2 <= outer * (1 - kMargin));
+  const bool yes = (circles & (d2 <= touch * (1 - kMargin))) |
+                   (ellipses & ((d2 <= inner * (1 - kMargin)) | (between & (g <= 1 - kMargin))));
+  const bool no = (circles & (d2 > touch * (1 + kMargin))) | (ellipses & (d2 > outer * (1 + kMargin)));
+  Quick answer = decided(yes, no);
+  if (ellipses & between & (g > 1 + kMargin)) [[unlikely]] {
+    // The plain test then measures to a point its search finds on f's edge (to within 1e-8 of
+    // f's size), which is no nearer than the line that bounds f across the direction to the
+    // circle's centre: the centre's distance less f's extent that way.
+    const double distance = std::sqrt(d2);
+    const double extent = std::sqrt(fa * fa * fcx * fcx + fb * fb * fcy * fcy) / distance;
+    if (distance - extent > 1 + 1e-7 * (1 + fa + fb)) answer = Quick::no;
+  }
+  return answer;
+}
+
+// masks_overlap() by the quick steps alone.
+inline Quick quick_overlap(const MaskShape& a, const MaskShape& b) {
+  if (a.box.empty() || b.box.empty() || !boxes_overlap(a.box, b.box)) return Quick::no;
+  if (!a.ellipse && !b.ellipse) return Quick::yes;
+  return a.ellipse && b.ellipse ? quick_ellipse_ellipse(a, b)
+         : a.ellipse            ? quick_ellipse_box(a, b.box)
+                                : quick_ellipse_box(b, a.box);
 }
 
 bool ellipse_overlap_plain(const MaskShape& a, const MaskShape& b) {
@@ -144,7 +163,7 @@ bool ellipse_overlap(const MaskShape& a, const MaskShape& b) {
   const Quick quick = a.ellipse && b.ellipse ? quick_ellipse_ellipse(a, b)
                       : a.ellipse            ? quick_ellipse_box(a, b.box)
                                              : quick_ellipse_box(b, a.box);
-  if (quick != Quick::unsure) return quick == Quick::yes;
+  if (quick != Quick::unsure) [[likely]] return quick == Quick::yes;
   return ellipse_overlap_plain(a, b);
 }
 }  // namespace mask_detail
@@ -204,14 +223,16 @@ void SpatialGrid::build(const std::vector<Object*>& members, long before_seq, lo
   columns_ = std::clamp(static_cast<int>(std::ceil(room_width / kCell)), 1, 256);
   rows_ = std::clamp(static_cast<int>(std::ceil(room_height / kCell)), 1, 256);
   const int cells = columns_ * rows_;
-  entries_.clear();
+  shapes_.clear();
+  stood_.clear();
   cell_of_.clear();
   double widest = 0, tallest = 0;
   for (Object* o : members) {
     if (!o->alive() || o->creation_seq() >= before_seq) continue;
     const MaskShape& shape = current_mask(*o);
     if (shape.box.empty()) continue;
-    entries_.push_back({o, shape, o->x, o->y, o->image_xscale, o->image_yscale});
+    shapes_.push_back(shape);
+    stood_.push_back({o, o->x, o->y, o->image_xscale, o->image_yscale});
     const Box& b = shape.box;
     const double w = b.right - b.left, h = b.bottom - b.top;
     if (w <= kWide && h <= kWide) {  // false for a NaN: such a box is kept apart too
@@ -230,10 +251,10 @@ void SpatialGrid::build(const std::vector<Object*>& members, long before_seq, lo
   cell_start_.assign(static_cast<std::size_t>(cells) + 2, 0);
   for (const int c : cell_of_) ++cell_start_[static_cast<std::size_t>(c) + 1];
   for (std::size_t c = 0; c <= static_cast<std::size_t>(cells); ++c) cell_start_[c + 1] += cell_start_[c];
-  slots_.resize(entries_.size());
+  slots_.resize(shapes_.size() + kScanBlock - 1);
   fill_.assign(cell_start_.begin(), cell_start_.end() - 1);
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const Box& b = entries_[i].shape.box;
+  for (std::size_t i = 0; i < shapes_.size(); ++i) {
+    const Box& b = shapes_[i].box;
     // Widened a little, so the float copy never misses a touch the exact test would find.
     constexpr double kSlack = 1.0 / 64;
     slots_[static_cast<std::size_t>(fill_[static_cast<std::size_t>(cell_of_[i])]++)] =
@@ -251,17 +272,23 @@ void SpatialGrid::query(const MaskShape& area, std::vector<GridHit>& out) const 
   const int cx0 = cell(q.left - reach_x_, columns_), cx1 = cell(q.right, columns_);
   const int cy0 = cell(q.top - reach_y_, rows_), cy1 = cell(q.bottom, rows_);
   std::vector<int>& found = found_;
-  found.resize(slots_.size());
+  found.resize(shapes_.size() + kScanBlock);
   const float ql = static_cast<float>(q.left), qt = static_cast<float>(q.top);
   const float qr = static_cast<float>(q.right), qb = static_cast<float>(q.bottom);
   // The boxes that touch, without a branch per slot (whether one touches is not predictable):
-  // every slot is written and only those kept count.
+  // every slot is written and only those kept count. A run is taken a few slots at a time, so
+  // the loop's end (which varies from run to run) is met after fewer turns.
   std::size_t n = 0;
   const auto scan = [&](const Slot* slot, const Slot* end) {
-    for (; slot != end; ++slot) {
-      const bool keep = (slot->left <= qr) & (slot->right >= ql) & (slot->top <= qb) & (slot->bottom >= qt);
-      found[n] = slot->entry;
-      n += keep;
+    for (; slot < end; slot += kScanBlock) {
+      const std::ptrdiff_t left = end - slot;
+      for (std::size_t k = 0; k < kScanBlock; ++k) {
+        const Slot& s = slot[k];
+        const bool keep = (static_cast<std::ptrdiff_t>(k) < left) & (s.left <= qr) & (s.right >= ql) &
+                          (s.top <= qb) & (s.bottom >= qt);
+        found[n] = s.entry;
+        n += keep;
+      }
     }
   };
   for (int cy = cy0; cy <= cy1; ++cy) {
@@ -272,26 +299,36 @@ void SpatialGrid::query(const MaskShape& area, std::vector<GridHit>& out) const 
   }
   const std::size_t wide = static_cast<std::size_t>(columns_ * rows_);
   scan(slots_.data() + cell_start_[wide], slots_.data() + cell_start_[wide + 1]);
+  // The masks that overlap, kept the same way; only the few near an ellipse's edge take a
+  // branch, to the plain test.
   std::size_t hits = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    if (masks_overlap(area, entries_[static_cast<std::size_t>(found[i])].shape)) found[hits++] = found[i];
+    const int e = found[i];
+    const MaskShape& shape = shapes_[static_cast<std::size_t>(e)];
+    Quick met = quick_overlap(area, shape);
+    if (met == Quick::unsure) [[unlikely]] met = masks_overlap_plain(area, shape) ? Quick::yes : Quick::no;
+    found[hits] = e;
+    hits += met == Quick::yes;
   }
-  // Back into creation order (the entries' order). A query mostly finds a few, where an
-  // insertion sort beats a general one; a crowd takes the general sort, so cost stays bounded.
+  // Back into creation order (the entries' order). A query mostly finds a few: each goes to
+  // its rank among them (they differ), counted without branches; a crowd takes the general
+  // sort, so cost stays bounded.
   constexpr std::size_t kFewHits = 16;
+  std::array<int, kFewHits> ordered;
+  const int* in_order = ordered.data();
   if (hits > kFewHits) {
     std::sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(hits));
+    in_order = found.data();
   } else {
-    for (std::size_t i = 1; i < hits; ++i) {
-      const int v = found[i];
-      std::size_t j = i;
-      for (; j > 0 && found[j - 1] > v; --j) found[j] = found[j - 1];
-      found[j] = v;
+    for (std::size_t i = 0; i < hits; ++i) {
+      std::size_t rank = 0;
+      for (std::size_t j = 0; j < hits; ++j) rank += found[j] < found[i];
+      ordered[rank] = found[i];
     }
   }
   for (std::size_t i = 0; i < hits; ++i) {
-    const Entry& e = entries_[static_cast<std::size_t>(found[i])];
-    out.push_back({e.object, e.x, e.y, e.xscale, e.yscale, true});
+    const Stood& s = stood_[static_cast<std::size_t>(in_order[i])];
+    out.push_back({s.object, s.x, s.y, s.xscale, s.yscale, true});
   }
 }
 

@@ -2,6 +2,7 @@
 // partners an overlap check has to look at.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -73,15 +74,16 @@ class SpatialGrid {
   // are kept once, in the cell of their top left corner, and a query looks that much further
   // left and up for them (so a few big members do not make every query look far).
   static constexpr double kWide = 2 * kCell;
-  struct Entry {
+  struct Stood {
     Object* object;
-    MaskShape shape;
     double x, y, xscale, yscale;  // where it stood
   };
   int cell(double v, int count) const;
   int columns_ = 1, rows_ = 1;
   double reach_x_ = 0, reach_y_ = 0;  // the widest and the tallest member kept in a cell
-  std::vector<Entry> entries_;     // every member, in creation order
+  // Every member, in creation order: its mask as built (what a query tests), and where it stood.
+  std::vector<MaskShape> shapes_;
+  std::vector<Stood> stood_;
   std::vector<int> cell_of_;       // each entry's cell, or the last one past them for a wide one
   std::vector<int> cell_start_;    // cell c holds slots[cell_start_[c] .. cell_start_[c + 1])
   // A member in its cell: its box, copied so a scan stays in one array (the cells of a row lie
@@ -90,7 +92,8 @@ class SpatialGrid {
     float left, top, right, bottom;
     int entry;
   };
-  std::vector<Slot> slots_;
+  std::vector<Slot> slots_;  // and kScanBlock - 1 more past the last, read but never counted
+  static constexpr std::size_t kScanBlock = 4;
   std::vector<int> fill_;           // scratch of build()
   mutable std::vector<int> found_;  // scratch of query()
 };
