@@ -27,15 +27,6 @@ constexpr std::string_view kSavingOff = "The save cannot be read: this game is n
 bool inside(const Box& b, double px, double py) {
   return px >= b.left && px <= b.right && py >= b.top && py <= b.bottom;
 }
-
-// The walks over every object find each one in the outer caches (hundreds of objects, each on
-// a heap block of its own): the one a few places on is fetched while this one is handled.
-constexpr std::size_t kFetchAhead = 6;
-template <class Field>
-void fetch_ahead(const std::vector<std::unique_ptr<Object>>& objects, std::size_t i, Field field) {
-  if (i + kFetchAhead < objects.size()) __builtin_prefetch(field(*objects[i + kFetchAhead]));
-}
-const void* first_line(const Object& o) { return &o; }
 }  // namespace
 
 World::World(Platform platform) : p_(platform) {}
@@ -233,6 +224,7 @@ void World::unlink(Object& o) {
     --alive_count_[static_cast<std::size_t>(o.family_id_)];
     mark_dead_in(o.family_id_);
   }
+  if (!any_dead_ || o.seq_ < first_dead_seq_) first_dead_seq_ = o.seq_;
   any_dead_ = true;
 }
 
@@ -353,7 +345,6 @@ template <class F>
 void World::each_snapshot(F&& fn) {
   const std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    fetch_ahead(objects_, i, first_line);
     Object* o = objects_[i].get();
     if (o->alive_) fn(*o);
   }
@@ -432,7 +423,6 @@ void World::draw_save_notice(Canvas& canvas) {
 void World::run_timers() {
   const std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    fetch_ahead(objects_, i, [](const Object& ahead) { return &ahead.alarm; });
     Object& o = *objects_[i];
     if (o.alarm.running_ == 0) continue;  // idle: not even whether it lives is read
     for (int a = 0; a < Alarms::kCount && o.alive_; ++a) {
@@ -600,7 +590,6 @@ void World::partner_candidates(KindId partner, const MaskShape& area, long phase
 void World::run_outside_and_animation() {
   const std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    fetch_ahead(objects_, i, first_line);
     Object& o = *objects_[i];
     if (!o.alive_) continue;
     Box b = o.bbox();
@@ -615,7 +604,6 @@ void World::run_outside_and_animation() {
     }
   }
   for (std::size_t i = 0; i < n; ++i) {
-    fetch_ahead(objects_, i, first_line);
     Object& o = *objects_[i];
     if (!o.alive_ || o.sprite_index == kNone || o.image_speed == 0) continue;
     const double frames = o.image_number();
@@ -648,9 +636,13 @@ void World::free_dead() {
   std::erase_if(depth_order_, [](const Object* o) { return !o->alive_; });
   std::erase_if(fingered_, [](const Object* o) { return !o->alive_; });
   // The living close up in creation order and the dead end in it, as a stable partition would
-  // leave them, without the buffer it allocates each time.
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < objects_.size(); ++i) {
+  // leave them, without the buffer it allocates each time. The objects are in creation order,
+  // so those older than the oldest dead stay where they are.
+  const auto oldest_dead = std::lower_bound(
+      objects_.begin(), objects_.end(), first_dead_seq_,
+      [](const std::unique_ptr<Object>& o, long seq) { return o->seq_ < seq; });
+  std::size_t kept = static_cast<std::size_t>(oldest_dead - objects_.begin());
+  for (std::size_t i = kept; i < objects_.size(); ++i) {
     if (!objects_[i]->alive_) {
       objects_[i].reset();
     } else {

@@ -316,6 +316,7 @@ class World {
   long frame_ = 0;
   int walking_ = 0;
   bool any_dead_ = false;
+  long first_dead_seq_ = 0;  // the oldest unlinked since the last sweep, while any_dead_
 
   std::vector<InputEvent> events_;
   double finger_x_ = 0, finger_y_ = 0;  // view position

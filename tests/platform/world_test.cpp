@@ -165,6 +165,44 @@ TEST_F(WorldTest, ObjectCreatedDuringStepJoinsFromTheNextPhase) {
   EXPECT_EQ(child->steps, 1);
 }
 
+// The sweep of the dead at the end of a frame keeps the living in creation order, whichever
+// die: the newest, the oldest, a run in the middle, scattered ones, objects made the same
+// frame, or none. Every frame's step order is held against the survivors in order.
+TEST_F(WorldTest, TheLivingKeepTheirOrderWhicheverDie) {
+  std::vector<probe*> living;
+  std::vector<long> stepped;
+  const auto make = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      auto& p = t->create<probe>(0, 0);
+      p.on_step_fn = [&stepped](probe& self) { stepped.push_back(self.creation_seq()); };
+      living.push_back(&p);
+    }
+  };
+  make(20);
+  using Pick = std::vector<std::size_t>;  // places among the living, destroyed in this order
+  const std::vector<std::pair<Pick, int>> frames = {
+      {{19}, 0}, {{0}, 0}, {{5, 6, 7, 8}, 0}, {{12, 2, 9}, 3}, {{}, 2}, {{0, 3, 15}, 1}, {{}, 0},
+  };
+  for (const auto& [pick, made] : frames) {
+    std::vector<probe*> doomed;
+    for (const std::size_t i : pick) doomed.push_back(living.at(i));
+    for (probe* p : doomed) {
+      p->destroy();
+      living.erase(std::find(living.begin(), living.end(), p));
+    }
+    make(made);
+    stepped.clear();
+    t.steps(1);
+    std::vector<long> expected;
+    for (const probe* p : living) expected.push_back(p->creation_seq());
+    EXPECT_EQ(stepped, expected);
+    EXPECT_EQ(t->count("probe"), static_cast<int>(living.size()));
+  }
+  stepped.clear();
+  t.steps(1);
+  EXPECT_EQ(stepped.size(), living.size());
+}
+
 TEST_F(WorldTest, WalkSurvivesDestructionAndCreation) {
   std::vector<probe*> ps;
   int destroyed = 0;
