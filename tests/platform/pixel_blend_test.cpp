@@ -179,6 +179,17 @@ TEST(ModulatePixels, MatchesSdlsOwnColourAndAlphaModulation) {
     std::vector<std::uint32_t> ours = pixels;
     modulate_pixels(ours.data(), ours.size(), alpha, red, green, blue);
     ASSERT_EQ(ours, by_sdl) << "modulation " << m;
+    // Any stretch, of any length and start (the pixels are taken a few at a time).
+    for (std::size_t start : {0u, 1u, 3u}) {
+      for (std::size_t count : {0u, 1u, 2u, 3u, 5u, 7u, 9u, 250u}) {
+        std::vector<std::uint32_t> part = pixels;
+        modulate_pixels(part.data() + start, count, alpha, red, green, blue);
+        for (std::size_t i = 0; i < part.size(); ++i) {
+          ASSERT_EQ(part[i], i >= start && i < start + count ? by_sdl[i] : pixels[i])
+              << "modulation " << m << ", pixel " << i << " of " << start << " + " << count;
+        }
+      }
+    }
   }
 }
 

@@ -366,9 +366,11 @@ TEST(FastDrawing, LooksFirstMadeAnyWayDrawTheSameAfterwards) {
        .fill = rgb(90, 20, 20), .line = rgb(10, 0, 0)},
   }};
   catalog.add_pictures(kPictures);
-  enum class Way { off_screen, unseen, upright, scaled, turned, tinted, tinted_scaled, faded, faded_turned };
-  constexpr std::array kWays{Way::off_screen, Way::unseen, Way::upright, Way::scaled, Way::turned,
-                             Way::tinted, Way::tinted_scaled, Way::faded, Way::faded_turned};
+  enum class Way { off_screen, unseen, upright, scaled, turned, tinted, tinted_mirrored, tinted_scaled, faded,
+                   faded_turned };
+  constexpr std::array kWays{Way::off_screen, Way::unseen,          Way::upright,       Way::scaled,
+                             Way::turned,     Way::tinted,          Way::tinted_mirrored, Way::tinted_scaled,
+                             Way::faded,      Way::faded_turned};
   auto draw = [](Canvas& c, PictureId pic, Way way, double x, double y) {
     const Colour tint = rgb(200, 90, 40);
     switch (way) {
@@ -378,6 +380,7 @@ TEST(FastDrawing, LooksFirstMadeAnyWayDrawTheSameAfterwards) {
       case Way::scaled: c.picture(pic, 1, x, y, 1.5, 0.75, 0, colours::white, 1); break;
       case Way::turned: c.picture(pic, 1, x, y, 1, 1, 30, colours::white, 1); break;
       case Way::tinted: c.picture(pic, 1, x, y, 1, 1, 0, tint, 1); break;
+      case Way::tinted_mirrored: c.picture(pic, 1, x, y, -1, -1, 0, tint, 0.7); break;
       case Way::tinted_scaled: c.picture(pic, 1, x, y, -1.25, 1, 0, tint, 1); break;
       case Way::faded: c.picture(pic, 1, x, y, 1, 1, 0, colours::white, 0.4); break;
       case Way::faded_turned: c.picture(pic, 1, x, y, 1, 1, -75, colours::white, 0.4); break;

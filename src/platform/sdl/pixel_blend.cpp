@@ -376,7 +376,23 @@ void modulate_pixels(std::uint32_t* pixels, std::size_t count, std::uint32_t alp
                      std::uint32_t green, std::uint32_t blue) {
   // x / 255 for x a product of two bytes is (x * 0x8081) >> 23, exactly.
   const std::uint32_t a = alpha & 255, r = red & 255, g = green & 255, b = blue & 255;
-  for (std::size_t i = 0; i < count; ++i) {
+  std::size_t i = 0;
+#ifdef __SSE2__
+  // Four pixels at a time, each channel in 16 bits: the product, then its high half under 0x8081
+  // shifted by 7 more.
+  const __m128i zero = _mm_setzero_si128();
+  const auto ma = static_cast<short>(a), mr = static_cast<short>(r), mg = static_cast<short>(g),
+             mb = static_cast<short>(b);
+  const __m128i mod = _mm_set_epi16(ma, mr, mg, mb, ma, mr, mg, mb);
+  const __m128i by_255 = _mm_set1_epi16(static_cast<short>(0x8081));
+  auto channels = [&](__m128i c) { return _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(c, mod), by_255), 7); };
+  for (; i + 4 <= count; i += 4) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+    const __m128i out = _mm_packus_epi16(channels(_mm_unpacklo_epi8(p, zero)), channels(_mm_unpackhi_epi8(p, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), out);
+  }
+#endif
+  for (; i < count; ++i) {
     const std::uint32_t p = pixels[i];
     pixels[i] = ((p >> 24) * a * 0x8081u) >> 23 << 24 | (((p >> 16) & 255) * r * 0x8081u) >> 23 << 16 |
                 (((p >> 8) & 255) * g * 0x8081u) >> 23 << 8 | ((p & 255) * b * 0x8081u) >> 23;
