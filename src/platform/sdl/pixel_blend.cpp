@@ -446,10 +446,17 @@ BlendRuns::BlendRuns(const std::uint32_t* pixels, int width, int height, int pit
           a = b - kBlock;
         }
       }
-      runs_.push_back({a, b, static_cast<std::uint32_t>(premultiplied_.size())});
-      for (int at = a; at < b; ++at) {
-        premultiplied_.push_back(premultiply(row[at]));
-        keeps_.push_back(keep_of(row[at]));
+      const std::size_t first = premultiplied_.size();
+      runs_.push_back({a, b, static_cast<std::uint32_t>(first)});
+      // Grown once a run and written in place: a check of the capacity for every pixel made
+      // the tables a first frame's largest cost.
+      premultiplied_.resize(first + static_cast<std::size_t>(b - a));
+      keeps_.resize(first + static_cast<std::size_t>(b - a));
+      std::uint32_t* pre = premultiplied_.data() + first;
+      std::uint16_t* keep = keeps_.data() + first;
+      for (int at = a; at < b; ++at, ++pre, ++keep) {
+        *pre = premultiply(row[at]);
+        *keep = keep_of(row[at]);
       }
     };
     for (int x = 0; x < width_;) {
