@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,15 @@
 
 namespace fg {
 namespace {
+
+// One room started, its objects drawn from `pictures`.
+void start_room(testing::TestWorld& t, std::span<const PictureDef> pictures) {
+  t.catalog.add_pictures(pictures);
+  RoomDef room;
+  room.name = "r";
+  t->add_room(room);
+  t->start("r");
+}
 
 constexpr std::array<PictureDef, 5> kPictures{{
     {.name = "oval", .width = 40, .height = 30, .origin_x = 20, .origin_y = 15, .mask = Mask::ellipse},
@@ -145,11 +155,7 @@ class plank final : public drifter {
 
 TEST(OverlapOrder, ABusySceneRunsItsHandlersInTheSameOrderAsBefore) {
   testing::TestWorld t{testing::TestWorld::Kinds::any};
-  t.catalog.add_pictures(kPictures);
-  RoomDef room;
-  room.name = "r";
-  t->add_room(room);
-  t->start("r");
+  start_room(t, kPictures);
   Record record;
   // Spread by fixed steps, so the scene does not depend on the random source.
   auto at = [](int i, int kx, int ky) {
@@ -218,11 +224,7 @@ class shape_part : public Object {
 
 TEST(OverlapOrder, EveryPairOfShapesMeetsAtItsEdgeAsBefore) {
   testing::TestWorld t{testing::TestWorld::Kinds::any};
-  t.catalog.add_pictures(kShapes);
-  RoomDef room;
-  room.name = "r";
-  t->add_room(room);
-  t->start("r");
+  start_room(t, kShapes);
   Record record;
   // The largest half of a part's mask, for where a mover starts.
   const auto reach = [](const Object& o) {
