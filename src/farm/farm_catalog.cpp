@@ -88,7 +88,11 @@ constexpr auto kPictures = std::to_array<PictureDef>({
     tab("towertab2face", rgb(214, 200, 170), "EVOLVE"), tab("towerevolvebtnobj", rgb(255, 214, 90), "EVOLVE"),
     tab("towertab3face", rgb(214, 200, 170), "SMASH"), tab("towersmashbtnobj", rgb(255, 214, 90), "SMASH"),
     tab("towertab4face", rgb(214, 200, 170), "CRYSTAL"), tab("towercrystalbtnobj", rgb(255, 214, 90), "CRYSTAL"),
-    icon("oreobj", 1, Shape::box), icon("towersmicon", 4, Shape::ellipse), icon("soulobj", 10, Shape::ellipse),
+    // The ore drawn grey, as the battle's ore pop-up draws it: untinted it is the iron ore, and
+    // the gold and legend ores' tints show on it.
+    {.name = "oreobj", .width = 24, .height = 24, .origin_x = 12, .origin_y = 12, .mask = Mask::none,
+     .shape = Shape::diamond, .fill = rgb(200, 200, 200), .line = rgb(60, 60, 60)},
+    icon("towersmicon", 4, Shape::ellipse), icon("soulobj", 10, Shape::ellipse),
     icon("clovertowershowobj", 1, Shape::ellipse), icon("smashcrystalobj", 1, Shape::rounded),
     // The vortex room: the backdrop, and the selector's two pages over the whole view, drawn as
     // the frames of their zones.

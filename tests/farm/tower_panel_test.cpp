@@ -2,12 +2,14 @@
 // highlights, the material icons and their tints, the crystal sub-view and the closing.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "farm/farmcontrol.hpp"
 #include "farm/tower_panel.hpp"
 #include "farm_fixture.hpp"
+#include "platform/sdl/picture_art.hpp"
 
 namespace fg {
 namespace {
@@ -229,6 +231,32 @@ TEST_F(TowerPanel, IconTintsByKind) {
   EXPECT_EQ(t->first("oreobj")->image_blend, colours::yellow);
   for (const char* icon : {"oreobj", "spiritobjsmash", "smashcrystalobj"}) EXPECT_TRUE(shown(icon)) << icon;
   EXPECT_FALSE(shown("spiritobj"));
+}
+
+// The ore icon as the player sees it: its picture's pixels under the ore's tint. Iron ore is the
+// untinted picture, so the picture itself must read as ore, not as a white tile.
+TEST_F(TowerPanel, TheThreeOresShowAsStonesOfTheirOwnColours) {
+  open();
+  const PictureDef& def = t.catalog.picture_def(t->first("oreobj")->sprite_index);
+  PictureArt art(t.catalog);
+  const auto image = art.paint(def, 0);
+  ASSERT_NE(image, nullptr);
+  const std::uint32_t centre = image->at(image->width() / 2, image->height() / 2);
+  EXPECT_EQ(image->at(0, 0) >> 24, 0u) << "a stone leaves its corners clear";
+  EXPECT_EQ(centre >> 24, 255u);
+  struct Seen {
+    int r, g, b;
+  };
+  auto seen = [&](Colour tint) {
+    return Seen{static_cast<int>((centre >> 16) & 255) * colour_red(tint) / 255,
+                static_cast<int>((centre >> 8) & 255) * colour_green(tint) / 255,
+                static_cast<int>(centre & 255) * colour_blue(tint) / 255};
+  };
+  const Seen iron = seen(ore_tint(1)), gold = seen(ore_tint(31)), legend = seen(ore_tint(51));
+  EXPECT_TRUE(iron.r == iron.g && iron.g == iron.b && iron.r < 230 && iron.r > 100)
+      << "iron ore is grey: " << iron.r << " " << iron.g << " " << iron.b;
+  EXPECT_TRUE(gold.r > gold.b + 100 && gold.g > gold.b + 100) << "gold ore is yellow";
+  EXPECT_TRUE(legend.g > legend.r + 100 && legend.g > legend.b + 100) << "legend ore is green";
 }
 
 TEST_F(TowerPanel, TheSmashItemIconChangesEverySixtyFrames) {
