@@ -1,6 +1,6 @@
 // The frames of the six battle tutorials, by step: what each says, what it points at and what a
 // tap on it does. Between rounds the captions keep to the top of the screen, clear of the
-// bottom-bar panels; the round's frames stand at the top edge, over the first lane only.
+// bottom-bar panels; the round's frames are one line at the top edge, above the road.
 #pragma once
 
 #include <algorithm>
@@ -13,14 +13,22 @@ namespace fg::tutorial_frames {
 
 using Tap = TutorialTap;
 
-// The caption box holds lines of this many characters of `bigtxt`, and three lines at most.
+// The caption box of the usual width holds lines of this many characters of `bigtxt` (a wider
+// box as many more as its width gives room for), and three lines at most.
 inline constexpr std::size_t kMaxLineChars = 27;
 inline constexpr int kMaxLines = 3;
+constexpr std::size_t max_line_chars(double box_width) {
+  return static_cast<std::size_t>(static_cast<double>(kMaxLineChars) * box_width / kCaptionBoxWidth);
+}
 
 // Between rounds the captions stand above the band of the message boxes (y 176 to 228), whose
-// texts the HUD writes over everything; the round's captions at the view's top edge.
+// texts the HUD writes over everything.
 inline constexpr double kBuildBoxY = 105;
-inline constexpr double kRoundBoxY = 40;
+// During a round the clouds come in on the top lane (y 90), their HP bars 42 above them: the
+// round's captions are one line (46 high, no tap hint) in a wider box at the view's top edge,
+// clear of the bars and the road, between the pause and speed buttons and the top right bar.
+inline constexpr double kRoundBoxY = 23;
+inline constexpr double kRoundBoxWidth = 560;
 
 // clang-format off
 inline constexpr std::array<TutorialFrame, 9> kIntro{{
@@ -41,8 +49,8 @@ inline constexpr std::array<TutorialFrame, 9> kIntro{{
      .target = "button_on1", .tap = Tap::next, .box_x = 590, .box_y = kBuildBoxY},
     {.caption = "Each round costs energy.#Tap START to begin#your first round!",
      .target = "startbtnobj", .tap = Tap::none, .box_x = 590, .box_y = kBuildBoxY},
-    {.caption = "Tap the field to fire#at the clouds!",
-     .target = {}, .tap = Tap::none, .box_x = 400, .box_y = kRoundBoxY},
+    {.caption = "Tap the field to fire at the clouds!",
+     .target = {}, .tap = Tap::none, .box_x = 400, .box_y = kRoundBoxY, .box_width = kRoundBoxWidth},
 }};
 
 inline constexpr std::array<TutorialFrame, 5> kUpgrade{{
@@ -85,8 +93,8 @@ inline constexpr std::array<TutorialFrame, 4> kSheep{{
 }};
 
 inline constexpr std::array<TutorialFrame, 1> kSpell{{
-    {.caption = "Spells: tap one, then the#field. Once each round.",
-     .target = "firespellobj", .tap = Tap::none, .box_x = 400, .box_y = kRoundBoxY},
+    {.caption = "Spells: tap one, then the field.",
+     .target = "firespellobj", .tap = Tap::none, .box_x = 400, .box_y = kRoundBoxY, .box_width = kRoundBoxWidth},
 }};
 
 inline constexpr std::array<TutorialFrame, 2> kSheepInfo{{
@@ -106,7 +114,7 @@ constexpr bool captions_fit(std::span<const TutorialFrame> frames) {
       if (c == '#') {
         ++lines;
         run = 0;
-      } else if (++run > kMaxLineChars) {
+      } else if (++run > max_line_chars(f.box_width)) {
         return false;
       }
     }

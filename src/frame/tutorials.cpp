@@ -70,7 +70,6 @@ void make_overlay(World& w) {
 
 // --- drawing -----------------------------------------------------------------------------------
 
-constexpr double kBoxWidth = 420;
 constexpr double kLineHeight = 26;  // `bigtxt` is 22 high
 constexpr double kHintHeight = 20;
 constexpr double kPadding = 10;
@@ -103,8 +102,9 @@ void draw_caption(Canvas& canvas, const Catalog& catalog, const View& view, cons
   const double height = 2 * kPadding + kLineHeight * line_count(f.caption) + (hint ? kHintHeight : 0);
   const double cx = view.left + f.box_x;
   const double top = view.top + f.box_y - height / 2;
-  canvas.rectangle(cx - kBoxWidth / 2, top, cx + kBoxWidth / 2, top + height, kBoxFill, 0.9, false);
-  canvas.rectangle(cx - kBoxWidth / 2, top, cx + kBoxWidth / 2, top + height, kBoxLine, 1, true);
+  const double half = f.box_width / 2;
+  canvas.rectangle(cx - half, top, cx + half, top + height, kBoxFill, 0.9, false);
+  canvas.rectangle(cx - half, top, cx + half, top + height, kBoxLine, 1, true);
   TextStyle style{.font = catalog.font("bigtxt"), .colour = colours::white, .halign = HAlign::center};
   canvas.text(cx, top + kPadding, f.caption, style);
   if (hint) {

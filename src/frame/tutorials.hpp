@@ -47,6 +47,9 @@ enum class TutorialTap {
   finish,       // the tutorial ends
 };
 
+// The caption box's usual width, in view units.
+inline constexpr double kCaptionBoxWidth = 420;
+
 // One frame of an overlay: what it says and what it points at. Captions are written in
 // `bigtxt` on a dark box; "#" breaks a line.
 struct TutorialFrame {
@@ -56,6 +59,7 @@ struct TutorialFrame {
   bool shown = true;        // false: the overlay is hidden at this step (it still takes taps)
   double box_x = 400;       // the caption box's centre, in view units
   double box_y = 150;
+  double box_width = kCaptionBoxWidth;
 };
 
 // What an overlay's timer 0 does.

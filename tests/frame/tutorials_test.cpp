@@ -3,9 +3,12 @@
 // new player, the aiming pointer and the frames' drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/enemytext.hpp"
 #include "battle/lifebox.hpp"
@@ -591,6 +594,84 @@ TEST_F(Tutorials, AVortexRunOnDayOneShowsNoAimingPointer) {
 }
 
 // --- drawing -----------------------------------------------------------------------------------
+
+// The boxes of what one object draws (texts left out), in room units.
+class BoxCanvas final : public Canvas {
+ public:
+  explicit BoxCanvas(const Catalog& catalog) : catalog_(catalog) {}
+  std::vector<Box> boxes;
+
+  void begin_frame(const View&, Colour) override {}
+  void end_frame() override {}
+  void picture(PictureId pic, int, double x, double y, double xscale, double yscale, double, Colour,
+               double) override {
+    const PictureDef& d = catalog_.picture_def(pic);
+    const double left = xscale < 0 ? x - (d.width - d.origin_x) * -xscale : x - d.origin_x * xscale;
+    const double top = y - d.origin_y * std::abs(yscale);
+    boxes.push_back({left, top, left + d.width * std::abs(xscale), top + d.height * std::abs(yscale)});
+  }
+  void picture_stretched(PictureId, int, double x, double y, double width, double height, Colour,
+                         double) override {
+    boxes.push_back({x, y, x + width, y + height});
+  }
+  void rectangle(double x1, double y1, double x2, double y2, Colour, double, bool) override {
+    boxes.push_back({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+  }
+  void circle(double x, double y, double r, Colour, double, bool) override {
+    boxes.push_back({x - r, y - r, x + r, y + r});
+  }
+  void line(double x1, double y1, double x2, double y2, Colour, double, double) override {
+    boxes.push_back({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+  }
+  void text(double, double, std::string_view, const TextStyle&) override {}
+
+ private:
+  const Catalog& catalog_;
+};
+
+bool overlap(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The captions that stand during a round ask the player to tap the clouds (or the field), so
+// they must not hide the clouds coming in on the top lane, their HP bars, or the pause and speed
+// buttons.
+TEST_F(Tutorials, TheRoundsCaptionsLeaveTheTopLanesCloudsAndTheCornerButtonsInSight) {
+  struct Case {
+    const char* overlay;
+    double intro, spell, day;
+  };
+  for (const Case& c : {Case{"tutorialintroobj", 0, 1, 1}, Case{"tutorialspellobj", 9, 0, 2}}) {
+    SCOPED_TRACE(c.overlay);
+    at_steps(c.intro, 5, 6, 4, c.spell);
+    enter_day(c.day, c.day);
+    if (c.intro == 0) state.tutorialintro = tutorial_step::kIntroStart;  // START is the next step
+    tap_start();
+    ASSERT_TRUE(round_running());
+    for (int frame = 0; frame < 900 && !t->exists("enemy"); ++frame) t.steps(1);
+    ASSERT_TRUE(shown(c.overlay));
+    BoxCanvas drawn(t->catalog());
+    overlay(c.overlay)->on_draw(drawn);
+    ASSERT_FALSE(drawn.boxes.empty());
+    const Box caption = drawn.boxes.front();
+    EXPECT_GE(caption.top, 0);
+    for (const char* button : {"pausebtnobj", "speedbtnobj"}) {
+      EXPECT_FALSE(overlap(caption, t->first(button)->bbox())) << button;
+    }
+    // A cloud at points all along the top lane, in sight of the caption's whole width.
+    const PathPoint from = kCloudPathPoints.at(1), to = kCloudPathPoints.at(2);
+    Object* cloud = t->first("enemy");
+    ASSERT_NE(cloud, nullptr);
+    for (double x = to.x; x <= from.x; x += 20) {
+      cloud->x = x;
+      cloud->y = to.y;
+      BoxCanvas cloud_drawn(t->catalog());
+      cloud->on_draw(cloud_drawn);
+      ASSERT_FALSE(cloud_drawn.boxes.empty());
+      for (const Box& b : cloud_drawn.boxes) EXPECT_FALSE(overlap(caption, b)) << "cloud at x " << x;
+    }
+  }
+}
 
 TEST_F(Tutorials, AFrameWritesItsCaptionAndPointsAtItsTarget) {
   at_steps(0, 0, 0, 0);
