@@ -372,6 +372,11 @@ void blend_faded_pixels(const std::uint32_t* source, std::uint32_t* target, int 
   }
 }
 
+void fill_rows(std::uint32_t* target, std::ptrdiff_t pitch, int width, int height, std::uint32_t pixel) {
+  if (width <= 0) return;
+  for (int y = 0; y < height; ++y, target += pitch) std::fill_n(target, width, pixel);
+}
+
 void modulate_pixels(std::uint32_t* pixels, std::size_t count, std::uint32_t alpha, std::uint32_t red,
                      std::uint32_t green, std::uint32_t blue) {
   // x / 255 for x a product of two bytes is (x * 0x8081) >> 23, exactly.

@@ -18,6 +18,12 @@ void blend_pixels(const std::uint32_t* source, std::uint32_t* target, int count)
 // channel of the pixel that source plus pixel * (255 - sa) / 255; sa = 0 leaves the pixel.
 void blend_faded_pixels(const std::uint32_t* source, std::uint32_t* target, int count, std::uint32_t fade);
 
+// Fills `height` rows of `width` pixels, `pitch` pixels apart, with `pixel`: what SDL_FillRect
+// writes, with ordinary stores. SDL's own fill of rows of 16 pixels or more uses stores that pass
+// the cache by, so whatever is drawn over the filled pixels next (a cloud over its health bar, the
+// whole frame over its clear) reads them back from memory.
+void fill_rows(std::uint32_t* target, std::ptrdiff_t pitch, int width, int height, std::uint32_t pixel);
+
 // SDL's colour and alpha modulation of 32-bit ARGB pixels, in place: each channel c becomes
 // c * mod / 255 (`alpha` for the alpha channel, `red`, `green`, `blue` for the colours).
 void modulate_pixels(std::uint32_t* pixels, std::size_t count, std::uint32_t alpha, std::uint32_t red,

@@ -22,6 +22,11 @@ Uint8 alpha_byte(double alpha) { return static_cast<Uint8>(std::lround(std::clam
 
 bool numbered(std::string_view label) { return label.find("{n}") != std::string_view::npos; }
 
+// The place of pixel (x, y) of a 32-bit surface.
+std::uint32_t* pixel_at(SDL_Surface& surface, int x, int y) {
+  return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch) + x;
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Catalog& catalog, Target target, SDL_Surface* surface)
@@ -45,9 +50,11 @@ void SdlCanvas::begin_frame(const View& view, Colour clear) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   if (surface_ != nullptr && surface_->w == static_cast<int>(View::kWidth) &&
       surface_->h == static_cast<int>(View::kHeight)) {
-    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(colour_red(clear)), static_cast<Uint8>(colour_green(clear)),
-                           static_cast<Uint8>(colour_blue(clear)), 255);
-    SDL_RenderClear(renderer_);
+    // The renderer's clear of the whole surface (its clip aside), written here: see fill_rows.
+    SDL_RenderFlush(renderer_);
+    fill_rows(pixel_at(*surface_, 0, 0), surface_->pitch / 4, surface_->w, surface_->h,
+              SDL_MapRGBA(surface_->format, static_cast<Uint8>(colour_red(clear)),
+                          static_cast<Uint8>(colour_green(clear)), static_cast<Uint8>(colour_blue(clear)), 255));
   } else {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -185,7 +192,7 @@ void SdlCanvas::draw_picture(PictureId pic, int frame, double x, double y, doubl
       SDL_Rect r{static_cast<int>(fx), static_cast<int>(fy), static_cast<int>(fw), static_cast<int>(fh)};
       if (shown_part(r, r)) {
         SDL_RenderFlush(renderer_);
-        SDL_FillRect(surface_, &r, f->pixel);
+        fill_rows(pixel_at(*surface_, r.x, r.y), surface_->pitch / 4, r.w, r.h, f->pixel);
       }
       return;
     }
