@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 #include "platform/masks.hpp"
@@ -692,10 +693,14 @@ void World::draw(Canvas& canvas) {
 
 // Puts the kept list back in order: deepest first, ties in creation order, which is what a
 // stable sort by depth of the objects in creation order gives. From one drawing to the next few
-// objects are new or change depth, so an insertion sort moves little; a list far out of order
-// takes the general sort. A depth that is not a number orders nothing: then it answers false
-// and the drawing stable-sorts its objects by depth as it always did.
+// kept objects change depth, so an insertion sort moves little; a list far out of order takes
+// the general sort. The objects new since the last drawing are sorted among themselves and
+// merged in (inserted one by one, each would move past half the list). The order is total (a
+// depth, then the creation number), so every way of sorting gives the same list. A depth that
+// is not a number orders nothing: then it answers false and the drawing stable-sorts its
+// objects by depth as it always did.
 bool World::sort_depth_order() {
+  const std::size_t kept = depth_order_.size();
   std::size_t first_new = objects_.size();
   while (first_new > 0 && objects_[first_new - 1]->seq_ >= depth_order_from_) --first_new;
   for (std::size_t i = first_new; i < objects_.size(); ++i) {
@@ -708,22 +713,33 @@ bool World::sort_depth_order() {
   const auto before = [](const Object* a, const Object* b) {
     return a->depth > b->depth || (a->depth == b->depth && a->seq_ < b->seq_);
   };
-  const std::size_t n = depth_order_.size();
-  const std::size_t budget = 8 * n + 64;  // moves before the general sort is cheaper
-  std::size_t moves = 0;
-  for (std::size_t i = 1; i < n; ++i) {
-    Object* o = depth_order_[i];
-    std::size_t j = i;
-    while (j > 0 && before(o, depth_order_[j - 1])) {
-      depth_order_[j] = depth_order_[j - 1];
-      --j;
+  const auto sort = [&](std::vector<Object*>::iterator from, std::vector<Object*>::iterator to) {
+    const auto n = static_cast<std::size_t>(to - from);
+    const std::size_t budget = 8 * n + 64;  // moves before the general sort is cheaper
+    std::size_t moves = 0;
+    for (auto i = from + (n > 0 ? 1 : 0); i < to; ++i) {
+      Object* o = *i;
+      auto j = i;
+      while (j > from && before(o, *(j - 1))) {
+        *j = *(j - 1);
+        --j;
+      }
+      *j = o;
+      moves += static_cast<std::size_t>(i - j);
+      if (moves > budget) {
+        std::sort(from, to, before);
+        return;
+      }
     }
-    depth_order_[j] = o;
-    moves += i - j;
-    if (moves > budget) {
-      std::sort(depth_order_.begin(), depth_order_.end(), before);
-      return true;
-    }
+  };
+  const auto split = depth_order_.begin() + static_cast<std::ptrdiff_t>(kept);
+  sort(depth_order_.begin(), split);
+  sort(split, depth_order_.end());
+  if (kept > 0 && split != depth_order_.end() && before(*split, *(split - 1))) {
+    depth_merged_.clear();
+    depth_merged_.reserve(depth_order_.size());
+    std::merge(depth_order_.begin(), split, split, depth_order_.end(), std::back_inserter(depth_merged_), before);
+    depth_order_.swap(depth_merged_);
   }
   return true;
 }

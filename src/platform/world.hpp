@@ -196,6 +196,16 @@ class World {
     }
     --walking_;
   }
+  // The oldest living object of a kind for which `pred` holds, null when none; the walk stops
+  // there. `pred` makes and destroys nothing.
+  template <class P> Object* first_where(std::string_view kind, P&& pred) const {
+    const KindId k = query_id(kind);
+    if (k == kNone) return nullptr;
+    for (Object* o : by_kind_[static_cast<std::size_t>(k)]) {
+      if (o->alive() && pred(*o)) return o;
+    }
+    return nullptr;
+  }
   std::vector<Object*> all(std::string_view kind) const;  // a snapshot, in creation order
   Object* nearest(std::string_view kind, double px, double py) const;
   Object* nearest(KindId kind, double px, double py) const;
@@ -303,6 +313,7 @@ class World {
   // Every living object deepest first, ties in creation order, kept between drawings; objects
   // made from creation number depth_order_from_ on join it at the next drawing.
   std::vector<Object*> depth_order_;
+  std::vector<Object*> depth_merged_;  // scratch of the drawing's merge, kept between drawings
   long depth_order_from_ = 0;
   // Looked up by a view of the name, so a query makes no string.
   struct NameHash {

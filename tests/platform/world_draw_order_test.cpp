@@ -2,7 +2,9 @@
 // depths change, objects come and go between frames and handlers change things while drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -103,6 +105,45 @@ TEST_F(DrawOrder, ChangesMadeWhileDrawingCountFromTheNextDrawing) {
   EXPECT_EQ(drawing(), (Log{"first", "placed", "later"}));
   EXPECT_EQ(drawing(), (Log{"made", "later", "first", "placed"}));
   EXPECT_EQ(frame(), (Log{"made", "later", "first", "placed"}));
+}
+
+// Crowds made between drawings (each would move past much of the list if inserted alone),
+// among kept objects whose depths change a little or a lot, some destroyed: every drawing is
+// the stable sort of the living by depth, in creation order.
+TEST_F(DrawOrder, CrowdsJoinAmongChangingDepthsInTheirPlaces) {
+  struct Made { drawn* object; std::string name; };
+  std::vector<Made> living{{static_cast<drawn*>(t->first("drawn")), "placed"}};
+  std::uint32_t seed = 12345;
+  const auto next = [&](std::uint32_t bound) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % bound;
+  };
+  int names = 0;
+  for (const int crowd : {400, 3, 0, 250, 1, 600}) {
+    SCOPED_TRACE(crowd);
+    for (Made& m : living) {
+      if (next(10) == 0) m.object->depth += static_cast<double>(next(5)) - 2;  // a step up or down
+      if (next(50) == 0) m.object->depth = static_cast<double>(next(40)) - 20;  // far away
+    }
+    for (std::size_t i = 1; i < living.size();) {
+      if (next(20) == 0) {
+        living[i].object->destroy();
+        living.erase(living.begin() + static_cast<std::ptrdiff_t>(i));
+      } else {
+        ++i;
+      }
+    }
+    for (int i = 0; i < crowd; ++i) {
+      const std::string name = "n" + std::to_string(names++);
+      living.push_back({&make(name.c_str(), static_cast<double>(next(21)) - 10), name});
+    }
+    std::vector<Made> expected = living;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const Made& a, const Made& b) { return a.object->depth > b.object->depth; });
+    Log want;
+    for (const Made& m : expected) want.push_back(m.name);
+    EXPECT_EQ(frame(), want);
+  }
 }
 
 // A depth that is not a number (only a damaged value makes one) orders nothing: every object
