@@ -23,12 +23,8 @@ double* field_of(enemy& e, Broadcast field) {
 }  // namespace
 
 enemy* boss_of(World& world, int kind) {
-  enemy* found = nullptr;
-  world.each("enemy", [&](Object& o) {
-    auto& e = static_cast<enemy&>(o);
-    if (!found && e.mobtype2 == kind) found = &e;
-  });
-  return found;
+  return static_cast<enemy*>(
+      world.first_where("enemy", [kind](const Object& o) { return static_cast<const enemy&>(o).mobtype2 == kind; }));
 }
 
 void add_in_every_cloud(World& world, Broadcast field, double by) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "clouds/cannon_hit.hpp"
+#include "clouds/cloud_field.hpp"
 #include "clouds/demon_objects.hpp"
 #include "clouds/destroyer.hpp"
 #include "clouds/god_objects.hpp"
@@ -385,6 +386,21 @@ TEST_F(DemonicLink, AimPointsJumpAboutTheirAreasEveryPeriod) {
     EXPECT_TRUE(left.x >= 50 && left.x < 350 && left.y >= 200 && left.y < 350) << left.x << "," << left.y;
     EXPECT_TRUE(right.x >= 400 && right.x < 700 && right.y >= 200 && right.y < 350) << right.x << "," << right.y;
   }
+}
+
+// The companions' and guns' boss: the oldest living cloud of its kind, whatever stands before it.
+TEST_F(LaterBosses, TheBossIsTheOldestLivingCloudOfItsKind) {
+  enemy& other = standing(12, 100);
+  enemy& first = standing(10, 100);
+  standing(12, 100);
+  enemy& second = standing(10, 100);
+  EXPECT_EQ(boss_of(t.world(), 10), &first);
+  EXPECT_EQ(boss_of(t.world(), 12), &other);
+  first.destroy();  // gone at once, though its place is swept only at the frame's end
+  EXPECT_EQ(boss_of(t.world(), 10), &second);
+  second.destroy();
+  EXPECT_EQ(boss_of(t.world(), 10), nullptr);
+  EXPECT_EQ(boss_of(t.world(), 11), nullptr);
 }
 
 // --- the God of Cloud -------------------------------------------------------------------------
