@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <random>
 #include <sstream>
@@ -413,6 +414,48 @@ TEST(FastDrawing, LooksFirstMadeAnyWayDrawTheSameAfterwards) {
           << "first way " << static_cast<int>(first) << ", frame " << frame;
     }
   }
+}
+
+// A frame number past a picture's frames (or below 0) names the frame it wraps to; a picture
+// whose frames differ by no numbered label shows its first look in every frame. Each case is
+// the first drawing of the look on a new canvas, against the frame it wraps to drawn first on
+// another; the numbered picture joins the catalogue after the canvases first drew.
+TEST(FastDrawing, FrameNumbersWrapToThePicturesFrames) {
+  Catalog catalog;
+  constexpr std::array<PictureDef, 1> kPlain{{
+      {.name = "crate", .width = 40, .height = 30, .frames = 3, .origin_x = 20, .origin_y = 15, .shape = Shape::box,
+       .fill = rgb(90, 20, 20), .line = rgb(250, 240, 10)},
+  }};
+  constexpr std::array<PictureDef, 1> kNumbered{{
+      {.name = "counter", .width = 60, .height = 40, .frames = 3, .origin_x = 30, .origin_y = 20,
+       .shape = Shape::rounded, .fill = rgb(60, 120, 200), .line = rgb(250, 250, 250), .label = "N{n}"},
+  }};
+  catalog.add_pictures(kPlain);
+  const auto drawn = [&](SoftwareCanvas& canvas, PictureId pic, int frame) {
+    canvas.canvas().begin_frame(View{}, rgb(40, 60, 80));
+    canvas.canvas().picture(pic, frame, 100, 100, 1, 1, 0, colours::white, 1);
+    canvas.canvas().picture(pic, frame, 300.5, 200.25, 1, 1, 0, rgb(200, 90, 40), 0.6);
+    canvas.canvas().end_frame();
+    return canvas.pixels();
+  };
+  struct Case { PictureId pic; int frame, shows; };
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  const std::array kCases{Case{0, 2, 0},    Case{0, -5, 0},   Case{0, kMax, 0}, Case{1, 3, 0},  Case{1, 4, 1},
+                          Case{1, -1, 2},   Case{1, -3, 0},   Case{1, kMax, 1}, Case{1, kMin, 1}, Case{1, 2, 2}};
+  SoftwareCanvas before(catalog), before_too(catalog);
+  ASSERT_TRUE(before.ok() && before_too.ok());
+  drawn(before, 0, 0);  // the canvases draw before the catalogue grows
+  drawn(before_too, 0, 0);
+  catalog.add_pictures(kNumbered);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(::testing::Message() << "picture " << c.pic << ", frame " << c.frame);
+    SoftwareCanvas wrapped(catalog), named(catalog);
+    ASSERT_TRUE(wrapped.ok() && named.ok());
+    EXPECT_EQ(differences(drawn(named, c.pic, c.shows), drawn(wrapped, c.pic, c.frame)), "");
+  }
+  EXPECT_EQ(differences(drawn(before_too, 1, 1), drawn(before, 1, 4)), "");
+  // The numbers show: two frames of the numbered picture differ.
+  EXPECT_NE(differences(drawn(before, 1, 0), drawn(before_too, 1, 1)), "");
 }
 
 // Each canvas draws a battle of its own, the two played alike; a hostile gate has a test of its own.

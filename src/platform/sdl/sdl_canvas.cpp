@@ -18,7 +18,10 @@ constexpr double kCentreX = View::kWidth / 2;
 constexpr double kCentreY = View::kHeight / 2;
 constexpr int kMaxFrames = 4096;  // a frame number fits in 12 bits of a tinted copy's key
 
-Uint8 alpha_byte(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
+Uint8 alpha_byte(double alpha) {
+  if (alpha >= 1) return 255;  // most copies: the rounding call is not needed for it
+  return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+}
 
 bool numbered(std::string_view label) { return label.find("{n}") != std::string_view::npos; }
 
@@ -118,17 +121,24 @@ const SdlCanvas::Frame* SdlCanvas::picture_frame(PictureId pic, int frame, int& 
   if (pictures_.size() < static_cast<std::size_t>(catalog_.picture_count())) {
     pictures_.resize(static_cast<std::size_t>(catalog_.picture_count()));
   }
-  const PictureDef& def = catalog_.picture_def(pic);
-  const int frames = std::clamp(def.frames, 1, kMaxFrames);
-  frame %= frames;
-  if (frame < 0) frame += frames;
-  // Frames differ only by a numbered label; otherwise they all share the first one's texture.
-  slot = numbered(def.label) ? frame : 0;
-  auto& list = pictures_[static_cast<std::size_t>(pic)];
+  Looks& looks = pictures_[static_cast<std::size_t>(pic)];
+  if (looks.frames == 0) {  // a row never changes once added
+    const PictureDef& def = catalog_.picture_def(pic);
+    looks.frames = std::clamp(def.frames, 1, kMaxFrames);
+    looks.numbered = numbered(def.label);
+  }
+  const auto wrapped = [&] {
+    if (frame >= 0 && frame < looks.frames) return frame;
+    const int f = frame % looks.frames;
+    return f < 0 ? f + looks.frames : f;
+  };
+  // Frames differ only by a numbered label; otherwise they all share the first one's look.
+  slot = looks.numbered ? wrapped() : 0;
+  auto& list = looks.slots;
   if (list.size() <= static_cast<std::size_t>(slot)) list.resize(static_cast<std::size_t>(slot) + 1);
   Frame& f = list[static_cast<std::size_t>(slot)];
   if (!f.made) {
-    make_picture(def, frame, f);
+    make_picture(catalog_.picture_def(pic), wrapped(), f);
     if (f.image) f.runs = BlendRuns(f.image->data(), f.image->width(), f.image->height(), f.image->width());
     f.made = true;
   }
@@ -167,12 +177,14 @@ void SdlCanvas::draw_picture(PictureId pic, int frame, double x, double y, doubl
                              double h, double angle, bool flip_x, bool flip_y, Colour blend, double alpha) {
   if (!(alpha > 0)) return;
   const bool upright = view_.angle == 0 && (angle == 0 || !std::isfinite(angle) || std::fmod(angle, 360.0) == 0);
+  // Where an upright copy lands (a turned one is placed by `copy`).
+  SDL_FRect dst{};
   if (upright) {
+    const SDL_FPoint a = to_screen(x, y);
+    dst = SDL_FRect{static_cast<float>(a.x + off_x), static_cast<float>(a.y + off_y), static_cast<float>(w),
+                    static_cast<float>(h)};
     // Upright and wholly off the screen, a copy draws nothing whichever way it is drawn (see
     // `copy`): its look is not made for it.
-    const SDL_FPoint a = to_screen(x, y);
-    const SDL_FRect dst{static_cast<float>(a.x + off_x), static_cast<float>(a.y + off_y), static_cast<float>(w),
-                        static_cast<float>(h)};
     if (dst.x >= View::kWidth || dst.y >= View::kHeight || dst.x + dst.w <= 0 || dst.y + dst.h <= 0) return;
   }
   int slot = 0;
@@ -204,9 +216,6 @@ void SdlCanvas::draw_picture(PictureId pic, int frame, double x, double y, doubl
   // blended or (opaque) copied.
   if (surface_ != nullptr && runs != nullptr && upright && (blend & 0xffffffu) == colours::white &&
       (faded == 255 || alpha == 1)) {
-    const SDL_FPoint a = to_screen(x, y);
-    const SDL_FRect dst{static_cast<float>(a.x + off_x), static_cast<float>(a.y + off_y), static_cast<float>(w),
-                        static_cast<float>(h)};
     if (blend_copy(pixels->data(), pixels->width(), *runs, dst, flip_x, flip_y)) return;
   }
   if (SDL_Texture* t = texture_of(texture, pixels)) {

@@ -121,7 +121,13 @@ class SdlCanvas final : public Canvas {
   View view_;
   double cos_ = 1, sin_ = 0;  // of the view's angle
   PictureArt art_;  // with the fonts of the texts too
-  std::vector<std::vector<Frame>> pictures_;  // by picture, then frame
+  // A picture's looks, with what drawing needs of its catalogue row read once.
+  struct Looks {
+    int frames = 0;         // the row's count, within 1 to kMaxFrames; 0: the row not read yet
+    bool numbered = false;  // its frames differ by a numbered label (else all share the first look)
+    std::vector<Frame> slots;
+  };
+  std::vector<Looks> pictures_;  // by picture
   LruCache<std::string, TextPicture> texts_{kTextCacheSize};
   LruCache<std::uint64_t, Tint> tints_{kTintCacheSize};  // by picture, frame, tint, alpha
   std::string key_;
