@@ -7,6 +7,8 @@
 #include <cstring>
 #include <functional>
 
+#include <immintrin.h>
+
 namespace fg {
 
 namespace {
@@ -51,6 +53,16 @@ std::uint64_t digest_of(std::string_view text, W... words) {
   ((sum += static_cast<std::uint64_t>(words) * kWeights[k++]), ...);
   return mixed(sum, text);
 }
+
+// A kept run (at least PixelCopy::kLongRun pixels) written back: eight pixels a store, the last
+// store overlapping the one before.
+__attribute__((target("avx2"))) void fill_run_wide(std::uint32_t* row, std::uint32_t length, std::uint32_t value) {
+  const __m256i v = _mm256_set1_epi32(static_cast<int>(value));
+  for (std::uint32_t x = 0; x + 8 <= length; x += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), v);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + length - 8), v);
+}
+
+const bool kWide = __builtin_cpu_supports("avx2");
 
 }  // namespace
 
@@ -97,7 +109,12 @@ void PixelCopy::put_back(SDL_Surface& surface) const {
                                                  static_cast<std::ptrdiff_t>(y) * surface.pitch);
     for (std::uint32_t x = 0; x < static_cast<std::uint32_t>(surface.w); ++piece) {
       if (piece->run) {
-        std::fill_n(row + x, piece->length, piece->value);
+        static_assert(kLongRun >= 8);
+        if (kWide) {
+          fill_run_wide(row + x, piece->length, piece->value);
+        } else {
+          std::fill_n(row + x, piece->length, piece->value);
+        }
       } else {
         std::memcpy(row + x, from, std::size_t{piece->length} * 4);
         from += piece->length;
