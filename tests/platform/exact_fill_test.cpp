@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -240,6 +241,87 @@ TEST(ExactFill, IndicesOutOfTheLayoutsOwnOrderAreNotTakenForIt) {
     s.shape(moved, indices, ExactFill::Layout::quads);
     EXPECT_EQ(s.differing(), 0);
   }
+}
+
+// A line's quad as the canvas makes one: its ends moved half its width to either side.
+std::vector<SDL_Vertex> line(double x1, double y1, double x2, double y2, double width, SDL_Color colour) {
+  const double len = std::hypot(x2 - x1, y2 - y1), nx = -(y2 - y1) / len * width / 2, ny = (x2 - x1) / len * width / 2;
+  std::vector<SDL_Vertex> v;
+  for (const auto& [x, y] : {std::pair{x1 + nx, y1 + ny}, {x2 + nx, y2 + ny}, {x2 - nx, y2 - ny}, {x1 - nx, y1 - ny}}) {
+    v.push_back(SDL_Vertex{{static_cast<float>(x), static_cast<float>(y)}, colour, {0, 0}});
+  }
+  return v;
+}
+
+// The renderer takes some quads for upright rectangles (a line down or up the screen; a box
+// from its top left corner round) and fills those with its rectangle fill, which takes other
+// pixels and blends them another way; others along the axes (a line across) stay triangles.
+// Every one is filled here, in any direction, width, length under a pixel and over, opacity,
+// and cut by the surface's edges.
+TEST(ExactFill, QuadsAlongTheAxesMatchTheRendererWhetherItTakesThemForRectanglesOrNot) {
+  Surfaces s;
+  ASSERT_TRUE(s.ok());
+  constexpr double kWidths[] = {1, 1.5, 2.7, 3, 7.25, 50};
+  constexpr double kLengths[] = {0.3, 1, 5.5, 140};
+  constexpr double kFractions[] = {0, 0.25, 0.5, 0.99};
+  // Directions: across both ways, down and up, and a thousandth of a pixel off each.
+  constexpr double kDirections[][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1e-3}, {-1e-3, -1}};
+  // Where a line starts, as parts of the surface's width and height (0 and 1: on an edge).
+  constexpr double kPlaces[][2] = {{0.5, 0.5}, {0, 0.3}, {0.97, 0.6}, {0.4, 0}, {0.6, 0.98}, {-0.05, -0.05}};
+  constexpr Uint8 kAlphas[] = {255, 140, 1};
+  int k = 0, drawn = 0, total = 0;
+  for (const double width : kWidths) {
+    for (const double length : kLengths) {
+      for (const auto& place : kPlaces) {
+        for (const auto& direction : kDirections) {
+          const double fraction = kFractions[k % 4];
+          const SDL_Color colour{static_cast<Uint8>(37 * k), static_cast<Uint8>(200 - 7 * k), 90, kAlphas[k % 3]};
+          ++k;
+          const double x = std::floor(place[0] * 320) + fraction, y = std::floor(place[1] * 200) + fraction;
+          drawn += s.shape(line(x, y, x + direction[0] * length, y + direction[1] * length, width, colour), quads(1),
+                           ExactFill::Layout::quads);
+          ++total;
+        }
+      }
+    }
+  }
+  // Boxes as the canvas makes them, from the top left round, partly off the surface too.
+  for (const auto& [x, y, w, h] : {std::array{10.5f, 20.25f, 40.5f, 0.75f}, {-3.5f, 150.75f, 30.25f, 80.5f},
+                                   {300.9f, -7.1f, 0.5f, 30.f}, {100.f, 100.f, 57.f, 33.f}}) {
+    const SDL_Color colour{200, 30, 120, static_cast<Uint8>(total % 2 == 0 ? 255 : 77)};
+    std::vector<SDL_Vertex> v;
+    for (const SDL_FPoint p : {SDL_FPoint{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}) v.push_back({p, colour, {0, 0}});
+    drawn += s.shape(v, quads(1), ExactFill::Layout::quads);
+    ++total;
+  }
+  EXPECT_EQ(s.differing(), 0);
+  EXPECT_EQ(drawn, total);  // none left to the renderer
+  // A shape with such a quad among others is left to it: the renderer fills that quad its own
+  // way, in its turn among the triangles.
+  std::vector<SDL_Vertex> two = line(20.5, 30.5, 20.5, 90.5, 6, SDL_Color{90, 200, 40, 150});
+  for (const SDL_Vertex& v : line(18.25, 40.5, 70.5, 75.75, 5, SDL_Color{90, 200, 40, 150})) two.push_back(v);
+  EXPECT_FALSE(s.exact->fill(two.data(), 8, quads(2).data(), 12, two[0].color, ExactFill::Layout::quads));
+  EXPECT_EQ(s.differing(), 0);  // nothing drawn
+}
+
+// A disc far under a pixel has its points on few floats, and the renderer may take two of its
+// triangles for a rectangle (and fill a pixel where its triangles cover none): such discs must
+// come out as it draws them too.
+TEST(ExactFill, DiscsUnderAPixelMatchTheRenderer) {
+  Surfaces s;
+  ASSERT_TRUE(s.ok());
+  std::mt19937 r(5);
+  for (int i = 0; i < 6000; ++i) {
+    // Radii from a millionth of a pixel to two pixels, centres on whole pixels, halves and
+    // anywhere.
+    const float radius = std::pow(10.0f, std::uniform_real_distribution<float>(-6, 0.3f)(r));
+    float x = std::uniform_real_distribution<float>(0, 320)(r), y = std::uniform_real_distribution<float>(0, 200)(r);
+    if (i % 3 == 0) x = std::floor(x), y = std::floor(y);
+    if (i % 3 == 1) x = std::floor(x) + 0.5f;
+    const SDL_Color colour{static_cast<Uint8>(r()), static_cast<Uint8>(r()), 90, static_cast<Uint8>(60 + r() % 190)};
+    s.shape(disc(x, y, radius, colour), fan(segments(radius)), ExactFill::Layout::fan);
+  }
+  EXPECT_EQ(s.differing(), 0);
 }
 
 TEST(ExactFill, AShapeCoveringAPixelTwiceIsLeftToTheRendererEachTime) {

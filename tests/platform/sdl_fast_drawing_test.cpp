@@ -91,6 +91,47 @@ TEST(FastDrawing, DiscsRingsAndLinesMatchTheRendererPixelForPixel) {
   }
 }
 
+// Lines at every angle, along the axes in particular (the renderer fills a line down or up the
+// screen as a rectangle, one across as triangles), and a thousandth of a degree off them, of
+// many widths, colours and opacities, some cut by the view's edges, and the road as the battle
+// lays it.
+TEST(FastDrawing, LinesAtEveryAngleMatchTheRendererPixelForPixel) {
+  Catalog catalog;
+  const std::string diff = compare(catalog, [](Canvas& c) {
+    std::mt19937 r(21);
+    backdrop(c, r);
+    int k = 0;
+    for (int step = 0; step < 48; ++step) {
+      for (const double off : {0.0, 1e-3, -1e-3}) {
+        const double angle = step * 7.5 + off, radians = angle * std::numbers::pi / 180;
+        // Along an axis, several at once (where the renderer's rectangle takes its pixels
+        // depends on the fractions of its corner and its sides).
+        const int copies = off == 0 && step % 12 == 0 ? 10 : 1;
+        for (int copy = 0; copy < 5 * copies; ++copy) {
+          const double width = std::array{1.0, 2.5, 6.0, 50.0, 60.0}[static_cast<std::size_t>(copy % 5)];
+          const Colour colour = rgb(r() % 256, r() % 256, r() % 256);
+          const double alpha = k % 3 == 0 ? 1 : real(r, 0.01, 1);
+          // Inside the view, or from outside it in, from any edge.
+          const double x = k % 4 == 0 ? real(r, -80, 0) : k % 4 == 1 ? real(r, 800, 880) : real(r, 0, 800);
+          const double y = k % 5 == 0 ? real(r, -80, 0) : k % 5 == 1 ? real(r, 480, 560) : real(r, 0, 480);
+          const double length = k % 7 == 0 ? real(r, 0.1, 2) : real(r, 5, 700);
+          c.line(x, y, x + length * std::cos(radians), y + length * std::sin(radians), colour, alpha, width);
+          ++k;
+        }
+      }
+    }
+    // The road's lanes, on whole units, their verge and then the road over it.
+    constexpr double kCorners[][2] = {{850, 45}, {730, 90}, {70, 90}, {70, 400}, {740, 400}, {740, 280}, {242, 280}};
+    for (const auto& [colour, width] : {std::pair{rgb(120, 95, 60), 60.0}, std::pair{rgb(222, 200, 150), 50.0}}) {
+      for (std::size_t i = 0; i + 1 < std::size(kCorners); ++i) {
+        c.line(kCorners[i][0], kCorners[i][1], kCorners[i + 1][0], kCorners[i + 1][1], colour, 1, width);
+      }
+    }
+    c.end_frame();
+  });
+  EXPECT_EQ(diff, "");
+}
+
 // Particles as the battle draws them: discs, rings, streaks and sparkles of many sizes, each
 // drawn again at places a whole number of pixels apart (the same shape, from memory) and at
 // broken positions, in frames that follow one another, some reaching past the screen's edges.

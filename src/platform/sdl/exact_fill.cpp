@@ -474,6 +474,89 @@ const ExactFill::Slot* ExactFill::recall(int vertex_count, const int* indices, i
   return &s;
 }
 
+ExactFill::Bounds ExactFill::clip() const {
+  // SDL keeps the clip inside the surface; cut all the same.
+  const SDL_Rect& kept = target_->clip_rect;
+  const int left = std::max(kept.x, whole_.x), top = std::max(kept.y, whole_.y);
+  const int right = std::max(std::min(kept.x + kept.w, whole_.x + whole_.w), left);
+  const int bottom = std::max(std::min(kept.y + kept.h, whole_.y + whole_.h), top);
+  return Bounds{left, top, right, bottom};
+}
+
+// As the renderer looks for them: the second triangle shares exactly two corners with the first;
+// of its corners, the one left of and above both others is the top left (else the last), the one
+// right of and below both is the bottom right (else the last); the rest of each triangle must
+// make a right angle with them along the axes, and the four corners have one colour.
+bool ExactFill::renderer_rectangle(const SDL_Vertex* vertices, const int* first, const int* second, SDL_FRect& rect) {
+  const int k0 = second[0], k1 = second[1], k2 = second[2];
+  int shared = 0;
+  for (int j = 0; j < 3; ++j) shared += first[j] == k0 || first[j] == k1 || first[j] == k2;
+  if (shared != 2) return false;
+  auto x = [vertices](int i) { return vertices[i].position.x; };
+  auto y = [vertices](int i) { return vertices[i].position.y; };
+  int a = k2, b = k2;
+  if (x(k0) <= x(k1) && y(k0) <= y(k1)) {
+    if (x(k0) <= x(k2) && y(k0) <= y(k2)) a = k0;
+  } else if (x(k1) <= x(k2) && y(k1) <= y(k2)) {
+    a = k1;
+  }
+  if (x(k0) >= x(k1) && y(k0) >= y(k1)) {
+    if (x(k0) >= x(k2) && y(k0) >= y(k2)) b = k0;
+  } else if (x(k1) >= x(k2) && y(k1) >= y(k2)) {
+    b = k1;
+  }
+  auto other = [a, b](const int* t) { return t[0] != a && t[0] != b ? t[0] : t[1] != a && t[1] != b ? t[1] : t[2]; };
+  auto square = [&](int c) { return (x(a) == x(c) && y(b) == y(c)) || (y(a) == y(c) && x(b) == x(c)); };
+  const int c = other(second), c2 = other(first);
+  if (!square(c) || !square(c2)) return false;
+  auto same = [vertices, a](int i) { return std::memcmp(&vertices[i].color, &vertices[a].color, sizeof(SDL_Color)) == 0; };
+  if (!same(b) || !same(c) || !same(c2)) return false;
+  rect = SDL_FRect{x(a), y(a), x(b) - x(a), y(b) - y(a)};
+  return true;
+}
+
+int ExactFill::first_rectangle(const SDL_Vertex* vertices, const int* indices, int index_count, SDL_FRect& rect) {
+  // Each triangle is held until the next one shows whether the two make a rectangle.
+  for (int t = 3; t + 2 < index_count; t += 3) {
+    if (renderer_rectangle(vertices, indices + t - 3, indices + t, rect)) return t - 3;
+  }
+  return -1;
+}
+
+void ExactFill::fill_rectangle(const SDL_FRect& rect, SDL_Color colour) {
+  // A rectangle with no width or height is left out; otherwise its corner is truncated towards
+  // zero and each side truncated and at least one pixel, as the renderer queues it.
+  if (rect.w == 0 || rect.h == 0) return;
+  const int x = static_cast<int>(rect.x), y = static_cast<int>(rect.y);
+  const int w = std::max(static_cast<int>(rect.w), 1), h = std::max(static_cast<int>(rect.h), 1);
+  const Bounds c = clip();
+  const int x0 = std::max(x, c.x0), x1 = std::min(x + w, c.x1), y0 = std::max(y, c.y0), y1 = std::min(y + h, c.y1);
+  if (x0 >= x1 || y0 >= y1) return;
+  auto* pixels = static_cast<Uint8*>(target_->pixels);
+  auto row = [&](int at) {
+    return reinterpret_cast<Uint32*>(pixels + static_cast<std::ptrdiff_t>(at) * target_->pitch) + x0;
+  };
+  const Uint32 a = colour.a;
+  if (a == 255) {
+    const Uint32 pixel = 0xff000000u | static_cast<Uint32>(colour.r) << 16 | static_cast<Uint32>(colour.g) << 8 | colour.b;
+    for (int at = y0; at < y1; ++at) std::fill(row(at), row(at) + (x1 - x0), pixel);
+    return;
+  }
+  // The rectangle fill's blend: the colour's channels times its alpha, then each channel of the
+  // pixel times 255 - alpha, each product divided by 255 (exactly: x / 255 is
+  // (x * 0x8081) >> 23 for a product of two bytes), the alpha likewise with 255 for colour.
+  auto share = [](Uint32 u, Uint32 v) { return (u * v * 0x8081u) >> 23; };
+  const Uint32 keep = 255 - a;
+  const Uint32 up = a << 24 | share(colour.r, a) << 16 | share(colour.g, a) << 8 | share(colour.b, a);
+  for (int at = y0; at < y1; ++at) {
+    for (Uint32 *p = row(at), *end = p + (x1 - x0); p != end; ++p) {
+      const Uint32 d = *p;
+      *p = up + (share(d >> 24, keep) << 24 | share((d >> 16) & 255, keep) << 16 | share((d >> 8) & 255, keep) << 8 |
+                 share(d & 255, keep));
+    }
+  }
+}
+
 bool ExactFill::fill(const SDL_Vertex* vertices, int vertex_count, const int* indices, int index_count,
                      SDL_Color colour, Layout layout) {
   if (target_ == nullptr || vertex_count <= 0) return false;
@@ -488,6 +571,25 @@ bool ExactFill::fill(const SDL_Vertex* vertices, int vertex_count, const int* in
   // Beyond kFarthest the renderer's sums could overflow; otherwise each vertex is truncated
   // towards zero, as the renderer takes it.
   auto near = [](const SDL_Vertex& v) { return std::abs(v.position.x) < kFarthest && std::abs(v.position.y) < kFarthest; };
+  // A quad the renderer takes for an upright rectangle is filled as that rectangle; a shape with
+  // one among other triangles is left to it. A disc's fan of 8 to 72 points at least a pixel
+  // from its centre makes none: two points next to each other on its rim lie 5 to 45 degrees
+  // apart, so no two of its triangles' sides meet at a right angle, and each point is far more
+  // than its rounding from the next. (A disc of less than a pixel may: its points fall on few
+  // floats.)
+  const int rim = vertex_count - 1;
+  const float reach = std::max(std::abs(vertices[std::min(1, rim)].position.x - vertices[0].position.x),
+                               std::abs(vertices[std::min(1, rim)].position.y - vertices[0].position.y));
+  if (!ordered || layout != Layout::fan || rim < 8 || rim > 72 || !(reach >= 1)) {
+    SDL_FRect rect;
+    if (first_rectangle(vertices, indices, index_count, rect) >= 0) {
+      if (index_count != 6 || !std::all_of(indices, indices + 6, [&](int i) { return near(vertices[i]); })) {
+        return false;
+      }
+      fill_rectangle(rect, colour);
+      return true;
+    }
+  }
   if (!near(vertices[0])) return false;
   const int ox = static_cast<int>(vertices[0].position.x), oy = static_cast<int>(vertices[0].position.y);
   const bool keyed = vertex_count <= 0xffff && index_count <= 0xffff;
@@ -518,11 +620,7 @@ bool ExactFill::fill(const SDL_Vertex* vertices, int vertex_count, const int* in
       points_[2 * static_cast<std::size_t>(i) + 1] = 2 * static_cast<int>(vertices[i].position.y);
     }
   }
-  // The surface's clip, cut to the surface (SDL keeps it inside; cut all the same).
-  const SDL_Rect& kept = target_->clip_rect;
-  const int left = std::max(kept.x, whole_.x), top = std::max(kept.y, whole_.y);
-  const int right = std::max(std::min(kept.x + kept.w, whole_.x + whole_.w), left);
-  const int bottom = std::max(std::min(kept.y + kept.h, whole_.y + whole_.h), top);
+  const auto [left, top, right, bottom] = clip();
   const SolidBlend blend(static_cast<Uint32>(colour.a) << 24 | static_cast<Uint32>(colour.r) << 16 |
                          static_cast<Uint32>(colour.g) << 8 | colour.b);
   auto* pixels = static_cast<Uint8*>(target_->pixels);

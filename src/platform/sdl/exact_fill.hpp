@@ -6,6 +6,9 @@
 // shape's colour as SDL's blit would (see pixel_blend.hpp); when the triangles of a shape would
 // cover a pixel twice (and SDL would blend it twice), or a vertex lies too far out for the
 // renderer's integer arithmetic, it declines and the caller draws the shape the plain way.
+// The renderer takes two triangles that make an upright rectangle for that rectangle and fills
+// it with its rectangle fill (other pixels, another blend): a shape of one such quad is filled
+// so here too, and a shape with one among other triangles is declined.
 //
 // Since the vertices are whole pixels, which pixels a shape covers depends only on its vertices
 // relative to its first one: a shape drawn again anywhere (a particle, a disc of the road) takes
@@ -38,8 +41,9 @@ class ExactFill {
   // Fills the triangles (three indices each) in one colour, blended as the renderer blends
   // with SDL_BLENDMODE_BLEND. False, with nothing drawn, when the shape must be drawn the plain
   // way. The renderer's queue must be flushed first.
-  // How the triangles make the shape: a fan (vertex 0 the centre, then the rim in order, the
-  // triangles 0, i, i + 1), quads (four corners each, triangles 0 1 2 and 0 2 3), or any.
+  // How the triangles make the shape: a fan (vertex 0 the centre of a disc, then points of its
+  // rim at equal turns, in order, the triangles 0, i, i + 1), quads (four corners each,
+  // triangles 0 1 2 and 0 2 3), or any.
   enum class Layout { fan, quads, any };
   bool fill(const SDL_Vertex* vertices, int vertex_count, const int* indices, int index_count,
             SDL_Color colour, Layout layout = Layout::any);
@@ -63,6 +67,16 @@ class ExactFill {
     int x0, y0, x1, y1;  // pixels x0 .. x1 - 1 of rows y0 .. y1 - 1
   };
 
+  // The clip, cut to the surface.
+  Bounds clip() const;
+  // Whether the renderer, given triangle `first` and then `second` (three indices each), takes
+  // them for an upright rectangle, which it then fills as `rect`.
+  static bool renderer_rectangle(const SDL_Vertex* vertices, const int* first, const int* second, SDL_FRect& rect);
+  // The first rectangle the renderer finds among the triangles (its place in `indices`, with the
+  // rectangle in `rect`), or -1.
+  static int first_rectangle(const SDL_Vertex* vertices, const int* indices, int index_count, SDL_FRect& rect);
+  // The renderer's fill of `rect` in `colour` (blend mode blend).
+  void fill_rectangle(const SDL_FRect& rect, SDL_Color colour);
   // The spans of the triangles of `points` (whole pixels in half pixels, x then y) within
   // `bounds_`, into spans_; false when a pixel is covered twice.
   bool trace(const int* points, int vertex_count, const int* indices, int index_count, Layout layout);

@@ -419,15 +419,9 @@ void SdlCanvas::line(double x1, double y1, double x2, double y2, Colour colour, 
   const double nx = -dy / len * half, ny = dx / len * half;
   begin_shape(colour, alpha);
   add_quad(x1 + nx, y1 + ny, x2 + nx, y2 + ny, x2 - nx, y2 - ny, x1 - nx, y1 - ny);
-  // A line that runs (nearly) along an axis of the screen may become a rectangle fill in the
-  // renderer: that one is left to it.
-  auto slanted = [](const SDL_FPoint& a, const SDL_FPoint& b) {
-    constexpr float kAlongAnAxis = 0.01f;
-    return std::abs(b.x - a.x) > kAlongAnAxis && std::abs(b.y - a.y) > kAlongAnAxis;
-  };
-  end_shape(slanted(vertices_[0].position, vertices_[1].position) &&
-                slanted(vertices_[1].position, vertices_[2].position),
-            ExactFill::Layout::quads);
+  // ExactFill also fills the quads the renderer takes for rectangles (lines along an axis) as the
+  // renderer does.
+  end_shape(true, ExactFill::Layout::quads);
 }
 
 // --- text ------------------------------------------------------------------------------------

@@ -109,8 +109,7 @@ class SdlCanvas final : public Canvas {
   void begin_shape(Colour colour, double alpha);
   void add_quad(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
   void add_vertex(double x, double y);
-  // Draws the shape; `exact`: it may be filled by ExactFill (no axis-aligned quad, which the
-  // renderer turns into a rectangle fill of its own).
+  // Draws the shape; `exact`: it may be filled by ExactFill.
   void end_shape(bool exact = false, ExactFill::Layout layout = ExactFill::Layout::any);
   // The same with these triangles (three indices each) instead of the shape's own.
   void end_shape(const std::vector<int>& indices, bool exact, ExactFill::Layout layout);
