@@ -24,6 +24,12 @@ static_assert(kFirstX + (kColumns - 1) * kStepX <= 800 - kCellSize / 2);
 inline constexpr double kGridRoomBarTop = 400;  // from the view's top
 inline constexpr std::string_view kGridRoomBack = "gridback_obj";
 
+// The grid room opens on the grid: the view starts low enough that the last row stands clear
+// above the status bar, with the first row still below the tower picker's band (150 high).
+inline constexpr double kGridRoomEntryTop =
+    kFirstY + (kRows - 1) * kStepY + kCellSize / 2 + 4 - kGridRoomBarTop;
+static_assert(kFirstY - kCellSize / 2 - kGridRoomEntryTop >= 150);
+
 // Cell n's (1..56) centre.
 constexpr towers::Point cell_position(int n) {
   const int i = n - 1;

@@ -6,12 +6,14 @@
 #include "frame/game.hpp"
 #include "frame/game_state.hpp"
 #include "frame/modal_guard.hpp"
+#include "grid/grid_layout.hpp"
 #include "platform/numbers.hpp"
 #include "platform/world.hpp"
 
 namespace fg {
 
 void gridmovescreen::on_create() {
+  world().view().top = grid_layout::kGridRoomEntryTop;
   game_state(world()).unsaved.screenmovegrid = 0;
   screenmoving = 0;
   moving = 0;

@@ -124,7 +124,7 @@ TEST_F(FarmRooms, TheRoomShowsItsHintWithPointerAndMessageBox) {
   ASSERT_EQ(t->count("object_finger"), 1);
   EXPECT_EQ(t->first("object_finger")->x, 75);
   EXPECT_EQ(t->count("ftextbox"), 1);
-  EXPECT_EQ(drawn_at(400, 195), "Back to Menu once ready.");
+  EXPECT_EQ(drawn_at(400, t->view().top + 195), "Back to Menu once ready.");
   state.newtutorial = 2;
   enter("farmroom");
   EXPECT_EQ(u().finfotext, "");

@@ -6,6 +6,7 @@
 
 #include "frame/game_state.hpp"
 #include "grid/grid_fixture.hpp"
+#include "grid/grid_layout.hpp"
 #include "platform/kinds.hpp"
 
 namespace fg {
@@ -27,9 +28,15 @@ class GridScroll : public GridRoom {
   }
 };
 
-TEST_F(GridScroll, TheRoomStartsAtItsTopWithScrollingAllowedAndOneDragger) {
+// A player who comes in sees the whole grid at once: every cell between the tower picker's band
+// at the top of the view (150 high) and the status bar at its bottom.
+TEST_F(GridScroll, TheRoomOpensOnTheWholeGridWithScrollingAllowedAndOneDragger) {
   EXPECT_EQ(t->count("gridmovescreen"), 1);
-  EXPECT_EQ(top(), 0);
+  for (int n = 1; n <= kGridCells; ++n) {
+    const towers::Point c = grid_layout::cell_position(n);
+    EXPECT_GE(c.y - grid_layout::kCellSize / 2, top() + 150) << "cell " << n;
+    EXPECT_LE(c.y + grid_layout::kCellSize / 2, top() + grid_layout::kGridRoomBarTop) << "cell " << n;
+  }
   EXPECT_EQ(state.unsaved.screenmovegrid, 0);
   EXPECT_EQ(dragger().moving, 0);
   EXPECT_EQ(dragger().screenmoving, 0);

@@ -204,7 +204,7 @@ TEST_F(Picker, TheFirstRunHintOfButtonOne) {
     ASSERT_EQ(t->count("object_finger"), c.pointer ? 1 : 0);
     if (c.pointer) {
       EXPECT_EQ(t->first("object_finger")->x, 68);
-      EXPECT_EQ(t->first("object_finger")->y, 399);
+      EXPECT_EQ(t->first("object_finger")->y, t->view().top + 399);  // in the view
     }
   }
 }
