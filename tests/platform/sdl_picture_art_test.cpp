@@ -1,7 +1,8 @@
 // The pictures' pixels are painted a fast way (a pixel's coverage found once for every colour
 // laid over it, runs of pixels wholly inside or outside a shape skipped along each row) and a
-// plain way (every pixel, every colour, as first written), and their labels drawn with one shared
-// font or with a font of each size as first written. Both must give the same pixels, for every
+// plain way (every pixel, every colour, as first written), and their labels made from the labels'
+// faces (each size keeping its glyphs) or drawn by SDL_ttf with a font of each size as first
+// written. Both must give the same pixels, for every
 // picture the game shows and for shapes and labels at sizes and colours it does not use.
 #include <gtest/gtest.h>
 
@@ -69,8 +70,8 @@ TEST(PictureArt, EveryPictureOfTheGameIsPaintedAlikeBothWays) {
   EXPECT_GT(labelled, 20) << "labels are laid over the shapes in the comparison";
 }
 
-// The fast way's labels share one font of each weight, set to each label's size in turn: a label
-// must come out as with a font of its own size whatever was painted before it.
+// The fast way's labels share one face of each weight, with a size of it for each label height:
+// a label must come out as with a font of its own size whatever was painted before it.
 TEST(PictureArt, LabelsComeOutAlikeWhateverWasPaintedBeforeThem) {
   testing::TestWorld t;
   GameState state;

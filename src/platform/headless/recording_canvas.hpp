@@ -16,6 +16,7 @@ struct DrawnText {
   FontId font = 0;
   Colour colour = colours::white;
   double alpha = 1;
+  HAlign halign = HAlign::left;
 };
 
 class RecordingCanvas final : public Canvas {

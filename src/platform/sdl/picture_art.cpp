@@ -32,20 +32,27 @@ std::unique_ptr<ArgbImage> PictureArt::paint(const PictureDef& def, int frame, P
   const auto lines = static_cast<double>(std::count(label.begin(), label.end(), '#') + 1);
   int px = std::clamp(static_cast<int>(std::min(h * 0.5, h * 0.85 / lines)), 6, 64);
   const Colour colour = def.shape == Shape::blank ? def.fill : def.line;
-  SurfacePtr block;
   if (painting == Painting::fast) {
-    // The label's width is measured first, so a label too wide is drawn once, at its narrower
-    // size; the labels share one font, set to each size in turn.
-    const int wide = block_width(fonts_->sized(px, true), label);
-    if (wide > w * 0.92) px = std::max(6, static_cast<int>(px * w * 0.92 / wide));
-    block = render_block(fonts_->sized(px, true), label, colour, HAlign::center);
-  } else {
-    // As first written: drawn, and drawn again narrower when too wide, with a font per size.
-    block = render_block(fonts_->sized(px, true, true), label, colour, HAlign::center);
-    if (block && block->w > w * 0.92) {
-      px = std::max(6, static_cast<int>(px * w * 0.92 / block->w));
-      block = render_block(fonts_->sized(px, true, true), label, colour, HAlign::center);
+    // The label is made once at its size, and once more, narrower, only when too wide; the
+    // labels' faces keep the glyphs of every size they were made at.
+    TextMask mask;
+    fonts_->mask_sized(px, true, label, HAlign::center, mask);
+    if (mask.width > w * 0.92) {
+      px = std::max(6, static_cast<int>(px * w * 0.92 / mask.width));
+      fonts_->mask_sized(px, true, label, HAlign::center, mask);
     }
+    const int ox = (w - mask.width) / 2, oy = (h - mask.height) / 2;
+    for (int y = 0; y < mask.height; ++y) {
+      const std::uint8_t* row = mask.coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(mask.width);
+      for (int x = 0; x < mask.width; ++x) image->blend(ox + x, oy + y, colour, row[x] / 255.0, painting);
+    }
+    return image;
+  }
+  // As first written: drawn, and drawn again narrower when too wide, with a font per size.
+  SurfacePtr block = render_block(fonts_->sized(px, true, true), label, colour, HAlign::center);
+  if (block && block->w > w * 0.92) {
+    px = std::max(6, static_cast<int>(px * w * 0.92 / block->w));
+    block = render_block(fonts_->sized(px, true, true), label, colour, HAlign::center);
   }
   if (block && block->format->format == SDL_PIXELFORMAT_ARGB8888) {
     const int ox = (w - block->w) / 2, oy = (h - block->h) / 2;

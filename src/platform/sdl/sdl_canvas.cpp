@@ -489,7 +489,14 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
   TextPicture* t = texts_.find(key_);
   if (t == nullptr) {
     TextPicture made;
-    SurfacePtr block = render_block(art_.fonts().font(style.font), text, style.colour, style.halign);
+    mask_key_.assign(reinterpret_cast<const char*>(&style.font), sizeof style.font).append(1, align).append(text);
+    const TextMask* mask = masks_.find(mask_key_);
+    if (mask == nullptr) {
+      TextMask making;
+      art_.fonts().mask(style.font, text, style.halign, making);
+      mask = &masks_.insert(mask_key_, std::move(making));
+    }
+    SurfacePtr block = coloured(*mask, style.colour);
     if (block) {
       made.width = block->w;
       made.height = block->h;

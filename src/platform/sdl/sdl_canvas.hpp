@@ -128,8 +128,11 @@ class SdlCanvas final : public Canvas {
   };
   std::vector<Looks> pictures_;  // by picture
   LruCache<std::string, TextPicture> texts_{kTextCacheSize};
+  // Each text's mask, by font, alignment and text: one text in several colours is made once.
+  LruCache<std::string, TextMask> masks_{kTextCacheSize};
   LruCache<std::uint64_t, Tint> tints_{kTintCacheSize};  // by picture, frame, tint, alpha
   std::string key_;
+  std::string mask_key_;
   SDL_Color shape_colour_{};
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
