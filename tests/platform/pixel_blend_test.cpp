@@ -162,6 +162,83 @@ TEST(BlendRuns, ShapedRowsBlendAsEveryPixelDoes) {
   }
 }
 
+// A table reads a row's pixels many at a time and finds its stretches by whole words of
+// columns: a speck, a clear gap just under, at and over what a run skips, an opaque stretch just
+// under, at and over what is copied, each starting on either side of the columns where those
+// reads and words begin, in rows read from a picture with a wider pitch. Laid plain, mirrored
+// or faded, each row comes out as the blend of every pixel.
+TEST(BlendRuns, StretchesAcrossTheTablesReadsBlendAsEveryPixelDoes) {
+  enum Kind { clear, opaque, soft };
+  struct Feature {
+    Kind around, kind;
+    int length;
+  };
+  const Feature features[] = {{clear, soft, 1},   {soft, clear, 15},   {soft, clear, 16},  {soft, clear, 17},
+                              {soft, opaque, 31}, {soft, opaque, 32},  {soft, opaque, 33}, {clear, opaque, 31},
+                              {clear, opaque, 40}, {clear, soft, 9}};
+  std::mt19937 random(13);
+  auto pixel = [&](Kind kind) {
+    const std::uint32_t alpha = kind == clear ? 0 : kind == opaque ? 255 : 1 + random() % 254;
+    return alpha << 24 | (random() & 0xffffffu);
+  };
+  for (const int width : {65, 129, 200}) {
+    const int pitch = width + 3;
+    for (const Feature& f : features) {
+      for (int start : {0, 1, 15, 16, 17, 31, 48, 63, 64, 65, 127, 128, 129, 160, 185, -1}) {
+        if (start < 0) start = width - 1;  // the last column, alone in its word when the width is 65 or 129
+        if (start >= width) continue;
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(pitch) * 2, 0xdeadbeefu);  // row 1 is the row
+        for (int x = 0; x < width; ++x) {
+          pixels[static_cast<std::size_t>(pitch + x)] = pixel(x >= start && x < start + f.length ? f.kind : f.around);
+        }
+        const BlendRuns runs(pixels.data(), width, 2, pitch);
+        const std::uint32_t* row = pixels.data() + pitch;
+        std::vector<std::uint32_t> under(static_cast<std::size_t>(width));
+        for (auto& px : under) px = static_cast<std::uint32_t>(random());
+        const auto what = [&] {
+          return testing::Message() << width << " wide, " << f.length << " of kind " << f.kind << " from " << start;
+        };
+        std::vector<std::uint32_t> expected = under, got = under;
+        blend_pixels(row, expected.data(), width);
+        runs.blend_row(row, 1, 0, width, got.data(), false);
+        EXPECT_EQ(got, expected) << what();
+        const std::vector<std::uint32_t> reversed(std::make_reverse_iterator(row + width),
+                                                  std::make_reverse_iterator(row));
+        expected = under, got = under;
+        blend_pixels(reversed.data(), expected.data(), width);
+        runs.blend_row(row, 1, 0, width, got.data(), true);
+        EXPECT_EQ(got, expected) << what() << ", mirrored";
+        expected = under, got = under;
+        blend_faded_pixels(row, expected.data(), width, 77);
+        runs.blend_rows_faded(pixels.data(), pitch, 1, 1, 0, width, got.data(), width, 77);
+        EXPECT_EQ(got, expected) << what() << ", faded";
+      }
+    }
+  }
+}
+
+// The premultiplied pixels a table keeps: every alpha with every value of every channel, laid
+// over pixels of every kind, come out as the plain blend.
+TEST(BlendRuns, EveryAlphaWithEveryChannelsValueBlendsAsThePlainBlend) {
+  constexpr int kSide = 256;
+  std::vector<std::uint32_t> pixels(kSide * kSide);
+  for (std::uint32_t y = 0; y < kSide; ++y) {
+    for (std::uint32_t x = 0; x < kSide; ++x) {
+      pixels[y * kSide + x] = x << 24 | y << 16 | (255 - y) << 8 | ((y * 7 + x) & 255);
+    }
+  }
+  const BlendRuns runs(pixels.data(), kSide, kSide, kSide);
+  std::mt19937 random(17);
+  std::vector<std::uint32_t> expected(pixels.size());
+  for (auto& px : expected) px = static_cast<std::uint32_t>(random());
+  std::vector<std::uint32_t> got = expected;
+  blend_pixels(pixels.data(), expected.data(), kSide * kSide);
+  runs.blend_rows(pixels.data(), kSide, 0, kSide, false, 0, kSide, got.data(), kSide);
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    ASSERT_EQ(got[i], expected[i]) << "alpha " << i % kSide << ", row " << i / kSide;
+  }
+}
+
 // Tinted and faded copies are made once with the modulation SDL applies as it copies: every
 // value of every channel under every modulation of that channel.
 TEST(ModulatePixels, MatchesSdlsOwnColourAndAlphaModulation) {

@@ -7,9 +7,33 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace fg {
+
+// A vector's allocator whose elements made by a resize start unset, for tables written whole
+// straight after (a zeroing first would go over them once more).
+template <class T>
+struct UnsetAllocator : std::allocator<T> {
+  UnsetAllocator() = default;
+  template <class U>
+  UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
+  template <class U>
+  struct rebind {
+    using other = UnsetAllocator<U>;
+  };
+  template <class U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+};
 
 void blend_pixels(const std::uint32_t* source, std::uint32_t* target, int count);
 
@@ -69,8 +93,10 @@ class BlendRuns {
   int width_ = 0, height_ = 0;
   std::vector<int> rows_;  // where each row's runs begin in runs_, and one past the last
   std::vector<Run> runs_;  // clear stretches are left out
-  std::vector<std::uint32_t> premultiplied_;  // of the runs to blend, one after the other
-  std::vector<std::uint16_t> keeps_;          // the same pixels' shares of what lies under them
+  // Of the runs to blend, one after the other, and the same pixels' shares of what lies under
+  // them.
+  std::vector<std::uint32_t, UnsetAllocator<std::uint32_t>> premultiplied_;
+  std::vector<std::uint16_t, UnsetAllocator<std::uint16_t>> keeps_;
 };
 
 }  // namespace fg
