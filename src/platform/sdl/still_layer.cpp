@@ -54,11 +54,19 @@ std::uint64_t digest_of(std::string_view text, W... words) {
   return mixed(sum, text);
 }
 
-// A kept run (at least PixelCopy::kLongRun pixels) written back: eight pixels a store, the last
-// store overlapping the one before.
+// A kept run (at least PixelCopy::kLongRun pixels) written back: eight pixels a store, four
+// stores a turn, the last store overlapping the one before.
 __attribute__((target("avx2"))) void fill_run_wide(std::uint32_t* row, std::uint32_t length, std::uint32_t value) {
   const __m256i v = _mm256_set1_epi32(static_cast<int>(value));
-  for (std::uint32_t x = 0; x + 8 <= length; x += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), v);
+  auto* out = reinterpret_cast<__m256i*>(row);
+  std::uint32_t x = 0;
+  for (; x + 32 <= length; x += 32, out += 4) {
+    _mm256_storeu_si256(out, v);
+    _mm256_storeu_si256(out + 1, v);
+    _mm256_storeu_si256(out + 2, v);
+    _mm256_storeu_si256(out + 3, v);
+  }
+  for (; x + 8 <= length; x += 8) _mm256_storeu_si256(out++, v);
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + length - 8), v);
 }
 
@@ -131,7 +139,8 @@ StillLayer::StillLayer(SdlCanvas& canvas, SDL_Renderer* renderer, SDL_Surface* s
 
 // --- the commands ----------------------------------------------------------------------------
 
-void StillLayer::see(std::uint64_t digest) {
+// Inlined where a command is given: a call costs as much as its work.
+[[gnu::always_inline]] inline void StillLayer::see(std::uint64_t digest) {
   const std::size_t i = seen_.size();
   seen_.push_back(digest);
   if (matching_ && !(i < last_seen_.size() && digest == last_seen_[i])) {
@@ -148,7 +157,7 @@ bool StillLayer::pass(std::string_view text, Kind kind, W... words) {
     // Past every point no copy holds a command and none is kept after it, so it is only seen;
     // past the commands kept, not even that. (Nothing is held back here: every copy lies at a
     // point; settling is only the guard of that.)
-    settle();
+    if (holding_) settle();
     if (i < kMaxKept) {
       see(digest_of(text, kind, words...));
     } else if (matching_) {
