@@ -6,6 +6,11 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/object.hpp"
 #include "platform/world.hpp"
@@ -101,7 +106,7 @@ inline Quick quick_ellipse_box(const MaskShape& e, const Box& b) {
   return decided(d2 <= 1 - kMargin, d2 > 1 + kMargin);
 }
 
-inline Quick quick_ellipse_ellipse(const MaskShape& e_in, const MaskShape& f_in) {
+[[gnu::always_inline]] inline Quick quick_ellipse_ellipse(const MaskShape& e_in, const MaskShape& f_in) {
   const bool swap = e_in.area < f_in.area;
   const MaskShape& e = swap ? f_in : e_in;
   const MaskShape& f = swap ? e_in : f_in;
@@ -142,9 +147,9 @@ inline Quick quick_ellipse_ellipse(const MaskShape& e_in, const MaskShape& f_in)
   return answer;
 }
 
-// masks_overlap() by the quick steps alone.
-inline Quick quick_overlap(const MaskShape& a, const MaskShape& b) {
-  if (a.box.empty() || b.box.empty() || !boxes_overlap(a.box, b.box)) return Quick::no;
+// masks_overlap() by the quick steps alone, for two masks known not to be empty.
+inline Quick quick_overlap_of_two(const MaskShape& a, const MaskShape& b) {
+  if (!boxes_overlap(a.box, b.box)) return Quick::no;
   if (!a.ellipse && !b.ellipse) return Quick::yes;
   return a.ellipse && b.ellipse ? quick_ellipse_ellipse(a, b)
          : a.ellipse            ? quick_ellipse_box(a, b.box)
@@ -168,13 +173,11 @@ bool ellipse_overlap(const MaskShape& a, const MaskShape& b) {
 }
 }  // namespace mask_detail
 
-MaskShape mask_of(const Object& object, double at_x, double at_y) {
-  MaskShape shape;
-  shape.box = object.bbox_at(at_x, at_y);
-  if (shape.box.empty()) return shape;
-  const PictureId mask = object.mask_index != kNone ? object.mask_index : object.sprite_index;
-  shape.ellipse = object.world().catalog().picture_def(mask).mask == Mask::ellipse;
-  const Box& b = shape.box;
+namespace {
+// Makes `shape` the mask of `box` (not empty), in place.
+void fill_shape(MaskShape& shape, const Box& b, bool ellipse) {
+  shape.box = b;
+  shape.ellipse = ellipse;
   shape.half_w = (b.right - b.left) / 2;
   shape.half_h = (b.bottom - b.top) / 2;
   shape.centre_x = b.left + shape.half_w;
@@ -183,24 +186,55 @@ MaskShape mask_of(const Object& object, double at_x, double at_y) {
   shape.mid_y = (b.top + b.bottom) / 2;
   shape.area = (b.right - b.left) * (b.bottom - b.top);
   constexpr double kLeast = 0x1p-20, kMost = 0x1p20;
-  if (shape.ellipse && shape.half_w >= kLeast && shape.half_w <= kMost && shape.half_h >= kLeast &&
-      shape.half_h <= kMost) {
-    shape.inv_w = 1 / shape.half_w;
-    shape.inv_h = 1 / shape.half_h;
+  const bool kept = ellipse && shape.half_w >= kLeast && shape.half_w <= kMost && shape.half_h >= kLeast &&
+                    shape.half_h <= kMost;
+  shape.inv_w = kept ? 1 / shape.half_w : std::numeric_limits<double>::quiet_NaN();
+  shape.inv_h = kept ? 1 / shape.half_h : std::numeric_limits<double>::quiet_NaN();
+}
+
+// The mask of `box`, in place: an empty box has no more to it.
+void fill_box(MaskShape& shape, const Box& box, bool ellipse) {
+  if (box.empty()) {
+    shape = MaskShape{};
+    shape.box = box;
+    return;
   }
+  fill_shape(shape, box, ellipse);
+}
+}  // namespace
+
+MaskShape mask_of(const Object& object, double at_x, double at_y) {
+  MaskShape shape;
+  const PictureId mask = object.mask_index != kNone ? object.mask_index : object.sprite_index;
+  // Without a picture the box is empty, unless the place is not a number or too large for
+  // one unit to show: then the box stands, and is no ellipse.
+  const bool ellipse = mask != kNone && object.world().catalog().picture_def(mask).mask == Mask::ellipse;
+  fill_box(shape, object.bbox_at(at_x, at_y), ellipse);
   return shape;
 }
 
 const MaskShape& remake_mask(const Object& object) {
   Object::MaskMemo& memo = object.mask_memo_;
-  memo.shape = mask_of(object, object.x, object.y);
-  memo.x = std::bit_cast<std::uint64_t>(object.x);
-  memo.y = std::bit_cast<std::uint64_t>(object.y);
-  memo.xscale = std::bit_cast<std::uint64_t>(object.image_xscale);
-  memo.yscale = std::bit_cast<std::uint64_t>(object.image_yscale);
-  memo.mask = object.mask_index;
-  memo.sprite = object.sprite_index;
-  memo.made = true;
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  // The picture and scales as when last made: only the place changed, and the reach stands.
+  const bool same_look = memo.made && memo.mask == object.mask_index && memo.sprite == object.sprite_index &&
+                         memo.xscale == bits(object.image_xscale) && memo.yscale == bits(object.image_yscale);
+  if (!same_look) {
+    memo.xscale = bits(object.image_xscale);
+    memo.yscale = bits(object.image_yscale);
+    memo.mask = object.mask_index;
+    memo.sprite = object.sprite_index;
+    memo.made = true;
+    const PictureId mask = object.mask_index != kNone ? object.mask_index : object.sprite_index;
+    const Mask kind = mask == kNone ? Mask::none : object.catalog_.picture_def(mask).mask;
+    memo.takes_part = kind != Mask::none;
+    memo.ellipse = kind == Mask::ellipse;
+    if (memo.takes_part) memo.reach = object.reach();
+  }
+  memo.x = bits(object.x);
+  memo.y = bits(object.y);
+  const double x = object.x, y = object.y;
+  fill_box(memo.shape, memo.takes_part ? Object::box_from(x, y, memo.reach) : Box{x, y, x - 1, y - 1}, memo.ellipse);
   return memo.shape;
 }
 
@@ -210,17 +244,26 @@ bool masks_overlap_plain(const MaskShape& a, const MaskShape& b) {
   return ellipse_overlap_plain(a, b);
 }
 
-inline int SpatialGrid::cell(double v, int count) const {
+inline int SpatialGrid::cell(double v, double size, int count) {
   // Everything left of or above the room falls into the first cells, so no floor is needed.
+  // Everything left of or above the room (NaN too) falls into the first cells, so no floor is
+  // needed. Worked out without branches where the processor can (where a box falls is not
+  // predictable).
+#ifdef __SSE2__
+  // maxsd gives its second operand where the first is NaN.
+  const __m128d c = _mm_mul_sd(_mm_max_sd(_mm_set_sd(v), _mm_setzero_pd()), _mm_set_sd(1 / size));
+  return _mm_cvttsd_si32(_mm_min_sd(c, _mm_set_sd(static_cast<double>(count - 1))));
+#else
   if (!(v > 0)) return 0;
-  const double c = v * (1.0 / kCell);
+  const double c = v * (1 / size);
   return c >= count - 1 ? count - 1 : static_cast<int>(c);
+#endif
 }
 
 void SpatialGrid::build(const std::vector<Object*>& members, long before_seq, long pass_number,
                         double room_width, double room_height) {
   pass = pass_number;
-  columns_ = std::clamp(static_cast<int>(std::ceil(room_width / kCell)), 1, 256);
+  columns_ = std::clamp(static_cast<int>(std::ceil(room_width / kColumn)), 1, 256);
   rows_ = std::clamp(static_cast<int>(std::ceil(room_height / kCell)), 1, 256);
   const int cells = columns_ * rows_;
   shapes_.clear();
@@ -232,13 +275,13 @@ void SpatialGrid::build(const std::vector<Object*>& members, long before_seq, lo
     const MaskShape& shape = current_mask(*o);
     if (shape.box.empty()) continue;
     shapes_.push_back(shape);
-    stood_.push_back({o, o->x, o->y, o->image_xscale, o->image_yscale});
+    stood_.push_back({o, stance_of(*o)});
     const Box& b = shape.box;
     const double w = b.right - b.left, h = b.bottom - b.top;
     if (w <= kWide && h <= kWide) {  // false for a NaN: such a box is kept apart too
       widest = std::max(widest, w);
       tallest = std::max(tallest, h);
-      cell_of_.push_back(cell(b.top, rows_) * columns_ + cell(b.left, columns_));
+      cell_of_.push_back(cell(b.top, kCell, rows_) * columns_ + cell(b.left, kColumn, columns_));
     } else {
       cell_of_.push_back(cells);
     }
@@ -263,16 +306,15 @@ void SpatialGrid::build(const std::vector<Object*>& members, long before_seq, lo
   }
 }
 
-void SpatialGrid::query(const MaskShape& area, std::vector<GridHit>& out) const {
-  out.clear();
-  if (area.box.empty()) return;
+std::span<const int> SpatialGrid::query(const MaskShape& area) const {
+  if (area.box.empty()) return {};
   const Box& q = area.box;
   // A member kept in a cell that touches `area` has its top left corner at most its size left
   // of and above the area (the cell function only grows, so every such cell is in the range).
-  const int cx0 = cell(q.left - reach_x_, columns_), cx1 = cell(q.right, columns_);
-  const int cy0 = cell(q.top - reach_y_, rows_), cy1 = cell(q.bottom, rows_);
+  const int cx0 = cell(q.left - reach_x_, kColumn, columns_), cx1 = cell(q.right, kColumn, columns_);
+  const int cy0 = cell(q.top - reach_y_, kCell, rows_), cy1 = cell(q.bottom, kCell, rows_);
   std::vector<int>& found = found_;
-  found.resize(shapes_.size() + kScanBlock);
+  found.resize(shapes_.size() + 8);  // at least kScanBlock past the members
   const float ql = static_cast<float>(q.left), qt = static_cast<float>(q.top);
   const float qr = static_cast<float>(q.right), qb = static_cast<float>(q.bottom);
   // The boxes that touch, without a branch per slot (whether one touches is not predictable):
@@ -305,31 +347,74 @@ void SpatialGrid::query(const MaskShape& area, std::vector<GridHit>& out) const 
   for (std::size_t i = 0; i < n; ++i) {
     const int e = found[i];
     const MaskShape& shape = shapes_[static_cast<std::size_t>(e)];
-    Quick met = quick_overlap(area, shape);
+    // Neither is empty: the query stops at an empty area, and the grid keeps no empty member.
+    Quick met = quick_overlap_of_two(area, shape);
     if (met == Quick::unsure) [[unlikely]] met = masks_overlap_plain(area, shape) ? Quick::yes : Quick::no;
     found[hits] = e;
     hits += met == Quick::yes;
   }
   // Back into creation order (the entries' order). A query mostly finds a few: each goes to
-  // its rank among them (they differ), counted without branches; a crowd takes the general
-  // sort, so cost stays bounded.
-  constexpr std::size_t kFewHits = 16;
-  std::array<int, kFewHits> ordered;
-  const int* in_order = ordered.data();
+  // its rank among them (they differ), counted without branches, up to eight at once with the
+  // places past them taken by a mark above every entry (the marks all rank after the entries,
+  // at `hits`, and few_ has room there); a crowd takes the general sort, so cost stays bounded.
+  constexpr int kPast = std::numeric_limits<int>::max();
+#ifdef __SSE2__
+  if (hits <= 8) {
+    // The places past the entries found (read, never counted: found holds 8 more than the
+    // grid's members) are taken by the mark.
+    const int* f = found.data();
+    const __m128i count_found = _mm_set1_epi32(static_cast<int>(hits));
+    const __m128i past = _mm_set1_epi32(kPast);
+    const auto found_or_past = [&](const int* at, __m128i lanes) {
+      const __m128i in = _mm_cmpgt_epi32(count_found, lanes);
+      return _mm_or_si128(_mm_and_si128(in, _mm_loadu_si128(reinterpret_cast<const __m128i*>(at))),
+                          _mm_andnot_si128(in, past));
+    };
+    const __m128i lo = found_or_past(f, _mm_setr_epi32(0, 1, 2, 3));
+    const __m128i hi = found_or_past(f + 4, _mm_setr_epi32(4, 5, 6, 7));
+    // Each lane counts the entries below its own: the entries one by one, broadcast.
+    __m128i rank_lo = _mm_setzero_si128(), rank_hi = _mm_setzero_si128();
+    const auto count = [&](__m128i each) {
+      rank_lo = _mm_sub_epi32(rank_lo, _mm_cmpgt_epi32(lo, each));
+      rank_hi = _mm_sub_epi32(rank_hi, _mm_cmpgt_epi32(hi, each));
+    };
+    count(_mm_shuffle_epi32(lo, 0x00));
+    count(_mm_shuffle_epi32(lo, 0x55));
+    count(_mm_shuffle_epi32(lo, 0xAA));
+    count(_mm_shuffle_epi32(lo, 0xFF));
+    count(_mm_shuffle_epi32(hi, 0x00));
+    count(_mm_shuffle_epi32(hi, 0x55));
+    count(_mm_shuffle_epi32(hi, 0xAA));
+    count(_mm_shuffle_epi32(hi, 0xFF));
+    std::array<int, 8> rank, entry;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(rank.data()), rank_lo);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(rank.data() + 4), rank_hi);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(entry.data()), lo);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(entry.data() + 4), hi);
+    for (std::size_t k = 0; k < 8; ++k) few_[static_cast<std::size_t>(rank[k])] = entry[k];
+    return {few_.data(), hits};
+  }
+#else
+  if (hits <= 4) {
+    int* f = found.data();
+    f[hits] = f[hits + 1] = f[hits + 2] = f[hits + 3] = kPast;  // found holds n + kScanBlock
+    for (std::size_t i = 0; i < 4; ++i) {
+      const int e = f[i];
+      few_[static_cast<std::size_t>((f[0] < e) + (f[1] < e) + (f[2] < e) + (f[3] < e))] = e;
+    }
+    return {few_.data(), hits};
+  }
+#endif
   if (hits > kFewHits) {
     std::sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(hits));
-    in_order = found.data();
-  } else {
-    for (std::size_t i = 0; i < hits; ++i) {
-      std::size_t rank = 0;
-      for (std::size_t j = 0; j < hits; ++j) rank += found[j] < found[i];
-      ordered[rank] = found[i];
-    }
+    return {found.data(), hits};
   }
   for (std::size_t i = 0; i < hits; ++i) {
-    const Stood& s = stood_[static_cast<std::size_t>(in_order[i])];
-    out.push_back({s.object, s.x, s.y, s.xscale, s.yscale, true});
+    std::size_t rank = 0;
+    for (std::size_t j = 0; j < hits; ++j) rank += found[j] < found[i];
+    few_[rank] = found[i];
   }
+  return {few_.data(), hits};
 }
 
 }  // namespace fg

@@ -2,10 +2,16 @@
 // partners an overlap check has to look at.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/geometry.hpp"
 
@@ -51,34 +57,49 @@ bool masks_overlap_plain(const MaskShape& a, const MaskShape& b);
 
 // Partners bucketed by 64-unit cells over the room, built at most once per overlap phase from
 // where they stand when it is first asked. Objects outside the room fall into the edge cells.
-// A partner found by the grid, with where it stood when the grid was built: if it still stands
-// there the overlap found holds without testing again.
-struct GridHit {
-  Object* object;
+// Where an object stands and how it is scaled: with its pictures, what its mask is made from.
+struct Stance {
   double x, y, xscale, yscale;
-  bool verified;  // false: found without a mask test, test before use
-  bool unchanged() const;
 };
+inline Stance stance_of(const Object& object);  // in object.hpp
+// Whether the two are equal, each value by == (so a NaN never is), without a branch for each.
+inline bool same_stance(const Stance& a, const Stance& b) {
+#ifdef __SSE2__
+  const __m128d place = _mm_cmpeq_pd(_mm_set_pd(a.y, a.x), _mm_set_pd(b.y, b.x));
+  const __m128d scale = _mm_cmpeq_pd(_mm_set_pd(a.yscale, a.xscale), _mm_set_pd(b.yscale, b.xscale));
+  return _mm_movemask_pd(_mm_and_pd(place, scale)) == 3;
+#else
+  return (a.x == b.x) & (a.y == b.y) & (a.xscale == b.xscale) & (a.yscale == b.yscale);
+#endif
+}
 
 class SpatialGrid {
  public:
   void build(const std::vector<Object*>& members, long before_seq, long pass, double room_width,
              double room_height);
-  // The members whose masks, as built, overlap `area`; in creation order, each once.
-  void query(const MaskShape& area, std::vector<GridHit>& out) const;
+  // The members whose masks, as built, overlap `area`: their entries, in creation order, each
+  // once. The answer holds until the next query.
+  std::span<const int> query(const MaskShape& area) const;
+  Object& member(int entry) const { return *stood_[static_cast<std::size_t>(entry)].object; }
+  // Whether a member still stands where it stood when the grid was built: then an overlap the
+  // query found holds without testing again (see object.hpp).
+  bool unchanged(int entry) const;
   long pass = -1;
 
  private:
+  // Cells are kCell tall and kColumn wide: the cells of a row lie side by side in one run of
+  // slots, so narrow ones cost nothing in the scan and leave fewer slots beside a query.
   static constexpr double kCell = 64;
+  static constexpr double kColumn = 16;
   // A member wider or taller than this is kept apart and looked at by every query; the others
   // are kept once, in the cell of their top left corner, and a query looks that much further
   // left and up for them (so a few big members do not make every query look far).
   static constexpr double kWide = 2 * kCell;
   struct Stood {
     Object* object;
-    double x, y, xscale, yscale;  // where it stood
+    Stance stance;  // where it stood
   };
-  int cell(double v, int count) const;
+  static int cell(double v, double size, int count);
   int columns_ = 1, rows_ = 1;
   double reach_x_ = 0, reach_y_ = 0;  // the widest and the tallest member kept in a cell
   // Every member, in creation order: its mask as built (what a query tests), and where it stood.
@@ -96,6 +117,8 @@ class SpatialGrid {
   static constexpr std::size_t kScanBlock = 4;
   std::vector<int> fill_;           // scratch of build()
   mutable std::vector<int> found_;  // scratch of query()
+  static constexpr std::size_t kFewHits = 16;  // found this many or fewer, a query ranks them
+  mutable std::array<int, kFewHits + 4> few_{};
 };
 
 }  // namespace fg

@@ -88,10 +88,27 @@ class Object {
     KindId partner;
     std::function<void(Object&)> handler;
   };
+  // How far the mask's box reaches from the object's place, each a product of the picture's
+  // size and a scale (a negative scale mirrors the box).
+  struct Reach {
+    double left = 0, right = 0, up = 0, down = 0;
+  };
+  // The mask where it stood when last asked (see current_mask), and what it was made from.
+  struct MaskMemo {
+    std::uint64_t x = 0, y = 0, xscale = 0, yscale = 0;  // their bits
+    PictureId mask = kNone, sprite = kNone;
+    bool made = false;
+    // What the box takes from the picture and the scales while they stay the same, so a mask
+    // that only moved is made without the catalogue.
+    bool takes_part = false, ellipse = false;
+    Reach reach;
+    MaskShape shape;
+  };
   bool alive_ = true;
   bool outside_ = false;
   PathId path_ = kNone;
   const Catalog& catalog_;  // the world's, kept for the boxes every phase asks for
+  long seq_ = 0;            // creation order
 
  public:
   Object(World& world, KindName kind);
@@ -131,12 +148,12 @@ class Object {
 
   // Position and look.
   double x = 0, y = 0;
+  double image_xscale = 1;
+  double image_yscale = 1;
   PictureId sprite_index = kNone;
   PictureId mask_index = kNone;  // kNone: the picture's own mask
   double image_index = 0;
   double image_speed = 1;
-  double image_xscale = 1;
-  double image_yscale = 1;
   double xprevious = 0, yprevious = 0;
   double friction = 0;  // motion (see below)
   double gravity = 0;
@@ -144,6 +161,7 @@ class Object {
  private:
   double hspeed_ = 0, vspeed_ = 0;
   std::vector<Overlap> overlaps_;
+  mutable MaskMemo mask_memo_;  // beside the overlaps, which ask for it
 
  public:
   Alarms alarm;
@@ -220,27 +238,20 @@ class Object {
     kGlobalRelease = 32,
   };
   void step_motion();
+  Reach reach() const;  // of a mask that takes part
+  static Box box_from(double at_x, double at_y, const Reach& r);
 
   World& world_;
   KindName kind_;
   KindId kind_id_ = kNone;
   KindId family_id_ = kNone;
   ObjectId id_ = 0;
-  long seq_ = 0;  // creation order
   double speed_ = 0, direction_ = 0;
   PathEnd path_end_action_ = PathEnd::stop;
   double path_x0_ = 0, path_y0_ = 0;  // where the path's first point was placed
   unsigned finger_handlers_ = ~0u;
-  // The mask where it stood when last asked (see current_mask), and what it was made from.
   friend const MaskShape& current_mask(const Object& object);
   friend const MaskShape& remake_mask(const Object& object);
-  struct MaskMemo {
-    MaskShape shape;
-    std::uint64_t x = 0, y = 0, xscale = 0, yscale = 0;  // their bits
-    PictureId mask = kNone, sprite = kNone;
-    bool made = false;
-  };
-  mutable MaskMemo mask_memo_;
 };
 
 // Notes which of the finger's handlers kind T overrides (directly or through a base between),
@@ -263,19 +274,28 @@ inline int Object::image_number() const {
   return std::max(1, catalog_.picture_def(sprite_index).frames);
 }
 
-inline Box Object::bbox_at(double at_x, double at_y) const {
-  const PictureId mask = mask_index != kNone ? mask_index : sprite_index;
-  if (mask == kNone) return Box{at_x, at_y, at_x - 1, at_y - 1};  // empty: takes no part
-  const PictureDef& def = catalog_.picture_def(mask);
-  if (def.mask == Mask::none) return Box{at_x, at_y, at_x - 1, at_y - 1};
+inline Object::Reach Object::reach() const {
+  const PictureDef& def = catalog_.picture_def(mask_index != kNone ? mask_index : sprite_index);
+  return Reach{def.origin_x * image_xscale, (def.width - def.origin_x) * image_xscale,
+               def.origin_y * image_yscale, (def.height - def.origin_y) * image_yscale};
+}
+
+inline Box Object::box_from(double at_x, double at_y, const Reach& r) {
   // A negative scale mirrors the picture about its origin.
-  double x1 = at_x - def.origin_x * image_xscale;
-  double x2 = at_x + (def.width - def.origin_x) * image_xscale;
-  double y1 = at_y - def.origin_y * image_yscale;
-  double y2 = at_y + (def.height - def.origin_y) * image_yscale;
+  double x1 = at_x - r.left;
+  double x2 = at_x + r.right;
+  double y1 = at_y - r.up;
+  double y2 = at_y + r.down;
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   return Box{x1, y1, x2, y2};
+}
+
+inline Box Object::bbox_at(double at_x, double at_y) const {
+  const PictureId mask = mask_index != kNone ? mask_index : sprite_index;
+  if (mask == kNone) return Box{at_x, at_y, at_x - 1, at_y - 1};  // empty: takes no part
+  if (catalog_.picture_def(mask).mask == Mask::none) return Box{at_x, at_y, at_x - 1, at_y - 1};
+  return box_from(at_x, at_y, reach());
 }
 
 inline Box Object::bbox() const { return bbox_at(x, y); }
@@ -296,9 +316,11 @@ inline const MaskShape& current_mask(const Object& object) {
   return remake_mask(object);
 }
 
-inline bool GridHit::unchanged() const {
-  return verified && object->x == x && object->y == y && object->image_xscale == xscale &&
-         object->image_yscale == yscale;
+inline Stance stance_of(const Object& o) { return {o.x, o.y, o.image_xscale, o.image_yscale}; }
+
+inline bool SpatialGrid::unchanged(int entry) const {
+  const Stood& s = stood_[static_cast<std::size_t>(entry)];
+  return same_stance(stance_of(*s.object), s.stance);
 }
 
 }  // namespace fg

@@ -536,7 +536,6 @@ void World::run_overlaps() {
   const std::size_t n = objects_.size();
   const long phase_seq = next_seq_;  // objects created during this phase join next frame
   ++overlap_pass_;
-  std::vector<GridHit>& candidates = overlap_hits_;
   constexpr std::size_t kGridFrom = 24;  // below this a plain walk is cheaper than the grid
   for (std::size_t i = 0; i < n; ++i) {
     Object& self = *objects_[i];
@@ -552,9 +551,9 @@ void World::run_overlaps() {
       const auto meet = [&](Object& other, bool found) {
         if (&other == &self || !other.alive_) return;
         if ((self_moved || !found) && !masks_overlap(mine, current_mask(other))) return;
-        const double sx = self.x, sy = self.y, sxs = self.image_xscale, sys = self.image_yscale;
+        const Stance before = stance_of(self);
         self.overlaps_[h].handler(other);
-        if (self.x != sx || self.y != sy || self.image_xscale != sxs || self.image_yscale != sys) {
+        if (!same_stance(stance_of(self), before)) {
           mine = current_mask(self);
           self_moved = true;
         }
@@ -570,22 +569,22 @@ void World::run_overlaps() {
         }
         continue;
       }
-      partner_candidates(static_cast<KindId>(partner), mine, phase_seq, candidates);
-      for (const GridHit& hit : candidates) {
+      // The grid's answer stands through the handlers: none of them builds or asks a grid.
+      const SpatialGrid& grid = partner_grid(static_cast<KindId>(partner), phase_seq);
+      for (const int entry : grid.query(mine)) {
         if (!self.alive_) break;
-        meet(*hit.object, hit.unchanged());
+        meet(grid.member(entry), grid.unchanged(entry));
       }
     }
   }
 }
 
-void World::partner_candidates(KindId partner, const MaskShape& area, long phase_seq,
-                               std::vector<GridHit>& out) {
+const SpatialGrid& World::partner_grid(KindId partner, long phase_seq) {
   if (grids_.size() < by_kind_.size()) grids_.resize(by_kind_.size());
   SpatialGrid& grid = grids_[static_cast<std::size_t>(partner)];
   const auto& list = by_kind_[static_cast<std::size_t>(partner)];
   if (grid.pass != overlap_pass_) grid.build(list, phase_seq, overlap_pass_, room_.width, room_.height);
-  grid.query(area, out);
+  return grid;
 }
 
 void World::run_outside_and_animation() {
@@ -593,7 +592,8 @@ void World::run_outside_and_animation() {
   for (std::size_t i = 0; i < n; ++i) {
     Object& o = *objects_[i];
     if (!o.alive_) continue;
-    Box b = o.bbox();
+    // The mask's box is its bounding box, kept from the overlaps where it has not moved since.
+    Box b = current_mask(o).box;
     if (b.empty()) b = Box{o.x, o.y, o.x, o.y};
     const bool out = b.right < 0 || b.left > room_.width || b.bottom < 0 || b.top > room_.height;
     // Fired once as the object leaves; it fires again only after it has come back in.

@@ -269,8 +269,8 @@ class World {
   void unlink(Object& object);
   void mark_dead_in(KindId kind);
   void free_dead();
-  void partner_candidates(KindId partner, const MaskShape& area, long phase_seq,
-                          std::vector<GridHit>& out);
+  // The grid of a partner kind for this overlap phase, built at its first use.
+  const SpatialGrid& partner_grid(KindId partner, long phase_seq);
   template <class Local, class Global>
   void dispatch_finger(unsigned local_bit, Local local, unsigned global_bit, Global global, double rx,
                        double ry);
@@ -308,7 +308,6 @@ class World {
   std::vector<bool> kind_has_dead_;  // by kind: listed in dead_kinds_
   std::vector<SpatialGrid> grids_;
   long overlap_pass_ = 0;
-  std::vector<GridHit> overlap_hits_;  // scratch of run_overlaps(), kept between frames
   std::vector<Object*> draw_order_;
   // Every living object deepest first, ties in creation order, kept between drawings; objects
   // made from creation number depth_order_from_ on join it at the next drawing.
