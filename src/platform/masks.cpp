@@ -294,15 +294,20 @@ void SpatialGrid::build(const std::vector<Object*>& members, long before_seq, lo
   cell_start_.assign(static_cast<std::size_t>(cells) + 2, 0);
   for (const int c : cell_of_) ++cell_start_[static_cast<std::size_t>(c) + 1];
   for (std::size_t c = 0; c <= static_cast<std::size_t>(cells); ++c) cell_start_[c + 1] += cell_start_[c];
-  slots_.resize(shapes_.size() + kScanBlock - 1);
+  const std::size_t slots = shapes_.size() + kScanBlock - 1;
+  for (std::vector<float>* side : {&lefts_, &tops_, &rights_, &bottoms_}) side->resize(slots);
+  entries_.resize(slots);
   fill_.assign(cell_start_.begin(), cell_start_.end() - 1);
   for (std::size_t i = 0; i < shapes_.size(); ++i) {
     const Box& b = shapes_[i].box;
     // Widened a little, so the float copy never misses a touch the exact test would find.
     constexpr double kSlack = 1.0 / 64;
-    slots_[static_cast<std::size_t>(fill_[static_cast<std::size_t>(cell_of_[i])]++)] =
-        Slot{static_cast<float>(b.left - kSlack), static_cast<float>(b.top - kSlack),
-             static_cast<float>(b.right + kSlack), static_cast<float>(b.bottom + kSlack), static_cast<int>(i)};
+    const auto slot = static_cast<std::size_t>(fill_[static_cast<std::size_t>(cell_of_[i])]++);
+    lefts_[slot] = static_cast<float>(b.left - kSlack);
+    tops_[slot] = static_cast<float>(b.top - kSlack);
+    rights_[slot] = static_cast<float>(b.right + kSlack);
+    bottoms_[slot] = static_cast<float>(b.bottom + kSlack);
+    entries_[slot] = static_cast<int>(i);
   }
 }
 
@@ -318,29 +323,54 @@ std::span<const int> SpatialGrid::query(const MaskShape& area) const {
   const float ql = static_cast<float>(q.left), qt = static_cast<float>(q.top);
   const float qr = static_cast<float>(q.right), qb = static_cast<float>(q.bottom);
   // The boxes that touch, without a branch per slot (whether one touches is not predictable):
-  // every slot is written and only those kept count. A run is taken a few slots at a time, so
-  // the loop's end (which varies from run to run) is met after fewer turns.
+  // every slot is written and only those kept count. A run is taken kScanBlock slots at a
+  // time, so the loop's end (which varies from run to run) is met after fewer turns.
   std::size_t n = 0;
-  const auto scan = [&](const Slot* slot, const Slot* end) {
+  const float* lefts = lefts_.data();
+  const float* tops = tops_.data();
+  const float* rights = rights_.data();
+  const float* bottoms = bottoms_.data();
+  const int* entries = entries_.data();
+#ifdef __SSE2__
+  const __m128 vl = _mm_set1_ps(ql), vt = _mm_set1_ps(qt), vr = _mm_set1_ps(qr), vb = _mm_set1_ps(qb);
+  const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
+  const auto scan = [&](std::size_t slot, std::size_t end) {
     for (; slot < end; slot += kScanBlock) {
-      const std::ptrdiff_t left = end - slot;
+      // Ordered comparisons, as the plain ones: a NaN side touches nothing.
+      const __m128 across = _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(lefts + slot), vr),
+                                       _mm_cmpge_ps(_mm_loadu_ps(rights + slot), vl));
+      const __m128 down = _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(tops + slot), vb),
+                                     _mm_cmpge_ps(_mm_loadu_ps(bottoms + slot), vt));
+      const __m128i in_run = _mm_cmpgt_epi32(_mm_set1_epi32(static_cast<int>(end - slot)), lanes);
+      const auto keep = static_cast<unsigned>(
+          _mm_movemask_ps(_mm_and_ps(_mm_and_ps(across, down), _mm_castsi128_ps(in_run))));
       for (std::size_t k = 0; k < kScanBlock; ++k) {
-        const Slot& s = slot[k];
-        const bool keep = (static_cast<std::ptrdiff_t>(k) < left) & (s.left <= qr) & (s.right >= ql) &
-                          (s.top <= qb) & (s.bottom >= qt);
-        found[n] = s.entry;
+        found[n] = entries[slot + k];
+        n += (keep >> k) & 1;
+      }
+    }
+  };
+#else
+  const auto scan = [&](std::size_t slot, std::size_t end) {
+    for (; slot < end; slot += kScanBlock) {
+      const std::size_t left = end - slot;
+      for (std::size_t k = 0; k < kScanBlock; ++k) {
+        const std::size_t s = slot + k;
+        const bool keep = (k < left) & (lefts[s] <= qr) & (rights[s] >= ql) & (tops[s] <= qb) & (bottoms[s] >= qt);
+        found[n] = entries[s];
         n += keep;
       }
     }
   };
+#endif
   for (int cy = cy0; cy <= cy1; ++cy) {
     // The cells cx0 .. cx1 of this row hold one run of slots.
     const std::size_t row = static_cast<std::size_t>(cy * columns_);
-    scan(slots_.data() + cell_start_[row + static_cast<std::size_t>(cx0)],
-         slots_.data() + cell_start_[row + static_cast<std::size_t>(cx1) + 1]);
+    scan(static_cast<std::size_t>(cell_start_[row + static_cast<std::size_t>(cx0)]),
+         static_cast<std::size_t>(cell_start_[row + static_cast<std::size_t>(cx1) + 1]));
   }
   const std::size_t wide = static_cast<std::size_t>(columns_ * rows_);
-  scan(slots_.data() + cell_start_[wide], slots_.data() + cell_start_[wide + 1]);
+  scan(static_cast<std::size_t>(cell_start_[wide]), static_cast<std::size_t>(cell_start_[wide + 1]));
   // The masks that overlap, kept the same way; only the few near an ellipse's edge take a
   // branch, to the plain test.
   std::size_t hits = 0;
@@ -365,8 +395,8 @@ std::span<const int> SpatialGrid::query(const MaskShape& area) const {
     const int* f = found.data();
     const __m128i count_found = _mm_set1_epi32(static_cast<int>(hits));
     const __m128i past = _mm_set1_epi32(kPast);
-    const auto found_or_past = [&](const int* at, __m128i lanes) {
-      const __m128i in = _mm_cmpgt_epi32(count_found, lanes);
+    const auto found_or_past = [&](const int* at, __m128i places) {
+      const __m128i in = _mm_cmpgt_epi32(count_found, places);
       return _mm_or_si128(_mm_and_si128(in, _mm_loadu_si128(reinterpret_cast<const __m128i*>(at))),
                           _mm_andnot_si128(in, past));
     };

@@ -107,14 +107,13 @@ class SpatialGrid {
   std::vector<Stood> stood_;
   std::vector<int> cell_of_;       // each entry's cell, or the last one past them for a wide one
   std::vector<int> cell_start_;    // cell c holds slots[cell_start_[c] .. cell_start_[c + 1])
-  // A member in its cell: its box, copied so a scan stays in one array (the cells of a row lie
-  // side by side, so a query scans each row in one run).
-  struct Slot {
-    float left, top, right, bottom;
-    int entry;
-  };
-  std::vector<Slot> slots_;  // and kScanBlock - 1 more past the last, read but never counted
+  // The members in their cells, a slot each: their boxes copied as floats, each side in an
+  // array of its own so a scan compares kScanBlock slots at once (the cells of a row lie side
+  // by side, so a query scans each row in one run), and their entries. Each array holds
+  // kScanBlock - 1 more past the last slot, read but never counted.
   static constexpr std::size_t kScanBlock = 4;
+  std::vector<float> lefts_, tops_, rights_, bottoms_;
+  std::vector<int> entries_;
   std::vector<int> fill_;           // scratch of build()
   mutable std::vector<int> found_;  // scratch of query()
   static constexpr std::size_t kFewHits = 16;  // found this many or fewer, a query ranks them
