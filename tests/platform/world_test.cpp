@@ -320,6 +320,55 @@ TEST_F(WorldTest, GridReportsCrowdsAndWideMembersOnceInCreationOrder) {
   EXPECT_FALSE(wide.empty());
   EXPECT_EQ(small.hits, wide);
 }
+TEST_F(WorldTest, GridHandsOverAnyNumberOfFindsInCreationOrder) {
+  // A toucher reaches `reached` of 40 partners (the rest far off), placed so that the grid's
+  // cells hold them out of creation order: however many it finds, they come in creation order.
+  for (int reached = 0; reached <= 20; ++reached) {
+    SCOPED_TRACE(::testing::Message() << reached << " reached");
+    t->destroy_all("probe");
+    t->destroy_all("toucher");
+    t.steps(1);
+    std::vector<ObjectId> expect;
+    for (int i = 0; i < 40; ++i) {
+      // The reached ones on a ring of cells around (300, 200), by a stride through them.
+      const int at = i * 7 % 20;
+      const bool near = i < reached;
+      const double x = near ? 300 + 40 * std::cos(at * 0.314) : 700 - 10.0 * (i % 5);
+      const double y = near ? 200 + 40 * std::sin(at * 0.314) : 420 - 5.0 * i;
+      const ObjectId id = t->create<probe>(x, y).id();
+      if (near) expect.push_back(id);
+    }
+    auto& reacher = t->create<toucher>(300, 200, std::string("probe"));
+    reacher.image_xscale = reacher.image_yscale = 4;  // a ball of radius 64
+    t.steps(1);
+    EXPECT_EQ(reacher.hits, expect);
+  }
+}
+
+TEST_F(WorldTest, ObjectsWithoutAPictureFarOffOrAtNoPlaceBreakNothing) {
+  // Without a picture an object takes no part, but at a place that is not a number, or too far
+  // for one unit to show, its box (the place, one unit less) does not come out empty: such
+  // objects must be tested like any other without reading a picture they do not have. Two of
+  // them at one far place meet as points; at no place nothing meets.
+  struct Case { double at; bool meet; };
+  for (const Case c : {Case{std::nan(""), false}, Case{1e17, true}, Case{HUGE_VAL, true}}) {
+    SCOPED_TRACE(::testing::Message() << "at " << c.at);
+    auto& bare = t->create<toucher>(c.at, c.at, std::string("probe"));
+    bare.sprite_index = kNone;
+    auto& partner = t->create<probe>(c.at, c.at);
+    partner.sprite_index = kNone;
+    auto& other = t->create<toucher>(100, 100, std::string("probe"));
+    t.steps(1);
+    EXPECT_EQ(bare.hits, c.meet ? std::vector<ObjectId>{partner.id()} : std::vector<ObjectId>{});
+    EXPECT_TRUE(other.hits.empty());
+    EXPECT_EQ(bare.place_meeting(c.at, c.at, "probe"), c.meet);
+    EXPECT_EQ(World::overlaps(bare, partner), c.meet);
+    bare.destroy();
+    partner.destroy();
+    other.destroy();
+  }
+}
+
 TEST_F(WorldTest, PathIsPlacedAtTheStartAndCanBeMovedAlong) {
   const PathId path = t->add_path("walk", Path{{{0, 0}, {100, 0}, {100, 100}}});
   auto& p = t->create<probe>(50, 50);
