@@ -375,7 +375,7 @@ FontSet::Made GlyphFace::line(std::string_view text, hb_buffer_t* buffer, LineCo
   hb_buffer_clear_contents(buffer);
   hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
   hb_buffer_set_script(buffer, HB_SCRIPT_UNKNOWN);
-  const int length = static_cast<int>(std::min<std::size_t>(text.size(), 1u << 20));
+  const int length = static_cast<int>(std::min<std::size_t>(text.size(), 0x7FFFFFFF));
   hb_buffer_add_utf8(buffer, text.data(), length, 0, length);
   hb_shape(font_, buffer, nullptr, 0);
   unsigned count = 0;
@@ -538,7 +538,8 @@ bool lay_out(const std::vector<LineCoverage>& lines, int step, HAlign align, Tex
   for (const LineCoverage& line : lines) width = std::max(width, line.w);
   if (width == 0 || step <= 0) return false;
   const std::int64_t height = std::int64_t{step} * static_cast<std::int64_t>(lines.size());
-  if (height > (std::int64_t{1} << 24) / std::max(width, 1)) return false;  // SDL would make no surface either
+  // A block past what a surface's size holds makes no picture (render_block's would fail).
+  if (height * width > std::int64_t{0x7FFFFFFF} / 4) return false;
   out.width = width;
   out.height = static_cast<int>(height);
   out.coverage.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
