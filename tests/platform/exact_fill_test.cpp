@@ -304,6 +304,38 @@ TEST(ExactFill, QuadsAlongTheAxesMatchTheRendererWhetherItTakesThemForRectangles
   EXPECT_EQ(s.differing(), 0);  // nothing drawn
 }
 
+// Convex quads on whole pixels whose sides run through pixel centres (slopes of 1, 3 and 1/3),
+// where the renderer's rule for a centre on an edge decides, turning either way, at many sizes
+// and again from memory whole pixels away.
+TEST(ExactFill, SidesThroughPixelCentresTakeThePixelsTheRendererTakes) {
+  Surfaces s;
+  ASSERT_TRUE(s.ok());
+  constexpr int kSlopes[][2] = {{1, 1}, {1, 3}, {3, 1}, {2, 1}};  // a side's run and rise
+  int k = 0, drawn = 0, total = 0;
+  for (const auto& [run, rise] : kSlopes) {
+    for (int size = 1; size <= 12; ++size) {
+      for (const bool turned : {false, true}) {
+        const SDL_Color colour{static_cast<Uint8>(23 * k), 150, static_cast<Uint8>(250 - 9 * k),
+                               static_cast<Uint8>(k % 2 == 0 ? 255 : 120)};
+        ++k;
+        for (const int copy : {0, 1}) {
+          const float x = static_cast<float>(20 + (k * 37) % 260 + 7 * copy), y = static_cast<float>(30 + (k * 23) % 130);
+          const float dx = static_cast<float>(run * size), dy = static_cast<float>(rise * size);
+          // A rhombus round (x, y), its corners given one way round or the other.
+          std::vector<SDL_FPoint> corners{{x, y - dy}, {x + dx, y}, {x, y + dy}, {x - dx, y}};
+          if (turned) std::reverse(corners.begin(), corners.end());
+          std::vector<SDL_Vertex> v;
+          for (const SDL_FPoint& p : corners) v.push_back(SDL_Vertex{p, colour, {0, 0}});
+          drawn += s.shape(v, quads(1), ExactFill::Layout::quads);
+          ++total;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(s.differing(), 0);
+  EXPECT_EQ(drawn, total);
+}
+
 // A disc far under a pixel has its points on few floats, and the renderer may take two of its
 // triangles for a rectangle (and fill a pixel where its triangles cover none): such discs must
 // come out as it draws them too.

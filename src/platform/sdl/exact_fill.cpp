@@ -203,6 +203,15 @@ ExactFill::ExactFill(SDL_Surface* target) : target_(target) {
 // Whether the indices are the layout's own: a fan's 0, i, i + 1 round the rim back to 1, or
 // quads' 0 1 2 0 2 3 from each fourth vertex, every vertex used in turn. Compared with a table of
 // that order, grown to the longest asked for.
+const std::vector<int>& ExactFill::fan(int rim) {
+  rim = std::clamp(rim, 3, kMaxFanRim);
+  std::vector<int>& made = fans_[static_cast<std::size_t>(rim)];
+  if (made.empty()) {
+    for (int i = 0; i < rim; ++i) made.insert(made.end(), {0, 1 + i, i + 1 < rim ? 2 + i : 1});
+  }
+  return made;
+}
+
 bool ExactFill::in_order(const int* indices, int index_count, int vertex_count, Layout layout) {
   auto same = [](std::vector<int>& order, const int* from, std::size_t count, auto&& make) {
     while (order.size() < count) make(order);
@@ -211,6 +220,7 @@ bool ExactFill::in_order(const int* indices, int index_count, int vertex_count, 
   if (layout == Layout::fan) {
     const int rim = vertex_count - 1;
     if (rim < 3 || index_count != 3 * rim) return false;
+    if (rim <= kMaxFanRim && indices == fans_[static_cast<std::size_t>(rim)].data()) return true;  // its own
     // All but the last triangle, which goes back to the rim's first vertex.
     const auto open = 3 * static_cast<std::size_t>(rim - 1);
     const int* last = indices + open;
@@ -307,15 +317,29 @@ void ExactFill::add_convex(const int* const* corners, int count, bool clockwise)
     const int step = 2 * dx * sign;
     const int from = std::max(std::min(p[1], q[1]) >> 1, y0);
     const int to = std::min(std::max(p[1], q[1]) >> 1, y1);  // rows from .. to - 1
-    const double inverse = 1.0 / k;
-    int m = (dx * (2 * from + 1 - p[1]) - dy * (1 - p[0])) * sign + bias;
-    for (int y = from; y < to; ++y, m += step) {
+    if (from >= to) continue;
+    const int m = (dx * (2 * from + 1 - p[1]) - dy * (1 - p[0])) * sign + bias;
+    // The edge's x in its first row, then row by row in integers: the edge's function at x
+    // (`rest`) stays in 0 .. |k| - 1 and grows by `step` a row, which moves x by
+    // floor(step / |k|), and by one more when the rest reaches |k|, against the sign of k.
+    const int wide = k > 0 ? 1 : -1, big = wide * k;
+    int x = k > 0 ? least_inside(k, m, 1.0 / k) : greatest_inside(k, m, 1.0 / k);
+    int rest = static_cast<int>(static_cast<long long>(k) * x + m);
+    int whole = step / big;
+    if (step % big < 0) --whole;
+    const int part = step - whole * big;
+    for (int y = from;; ++y) {
       const auto row = static_cast<std::size_t>(y - y0);
       if (k > 0) {
-        lo_[row] = std::max(lo_[row], least_inside(k, m, inverse));
+        lo_[row] = std::max(lo_[row], x);
       } else {
-        hi_[row] = std::min(hi_[row], greatest_inside(k, m, inverse) + 1);
+        hi_[row] = std::min(hi_[row], x + 1);
       }
+      if (y + 1 == to) break;
+      rest += part;
+      const int carry = rest >= big ? 1 : 0;
+      rest -= carry * big;
+      x -= wide * (whole + carry);
     }
   }
   for (int y = y0; y < y1; ++y) {
@@ -410,7 +434,7 @@ void ExactFill::unpack(int ox, int oy) {
   }
 }
 
-const ExactFill::Slot* ExactFill::recall(int vertex_count, const int* indices, int index_count, Layout layout) {
+std::uint64_t ExactFill::outline_hash() const {
   // Four words at a time, then mixed.
   std::uint64_t hash = 0x9e3779b97f4a7c15ull;
   const std::size_t size = outline_.size();
@@ -422,7 +446,12 @@ const ExactFill::Slot* ExactFill::recall(int vertex_count, const int* indices, i
     hash ^= hash >> 32;
   }
   for (; i < size; ++i) hash = (hash ^ outline_[i]) * 0xc4ceb9fe1a85ec53ull;
-  hash ^= hash >> 29;
+  return hash ^ hash >> 29;
+}
+
+const ExactFill::Slot* ExactFill::recall(std::uint64_t hash, int vertex_count, const int* indices, int index_count,
+                                         Layout layout) {
+  const std::size_t size = outline_.size();
   const auto tag = static_cast<std::uint32_t>(hash >> 32);
   const std::size_t mask = slots_.size() - 1;
   std::size_t slot = static_cast<std::size_t>(hash) & mask;
@@ -472,15 +501,6 @@ const ExactFill::Slot* ExactFill::recall(int vertex_count, const int* indices, i
   outline_words_ += size;
   row_count_ += rows;
   return &s;
-}
-
-ExactFill::Bounds ExactFill::clip() const {
-  // SDL keeps the clip inside the surface; cut all the same.
-  const SDL_Rect& kept = target_->clip_rect;
-  const int left = std::max(kept.x, whole_.x), top = std::max(kept.y, whole_.y);
-  const int right = std::max(std::min(kept.x + kept.w, whole_.x + whole_.w), left);
-  const int bottom = std::max(std::min(kept.y + kept.h, whole_.y + whole_.h), top);
-  return Bounds{left, top, right, bottom};
 }
 
 // As the renderer looks for them: the second triangle shares exactly two corners with the first;
@@ -620,6 +640,9 @@ bool ExactFill::fill(const SDL_Vertex* vertices, int vertex_count, const int* in
       points_[2 * static_cast<std::size_t>(i) + 1] = 2 * static_cast<int>(vertices[i].position.y);
     }
   }
+  // The shape's place in the table is asked for first: the table is seldom in the nearer caches.
+  const std::uint64_t hash = keyed ? outline_hash() : 0;
+  if (keyed) __builtin_prefetch(&slots_[static_cast<std::size_t>(hash) & (slots_.size() - 1)]);
   const auto [left, top, right, bottom] = clip();
   const SolidBlend blend(static_cast<Uint32>(colour.a) << 24 | static_cast<Uint32>(colour.r) << 16 |
                          static_cast<Uint32>(colour.g) << 8 | colour.b);
@@ -628,7 +651,7 @@ bool ExactFill::fill(const SDL_Vertex* vertices, int vertex_count, const int* in
     return reinterpret_cast<Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * target_->pitch);
   };
 
-  const Slot* shape = keyed ? recall(vertex_count, indices, index_count, layout) : nullptr;
+  const Slot* shape = keyed ? recall(hash, vertex_count, indices, index_count, layout) : nullptr;
   if (shape != nullptr && shape->rows != kTwice) {
     // Its rows (y, x0, x1), moved to the first vertex, and cut to the clip unless its box lies
     // inside.

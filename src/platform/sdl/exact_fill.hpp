@@ -15,6 +15,7 @@
 // its rows from a bounded memory of shapes already traced, keyed by that relative outline.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -48,6 +49,11 @@ class ExactFill {
   bool fill(const SDL_Vertex* vertices, int vertex_count, const int* indices, int index_count,
             SDL_Color colour, Layout layout = Layout::any);
 
+  // A disc's triangles in the fan's own order for a rim of `rim` points (3 to kMaxFanRim), made
+  // once: given as the indices, they are known to be in order without being compared.
+  static constexpr int kMaxFanRim = 72;
+  const std::vector<int>& fan(int rim);
+
   // The shapes remembered now, and how many fills found theirs there.
   std::size_t remembered() const { return shape_count_; }
   long found() const { return found_; }
@@ -67,8 +73,14 @@ class ExactFill {
     int x0, y0, x1, y1;  // pixels x0 .. x1 - 1 of rows y0 .. y1 - 1
   };
 
-  // The clip, cut to the surface.
-  Bounds clip() const;
+  // The clip, cut to the surface (SDL keeps it inside; cut all the same).
+  Bounds clip() const {
+    const SDL_Rect& kept = target_->clip_rect;
+    const int left = std::max(kept.x, whole_.x), top = std::max(kept.y, whole_.y);
+    const int right = std::max(std::min(kept.x + kept.w, whole_.x + whole_.w), left);
+    const int bottom = std::max(std::min(kept.y + kept.h, whole_.y + whole_.h), top);
+    return Bounds{left, top, right, bottom};
+  }
   // Whether the renderer, given triangle `first` and then `second` (three indices each), takes
   // them for an upright rectangle, which it then fills as `rect`.
   static bool renderer_rectangle(const SDL_Vertex* vertices, const int* first, const int* second, SDL_FRect& rect);
@@ -87,7 +99,8 @@ class ExactFill {
   // points_ from outline_, the first vertex at (ox, oy).
   void unpack(int ox, int oy);
   // The remembered shape of outline_, traced and kept when new; null when it cannot be kept.
-  const Slot* recall(int vertex_count, const int* indices, int index_count, Layout layout);
+  std::uint64_t outline_hash() const;
+  const Slot* recall(std::uint64_t hash, int vertex_count, const int* indices, int index_count, Layout layout);
   void forget_all();
 
   SDL_Surface* target_;
@@ -100,6 +113,7 @@ class ExactFill {
   std::vector<int> relative_;   // the same, less the first vertex
   std::vector<std::uint16_t> outline_;  // the key of the shape being filled
   std::vector<int> fan_order_, quad_order_;  // the layouts' own indices
+  std::vector<std::vector<int>> fans_ = std::vector<std::vector<int>>(kMaxFanRim + 1);  // by rim
   // Each remembered shape's outline followed by its box (its vertices' least x and y, then
   // greatest) and its rows (y, x0, x1 each), all relative to its first vertex, in one run, so a
   // shape found again is read from one place.

@@ -397,11 +397,12 @@ void SdlCanvas::circle(double x, double y, double radius, Colour colour, double 
     return;
   } else {
     // The centre, then the rim; triangle i joins the centre to rim points i and i + 1 (the
-    // same triangles for every disc of n segments, made once).
-    auto& fan = fan_indices_[static_cast<std::size_t>(n)];
-    if (fan.empty()) {
-      for (int i = 0; i < n; ++i) fan.insert(fan.end(), {0, 1 + i, i + 1 < n ? 2 + i : 1});
+    // same triangles for every disc of n segments, made once; ExactFill's own where it fills).
+    auto& own = fan_indices_[static_cast<std::size_t>(n)];
+    if (!exact_ && own.empty()) {
+      for (int i = 0; i < n; ++i) own.insert(own.end(), {0, 1 + i, i + 1 < n ? 2 + i : 1});
     }
+    const std::vector<int>& fan = exact_ ? exact_->fan(n) : own;
     vertices_.resize(static_cast<std::size_t>(n) + 1);
     vertices_[0] = SDL_Vertex{to_screen(x, y), shape_colour_, SDL_FPoint{0, 0}};
     for (int i = 0; i < n; ++i) {
