@@ -314,9 +314,10 @@ void SdlCanvas::picture_stretched(PictureId pic, int frame, double x, double y, 
 
 // --- shapes ----------------------------------------------------------------------------------
 
-void SdlCanvas::begin_shape(Colour colour, double alpha) {
+void SdlCanvas::begin_shape(Colour colour, double alpha, bool clear) {
   shape_colour_ = SDL_Color{static_cast<Uint8>(colour_red(colour)), static_cast<Uint8>(colour_green(colour)),
                             static_cast<Uint8>(colour_blue(colour)), alpha_byte(alpha)};
+  if (!clear) return;
   vertices_.clear();
   indices_.clear();
 }
@@ -369,7 +370,13 @@ void SdlCanvas::rectangle(double x1, double y1, double x2, double y2, Colour col
 void SdlCanvas::circle(double x, double y, double radius, Colour colour, double alpha, bool outline) {
   if (!(alpha > 0) || !(radius > 0) || !std::isfinite(x + y + radius)) return;
   const int n = std::clamp(static_cast<int>(radius * 0.8) + 8, 12, 72);
-  begin_shape(colour, alpha);
+  if (outline) {
+    begin_shape(colour, alpha);
+  } else {
+    // A disc sets each of its vertices below: they are not cleared first, so that sizing them
+    // for the disc zeroes nothing when the last shape had as many or more.
+    begin_shape(colour, alpha, false);
+  }
   // The rim's directions, worked out once for each number of segments.
   auto& turns = unit_circle_[static_cast<std::size_t>(n)];
   if (turns.empty()) {

@@ -106,7 +106,9 @@ class SdlCanvas final : public Canvas {
   // False when it cannot be done so (the copy is scaled, or lies too far out).
   bool blend_copy(const std::uint32_t* pixels, int pitch, const BlendRuns& runs, const SDL_FRect& dst, bool flip_x,
                   bool flip_y);
-  void begin_shape(Colour colour, double alpha);
+  // `clear`: the vertices and indices so far are dropped (a caller that sets every vertex
+  // itself may keep them).
+  void begin_shape(Colour colour, double alpha, bool clear = true);
   void add_quad(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
   void add_vertex(double x, double y);
   // Draws the shape; `exact`: it may be filled by ExactFill.
