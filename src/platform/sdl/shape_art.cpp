@@ -126,6 +126,76 @@ double polygon(Point p, const std::array<Point, N>& v) {
   return s * std::sqrt(d);
 }
 
+// The same distance with the edges laid out beforehand and taken four at a time (GCC's vector
+// types, two or one instructions a step as the processor allows): the same differences,
+// products, sums, quotients and comparisons as `polygon` for each edge, and a minimum and a
+// count of crossings that do not depend on the order, so the same value to the bit. `plain`
+// keeps `polygon` itself, for the painting the fast one is checked against.
+template <std::size_t N>
+class Polygon {
+ public:
+  Polygon(const std::array<Point, N>& v, Painting painting) : v_(v), plain_(painting == Painting::plain) {
+    for (std::size_t i = 0, j = N - 1; i < N; j = i, ++i) {
+      Edges& e = edges_[i / kLanes];
+      const std::size_t lane = i % kLanes;
+      e.x[lane] = v[i].x;
+      e.y[lane] = v[i].y;
+      e.next_y[lane] = v[j].y;
+      e.ex[lane] = v[j].x - v[i].x;
+      e.ey[lane] = v[j].y - v[i].y;
+      e.ee[lane] = e.ex[lane] * e.ex[lane] + e.ey[lane] * e.ey[lane];
+      e.real[lane] = -1;
+    }
+    // The lanes after the last edge repeat the first (the nearest of them is no nearer), and
+    // are not counted as crossings.
+    for (std::size_t i = N; i < edges_.size() * kLanes; ++i) {
+      Edges& e = edges_[i / kLanes];
+      const std::size_t lane = i % kLanes;
+      e.x[lane] = edges_[0].x[0];
+      e.y[lane] = edges_[0].y[0];
+      e.next_y[lane] = edges_[0].next_y[0];
+      e.ex[lane] = edges_[0].ex[0];
+      e.ey[lane] = edges_[0].ey[0];
+      e.ee[lane] = edges_[0].ee[0];
+      e.real[lane] = 0;
+    }
+  }
+
+  double operator()(Point p) const {
+    if (plain_) return polygon(p, v_);
+    const Lanes px = {p.x, p.x}, py = {p.y, p.y};
+    const Lanes zero = {0, 0}, one = {1, 1};
+    const double first = (p.x - v_[0].x) * (p.x - v_[0].x) + (p.y - v_[0].y) * (p.y - v_[0].y);
+    Lanes nearest = {first, first};
+    Mask crossings = {0, 0};
+    for (const Edges& e : edges_) {
+      const Lanes wx = px - e.x, wy = py - e.y;
+      const Lanes q = (wx * e.ex + wy * e.ey) / e.ee;
+      const Lanes t = e.ee == zero ? zero : q < zero ? zero : one < q ? one : q;
+      const Lanes bx = wx - e.ex * t, by = wy - e.ey * t;
+      const Lanes d = bx * bx + by * by;
+      nearest = d < nearest ? d : nearest;
+      const Mask c1 = py >= e.y, c2 = py < e.next_y, c3 = e.ex * wy > e.ey * wx;
+      crossings ^= ~(c1 ^ c2) & ~(c2 ^ c3) & e.real;
+    }
+    const double d = std::min(nearest[0], nearest[1]);
+    const bool inside = ((crossings[0] ^ crossings[1]) & 1) != 0;
+    return (inside ? -1.0 : 1.0) * std::sqrt(d);
+  }
+
+ private:
+  static constexpr std::size_t kLanes = 2;
+  using Lanes = double __attribute__((vector_size(16)));
+  using Mask = std::int64_t __attribute__((vector_size(16)));
+  struct Edges {
+    Lanes x, y, next_y, ex, ey, ee;  // from vertex i to vertex i - 1 (the last, for the first)
+    Mask real;                       // -1 for an edge, 0 for a lane that repeats one
+  };
+  std::array<Point, N> v_;
+  bool plain_;
+  std::array<Edges, (N + kLanes - 1) / kLanes> edges_{};
+};
+
 Colour darker(Colour c, double f) {
   return rgb(static_cast<int>(colour_red(c) * f), static_cast<int>(colour_green(c) * f),
              static_cast<int>(colour_blue(c) * f));
@@ -144,6 +214,7 @@ class Painter {
   double h() const { return image_.height(); }
   double small() const { return std::min(w(), h()); }
   double line_width() const { return std::clamp(small() / 24, 1.0, 3.0); }
+  Painting painting() const { return painting_; }
 
   template <class F>
   void fill(F&& sdf, Colour colour, Distance distance) {
@@ -277,7 +348,8 @@ void paint_tower(Painter& g, Colour fill, Colour line) {
   g.outlined([&](Point p) { return round_box(p, {0.5 * w, 0.67 * h}, 0.30 * w, 0.32 * h, 0); },
              fill, line, m, Distance::exact);
   const std::array<Point, 3> roof{{{0.12 * w, 0.40 * h}, {0.5 * w, m}, {0.88 * w, 0.40 * h}}};
-  g.outlined([&](Point p) { return polygon(p, roof); }, darker(fill, 0.6), line, m, Distance::exact);
+  const Polygon roof_edges(roof, g.painting());
+  g.outlined([&](Point p) { return roof_edges(p); }, darker(fill, 0.6), line, m, Distance::exact);
   g.fill([&](Point p) {
     return std::min(round_box(p, {0.5 * w, 0.88 * h}, 0.09 * w, 0.11 * h, 0.05 * w),
                     ellipse(p, {0.5 * w, 0.57 * h}, 0.06 * w, 0.06 * h));
@@ -294,7 +366,8 @@ void paint_star(Painter& g, Colour fill, Colour line) {
     // Shifted down a little so the star's points sit evenly in the box.
     v[i] = {cx + rx * k * std::cos(a), cy + 0.08 * ry - ry * k * std::sin(a)};
   }
-  g.outlined([&](Point p) { return polygon(p, v); }, fill, line, g.line_width(), Distance::exact);
+  const Polygon edges(v, g.painting());
+  g.outlined([&](Point p) { return edges(p); }, fill, line, g.line_width(), Distance::exact);
 }
 
 void paint_heart(Painter& g, Colour fill, Colour line) {
@@ -312,7 +385,8 @@ void paint_heart(Painter& g, Colour fill, Colour line) {
   for (Point& p : v) {
     p = {m + (p.x - x0) / (x1 - x0) * (g.w() - 2 * m), m + (p.y - y0) / (y1 - y0) * (g.h() - 2 * m)};
   }
-  g.outlined([&](Point p) { return polygon(p, v); }, fill, line, g.line_width(), Distance::exact);
+  const Polygon edges(v, g.painting());
+  g.outlined([&](Point p) { return edges(p); }, fill, line, g.line_width(), Distance::exact);
 }
 
 }  // namespace
@@ -356,22 +430,25 @@ void paint_shape(ArgbImage& image, Shape shape, Colour fill, Colour line, Painti
       break;
     case Shape::diamond: {
       const std::array<Point, 4> v{{{w / 2, m}, {w - m, 0.38 * h}, {w / 2, h - m}, {m, 0.38 * h}}};
-      g.outlined([&](Point p) { return polygon(p, v); }, fill, line, lw, Distance::exact);
+      const Polygon edges(v, painting);
+      g.outlined([&](Point p) { return edges(p); }, fill, line, lw, Distance::exact);
       // The crystal's facet: a line across its widest part.
       g.fill([&](Point p) {
-        return std::max(segment(p, {m, 0.38 * h}, {w - m, 0.38 * h}, lw / 2), polygon(p, v));
+        return std::max(segment(p, {m, 0.38 * h}, {w - m, 0.38 * h}, lw / 2), edges(p));
       }, line, Distance::exact);
       break;
     }
     case Shape::triangle: {
       const std::array<Point, 3> v{{{w / 2, m}, {w - m, h - m}, {m, h - m}}};
-      g.outlined([&](Point p) { return polygon(p, v); }, fill, line, lw, Distance::exact);
+      const Polygon edges(v, painting);
+      g.outlined([&](Point p) { return edges(p); }, fill, line, lw, Distance::exact);
       break;
     }
     case Shape::arrow: {
       const std::array<Point, 7> v{{{m, 0.36 * h}, {0.55 * w, 0.36 * h}, {0.55 * w, m}, {w - m, h / 2},
                                     {0.55 * w, h - m}, {0.55 * w, 0.64 * h}, {m, 0.64 * h}}};
-      g.outlined([&](Point p) { return polygon(p, v); }, fill, line, lw, Distance::exact);
+      const Polygon edges(v, painting);
+      g.outlined([&](Point p) { return edges(p); }, fill, line, lw, Distance::exact);
       break;
     }
     case Shape::cross: {
