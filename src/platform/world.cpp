@@ -682,7 +682,17 @@ void World::draw(Canvas& canvas) {
     std::stable_sort(draw_order_.begin(), draw_order_.end(),
                      [](const Object* a, const Object* b) { return a->depth > b->depth; });
   }
-  for (Object* o : draw_order_) {
+  // An object's drawing pushes the next one's fields out of the near caches (the screen's
+  // pixels pass through them): they are asked for before it draws.
+  const std::size_t n = draw_order_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + 1 < n) {
+      const auto* next = reinterpret_cast<const char*>(draw_order_[i + 1]);
+      __builtin_prefetch(next);
+      __builtin_prefetch(next + 64);
+      __builtin_prefetch(next + 128);
+    }
+    Object* o = draw_order_[i];
     if (o->alive_) o->on_draw(canvas);
   }
   effects_.draw(canvas, true);
