@@ -104,29 +104,61 @@ __attribute__((target("avx2"))) inline int blend_eight(const std::uint32_t* sour
 
 // The blend of premultiplied pixels (see BlendRuns) with AVX2, eight at a time: each channel of
 // the pixel under it scaled by its keep (from 0 to 256) and shifted down, then the premultiplied
-// pixel added, byte by byte (the sum never passes 255).
+// pixel added, byte by byte (the sum never passes 255). The channel goes into the high byte of
+// its 16 bits, so the high half of its product with the keep is already shifted down; the eight
+// keeps are spread over the channels by two byte shuffles of one load.
 __attribute__((target("avx2"))) inline __m256i blend_premultiplied_eight(const std::uint32_t* pre,
                                                                          const std::uint16_t* keep, __m256i d) {
   const __m256i zero = _mm256_setzero_si256();
-  const __m256i k32 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(keep)));
-  const __m256i k = _mm256_or_si256(k32, _mm256_slli_epi32(k32, 16));  // in both halves of each pixel
-  const __m256i lo = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi32(k, k)), 8);
-  const __m256i hi = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi32(k, k)), 8);
+  // The first two pixels of each half of d take keeps 0 and 1 (4 and 5), the last two 2 and 3
+  // (6 and 7), each in the four channels' words.
+  const __m256i low_pixels = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 3, 2, 3,  //
+                                              8, 9, 8, 9, 8, 9, 8, 9, 10, 11, 10, 11, 10, 11, 10, 11);
+  const __m256i high_pixels = _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 6, 7, 6, 7, 6, 7, 6, 7,  //
+                                               12, 13, 12, 13, 12, 13, 12, 13, 14, 15, 14, 15, 14, 15, 14, 15);
+  const __m256i k = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(keep)));
+  const __m256i lo = _mm256_mulhi_epu16(_mm256_unpacklo_epi8(zero, d), _mm256_shuffle_epi8(k, low_pixels));
+  const __m256i hi = _mm256_mulhi_epu16(_mm256_unpackhi_epi8(zero, d), _mm256_shuffle_epi8(k, high_pixels));
   return _mm256_add_epi8(_mm256_packus_epi16(lo, hi), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pre)));
 }
 
+// Of eight pixels, those from `first` up to (not including) `last`.
+__attribute__((target("avx2"))) inline __m256i some_of_eight(int first, int last) {
+  const __m256i at = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  return _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(first), at),
+                             _mm256_cmpgt_epi32(_mm256_set1_epi32(last), at));
+}
+
 // A row's runs with AVX2, in one pass: opaque ones copied, the rest blended from their
-// premultiplied pixels, eight at a time. (Masked loads and stores would do the last few, but
-// they are slow on some processors.)
+// premultiplied pixels, eight at a time. A run shorter than eight, where the stretch laid is
+// eight or more wide, is done as the eight pixels from its start (or ending at the stretch's
+// end), those outside it written back as they were: copied, or blended from the picture's own
+// pixels, which gives what its premultiplied ones give. (Masked loads and stores would do the
+// same, but they are slow on some processors.)
 __attribute__((target("avx2"))) inline void blend_runs_wide(const BlendRuns::Run* run, const BlendRuns::Run* end,
                                                             const std::uint32_t* row, int from, int to,
                                                             std::uint32_t* target, const std::uint32_t* premultiplied,
                                                             const std::uint16_t* keeps) {
+  const bool eight_wide = to - from >= 8;
   for (; run != end; ++run) {
     const int a = std::max(run->start, from), b = std::min(run->end, to);
     if (a >= b) continue;
     std::uint32_t* out = target + (a - from);
     const int n = b - a;
+    if (n < 8 && eight_wide) {
+      const int start = std::min(a, to - 8);
+      auto* at = reinterpret_cast<__m256i*>(target + (start - from));
+      const __m256i d = _mm256_loadu_si256(at);
+      const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + start));
+      __m256i laid = s;
+      if (run->data != BlendRuns::kOpaque) {
+        const __m256i alpha = _mm256_srli_epi32(s, 24);
+        laid = blend_eight_pixels(s, d, _mm256_cmpeq_epi32(alpha, _mm256_setzero_si256()),
+                                  _mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(255)));
+      }
+      _mm256_storeu_si256(at, _mm256_blendv_epi8(d, laid, some_of_eight(a - start, b - start)));
+      continue;
+    }
     if (run->data != BlendRuns::kOpaque) {
       const std::uint32_t* pre = premultiplied + run->data + (a - run->start);
       const std::uint16_t* keep = keeps + run->data + (a - run->start);
