@@ -332,15 +332,30 @@ __attribute__((target("avx2"))) inline void blend_faded_eight(const std::uint32_
 }
 
 // BlendRuns::blend_rows_faded's walk with the blend above inlined: `rows` from the first row's
-// entry, `pixels` from the first row.
+// entry, `pixels` from the first row. A run shorter than eight, where the stretch laid is eight
+// or more wide, is blended as the eight pixels from its start (or ending at the stretch's end),
+// those outside it written back as they were.
 __attribute__((target("avx2"))) void blend_rows_faded_wide(const int* rows, const BlendRuns::Run* runs,
                                                            const std::uint32_t* pixels, int pitch, int count,
                                                            int from, int to, std::uint32_t* target,
                                                            std::ptrdiff_t target_pitch, std::uint32_t fade) {
+  const __m256i fades = _mm256_set1_epi32(static_cast<int>(fade));
+  const bool eight_wide = to - from >= 8;
   for (int i = 0; i < count; ++i, pixels += pitch, target += target_pitch) {
     for (const BlendRuns::Run* run = runs + rows[i]; run != runs + rows[i + 1]; ++run) {
       const int a = std::max(run->start, from), b = std::min(run->end, to);
-      if (a < b) blend_faded_eight(pixels + a, target + (a - from), b - a, fade);
+      if (a >= b) continue;
+      if (b - a >= 8 || !eight_wide) {
+        blend_faded_eight(pixels + a, target + (a - from), b - a, fade);
+        continue;
+      }
+      const int start = std::min(a, to - 8);
+      auto* at = reinterpret_cast<__m256i*>(target + (start - from));
+      const __m256i d = _mm256_loadu_si256(at);
+      const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + start));
+      const __m256i sa = faded_alpha(s, fades);
+      const __m256i laid = faded_eight(s, d, sa, _mm256_cmpeq_epi32(sa, _mm256_setzero_si256()));
+      _mm256_storeu_si256(at, _mm256_blendv_epi8(d, laid, some_of_eight(a - start, b - start)));
     }
   }
 }
