@@ -322,5 +322,52 @@ TEST(BlendRuns, AnyWindowOfAnyRowsFadesAsEveryPixelDoes) {
   }
 }
 
+// Tinted or faded without a tinted copy made, any window of any rows, downwards or upwards,
+// comes out as the plain blend of the copy that modulation would make, row by row, and touches
+// nothing outside the window.
+TEST(BlendRuns, AnyWindowOfAnyRowsModulatedBlendsAsATintedCopyDoes) {
+  struct Modulation {
+    std::uint32_t alpha, red, green, blue;
+  };
+  // Faded only (as a caption fades), tinted only, both, and faded to nothing.
+  constexpr Modulation kModulations[] = {{128, 255, 255, 255}, {1, 255, 255, 255}, {254, 255, 255, 255},
+                                         {255, 0, 0, 255},     {255, 64, 160, 32}, {200, 255, 0, 128},
+                                         {0, 255, 255, 255}};
+  std::mt19937 random(7);
+  for (const auto& [w, h] : {std::pair{1, 1}, {5, 3}, {8, 2}, {13, 4}, {61, 37}, {352, 6}}) {
+    std::vector<std::uint32_t> pixels = picture(random, w, h);
+    const BlendRuns runs(pixels.data(), w, h, w);
+    for (const Modulation& m : kModulations) {
+      std::vector<std::uint32_t> tinted = pixels;
+      modulate_pixels(tinted.data(), tinted.size(), m.alpha, m.red, m.green, m.blue);
+      for (int trial = 0; trial < 24; ++trial) {
+        const bool upwards = trial % 2 == 1;
+        int from = static_cast<int>(random() % static_cast<unsigned>(w + 1));
+        int to = static_cast<int>(random() % static_cast<unsigned>(w + 1));
+        if (trial < 2) from = 0, to = w;
+        if (from > to) std::swap(from, to);
+        const int count = 1 + static_cast<int>(random() % static_cast<unsigned>(h));
+        const int lowest = upwards ? count - 1 : 0, highest = upwards ? h - 1 : h - count;
+        const int first = lowest + static_cast<int>(random() % static_cast<unsigned>(highest - lowest + 1));
+        const int pitch = w + 5;
+        std::vector<std::uint32_t> expected(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(count + 2));
+        for (auto& px : expected) px = static_cast<std::uint32_t>(random());
+        std::vector<std::uint32_t> got = expected;
+        const std::ptrdiff_t at = pitch + 2;
+        for (int i = 0; i < count; ++i) {
+          const int y = upwards ? first - i : first + i;
+          blend_pixels(tinted.data() + static_cast<std::ptrdiff_t>(y) * w + from,
+                       expected.data() + at + static_cast<std::ptrdiff_t>(i) * pitch, to - from);
+        }
+        runs.blend_rows_modulated(pixels.data(), w, first, count, upwards, from, to, got.data() + at, pitch, m.alpha,
+                                  m.red, m.green, m.blue);
+        ASSERT_EQ(got, expected) << w << "x" << h << " rows from " << first << (upwards ? " up" : " down") << ", "
+                                 << count << " of them, [" << from << ", " << to << "), modulated " << m.alpha << " "
+                                 << m.red << " " << m.green << " " << m.blue;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace fg

@@ -457,6 +457,44 @@ TEST(FastDrawing, LooksFirstMadeAnyWayDrawTheSameAfterwards) {
   }
 }
 
+// A caption fading in and out asks for a new opacity every frame: each is first blended straight
+// from the picture, and its faded copy made only when the same one is asked for again. Frames of
+// a fade both ways, upright and upside down, tinted, cut by the screen's edges, among copies
+// held at one opacity, each must look as the renderer draws it.
+TEST(FastDrawing, APictureFadingFrameByFrameMatchesTheRendererAtEveryStep) {
+  Catalog catalog;
+  constexpr std::array<PictureDef, 2> kPictures{{
+      {.name = "caption", .width = 352, .height = 52, .origin_x = 0, .origin_y = 0, .mask = Mask::none,
+       .shape = Shape::rounded, .fill = rgb(250, 246, 230), .line = rgb(60, 50, 40), .label = "Wave 3 begins"},
+      {.name = "puff", .width = 61, .height = 37, .origin_x = 30, .origin_y = 18, .shape = Shape::cloud,
+       .fill = rgb(250, 250, 255), .line = rgb(180, 180, 200)},
+  }};
+  catalog.add_pictures(kPictures);
+  const PictureId caption = catalog.picture("caption"), puff = catalog.picture("puff");
+  SoftwareCanvas plain(catalog, Drawing::plain), fast(catalog, Drawing::fast);
+  ASSERT_TRUE(plain.ok() && fast.ok());
+  for (int frame = 0; frame < 24; ++frame) {
+    const double in = frame / 23.0, out = 1 - in;
+    auto paint = [&](Canvas& c) {
+      std::mt19937 r(static_cast<unsigned>(frame));
+      backdrop(c, r);
+      c.picture(caption, 0, 200, 40, 1, 1, 0, colours::white, in);
+      c.picture(caption, 0, 600.5, 130, 1, 1, 0, colours::white, out);  // past the right edge
+      c.picture(caption, 0, -100, 300, 1, -1, 0, colours::white, out);  // upside down, past the left
+      c.picture(caption, 0, 220, 470, 1, 1, 0, rgb(255, 200, 120), in);  // tinted, past the bottom
+      for (int i = 0; i < 12; ++i) {
+        const double alpha = i % 3 == 0 ? 0.5 : real(r, 0.05, 1);  // some held, most new
+        c.picture(puff, 0, real(r, -40, 840), real(r, -20, 500), 1, i % 4 == 0 ? -1 : 1, 0,
+                  i % 2 == 0 ? colours::white : rgb(90, 200, 255), alpha);
+      }
+      c.end_frame();
+    };
+    paint(plain.canvas());
+    paint(fast.canvas());
+    EXPECT_EQ(differences(plain.pixels(), fast.pixels()), "") << "frame " << frame;
+  }
+}
+
 // A frame number past a picture's frames (or below 0) names the frame it wraps to; a picture
 // whose frames differ by no numbered label shows its first look in every frame. Each case is
 // the first drawing of the look on a new canvas, against the frame it wraps to drawn first on

@@ -453,6 +453,87 @@ void modulate_pixels(std::uint32_t* pixels, std::size_t count, std::uint32_t alp
 
 namespace {
 
+// `count` pixels modulated (see modulate_pixels) and blended over `target`, a few at a time
+// through a copy of them.
+void blend_modulated_pixels(const std::uint32_t* source, std::uint32_t* target, int count, std::uint32_t alpha,
+                            std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+  std::uint32_t modulated[64];
+  for (int done = 0; done < count; done += 64) {
+    const int n = std::min(64, count - done);
+    std::copy(source + done, source + done + n, modulated);
+    modulate_pixels(modulated, static_cast<std::size_t>(n), alpha, red, green, blue);
+    blend_pixels(modulated, target + done, n);
+  }
+}
+
+#ifdef FG_BLEND_WIDE
+__attribute__((target("avx2"))) inline __m256i load_eight(const std::uint32_t* at) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+}
+__attribute__((target("avx2"))) inline void store_eight(std::uint32_t* at, __m256i pixels) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), pixels);
+}
+
+// Eight pixels modulated as modulate_pixels does it (`mod`: the factors of the four channels in
+// 16 bits, for two pixels) and blended over `d`.
+__attribute__((target("avx2"))) inline __m256i blend_modulated_eight(__m256i s, __m256i d, __m256i mod) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i by_255 = _mm256_set1_epi16(static_cast<short>(0x8081));
+  const __m256i lo = _mm256_srli_epi16(_mm256_mulhi_epu16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), mod), by_255), 7);
+  const __m256i hi = _mm256_srli_epi16(_mm256_mulhi_epu16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), mod), by_255), 7);
+  const __m256i m = _mm256_packus_epi16(lo, hi);
+  const __m256i a = _mm256_srli_epi32(m, 24);
+  return blend_eight_pixels(m, d, _mm256_cmpeq_epi32(a, zero), _mm256_cmpeq_epi32(a, _mm256_set1_epi32(255)));
+}
+
+// BlendRuns::blend_rows_modulated with AVX2: every run blended, eight pixels at a time, the last
+// eight of a run from the pixels as they were before any of it; a run shorter than eight as the
+// eight from its start (or ending at the stretch's end), those outside it written back.
+__attribute__((target("avx2"))) void blend_rows_modulated_wide(const int* rows, const BlendRuns::Run* runs,
+                                                               const std::uint32_t* pixels, int pitch, int first,
+                                                               int count, int step, int from, int to,
+                                                               std::uint32_t* target, std::ptrdiff_t target_pitch,
+                                                               const std::uint32_t (&factors)[4]) {
+  const auto [alpha, red, green, blue] = factors;
+  const __m256i mod = _mm256_set_epi16(
+      static_cast<short>(alpha), static_cast<short>(red), static_cast<short>(green), static_cast<short>(blue),
+      static_cast<short>(alpha), static_cast<short>(red), static_cast<short>(green), static_cast<short>(blue),
+      static_cast<short>(alpha), static_cast<short>(red), static_cast<short>(green), static_cast<short>(blue),
+      static_cast<short>(alpha), static_cast<short>(red), static_cast<short>(green), static_cast<short>(blue));
+  const bool eight_wide = to - from >= 8;
+  for (int i = 0; i < count; ++i) {
+    std::uint32_t* out_row = target + i * target_pitch;
+    if (i + kAhead < count) fetch_row(out_row + kAhead * target_pitch, to - from);
+    const int y = first + step * i;
+    const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+    for (const BlendRuns::Run* run = runs + rows[y]; run != runs + rows[y + 1]; ++run) {
+      const int a = std::max(run->start, from), b = std::min(run->end, to);
+      if (a >= b) continue;
+      const int n = b - a;
+      std::uint32_t* out = out_row + (a - from);
+      const std::uint32_t* source = row + a;
+      if (n >= 8) {
+        const __m256i last = blend_modulated_eight(load_eight(source + n - 8), load_eight(out + n - 8), mod);
+        for (int k = 0; k < n - 8; k += 8) store_eight(out + k, blend_modulated_eight(load_eight(source + k), load_eight(out + k), mod));
+        store_eight(out + n - 8, last);
+      } else if (eight_wide) {
+        const int start = std::min(a, to - 8);
+        std::uint32_t* at = out_row + (start - from);
+        const __m256i d = load_eight(at);
+        store_eight(at, _mm256_blendv_epi8(d, blend_modulated_eight(load_eight(row + start), d, mod),
+                                           some_of_eight(a - start, b - start)));
+      } else {
+        blend_modulated_pixels(source, out, n, alpha, red, green, blue);
+      }
+    }
+  }
+}
+#endif
+
+}  // namespace
+
+namespace {
+
 // A run costs more than blending a few pixels that need none: clear stretches shorter than
 // kClearGap inside a row's shape are blended (a clear pixel leaves the one under it), and opaque
 // ones shorter than kLongOpaque too (an opaque pixel replaces it), unless a stretch makes up all
@@ -722,6 +803,37 @@ void BlendRuns::blend_rows_faded(const std::uint32_t* pixels, int pitch, int fir
     for (auto r = static_cast<std::size_t>(rows_[y]); r < static_cast<std::size_t>(rows_[y + 1]); ++r) {
       const int a = std::max(runs_[r].start, from), b = std::min(runs_[r].end, to);
       if (a < b) blend_faded_pixels(row + a, out + (a - from), b - a, fade);
+    }
+  }
+}
+
+void BlendRuns::blend_rows_modulated(const std::uint32_t* pixels, int pitch, int first, int count, bool upwards,
+                                     int from, int to, std::uint32_t* target, std::ptrdiff_t target_pitch,
+                                     std::uint32_t alpha, std::uint32_t red, std::uint32_t green,
+                                     std::uint32_t blue) const {
+  from = std::max(from, 0);
+  to = std::min(to, width_);
+  const int step = upwards ? -1 : 1;
+  const int last = first + step * (count - 1);
+  if (from >= to || count <= 0 || std::min(first, last) < 0 || std::max(first, last) >= height_) return;
+  const std::uint32_t factors[4] = {alpha & 255, red & 255, green & 255, blue & 255};
+#ifdef FG_BLEND_WIDE
+  if (kWide) {
+    blend_rows_modulated_wide(rows_.data(), runs_.data(), pixels, pitch, first, count, step, from, to, target,
+                              target_pitch, factors);
+    return;
+  }
+#endif
+  for (int i = 0; i < count; ++i) {
+    const int y = first + step * i;
+    const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+    for (auto r = static_cast<std::size_t>(rows_[static_cast<std::size_t>(y)]);
+         r < static_cast<std::size_t>(rows_[static_cast<std::size_t>(y) + 1]); ++r) {
+      const int a = std::max(runs_[r].start, from), b = std::min(runs_[r].end, to);
+      if (a < b) {
+        blend_modulated_pixels(row + a, target + i * target_pitch + (a - from), b - a, factors[0], factors[1],
+                               factors[2], factors[3]);
+      }
     }
   }
 }

@@ -83,6 +83,13 @@ class BlendRuns {
   void blend_rows(const std::uint32_t* pixels, int pitch, int first, int count, bool upwards, int from, int to,
                   std::uint32_t* target, std::ptrdiff_t target_pitch) const;
 
+  // Lays the same rows as `blend_rows` (unmirrored) with each of the picture's pixels first
+  // modulated as `modulate_pixels` modulates it (`alpha`, `red`, `green`, `blue`): what a blend of
+  // a modulated copy of the picture lays, without making the copy.
+  void blend_rows_modulated(const std::uint32_t* pixels, int pitch, int first, int count, bool upwards, int from,
+                            int to, std::uint32_t* target, std::ptrdiff_t target_pitch, std::uint32_t alpha,
+                            std::uint32_t red, std::uint32_t green, std::uint32_t blue) const;
+
   struct Run {
     int start, end;      // columns
     std::uint32_t data;  // kOpaque: copied; else where its premultiplied pixels and keeps begin

@@ -30,6 +30,12 @@ std::uint32_t* pixel_at(SDL_Surface& surface, int x, int y) {
   return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch) + x;
 }
 
+// A tinted copy's key: its picture, frame, tint and alpha.
+std::uint64_t tint_key(PictureId pic, int slot, Colour blend, Uint8 a) {
+  return static_cast<std::uint64_t>(pic) << 44 | static_cast<std::uint64_t>(slot & 0xfff) << 32 |
+         static_cast<std::uint64_t>(blend & 0xffffffu) << 8 | a;
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Catalog& catalog, Target target, SDL_Surface* surface)
@@ -153,9 +159,7 @@ TexturePtr& SdlCanvas::tinted(PictureId pic, int slot, const Frame& frame, Colou
   if (target_ != Target::software || frame.image == nullptr || plain) {
     return frame.texture;
   }
-  const std::uint64_t key = static_cast<std::uint64_t>(pic) << 44 |
-                            static_cast<std::uint64_t>(slot & 0xfff) << 32 |
-                            static_cast<std::uint64_t>(blend & 0xffffffu) << 8 | a;
+  const std::uint64_t key = tint_key(pic, slot, blend, a);
   Tint* made = tints_.find(key);
   if (made == nullptr) {
     // The same arithmetic as the renderer's own colour and alpha modulation.
@@ -207,6 +211,16 @@ void SdlCanvas::draw_picture(PictureId pic, int frame, double x, double y, doubl
         fill_rows(pixel_at(*surface_, r.x, r.y), surface_->pitch / 4, r.w, r.h, f->pixel);
       }
       return;
+    }
+  }
+  // A tint or fade asked for the first time (a fading caption asks for a new one every frame) is
+  // blended from the picture's own pixels, modulated on the way; its tinted copy is made when it
+  // is asked for again.
+  if (surface_ != nullptr && f->image && upright && !flip_x && ((blend & 0xffffffu) != colours::white || faded != 255)) {
+    const std::uint64_t key = tint_key(pic, slot, blend, faded);
+    if (tints_.find(key) == nullptr && tints_asked_.find(key) == nullptr) {
+      tints_asked_.insert(key, true);
+      if (blend_copy(f->image->data(), f->image->width(), f->runs, dst, false, flip_y, blend, faded)) return;
     }
   }
   const ArgbImage* pixels = nullptr;
@@ -454,7 +468,7 @@ bool SdlCanvas::blend_faded(const std::uint32_t* pixels, int pitch, const BlendR
 }
 
 bool SdlCanvas::blend_copy(const std::uint32_t* pixels, int pitch, const BlendRuns& runs, const SDL_FRect& dst,
-                           bool flip_x, bool flip_y) {
+                           bool flip_x, bool flip_y, Colour tint, Uint8 fade) {
   if (!(std::abs(dst.x) < kMaxPictureSide) || !(std::abs(dst.y) < kMaxPictureSide) || !(dst.w < kMaxPictureSide) ||
       !(dst.h < kMaxPictureSide)) {
     return false;
@@ -474,6 +488,13 @@ bool SdlCanvas::blend_copy(const std::uint32_t* pixels, int pitch, const BlendRu
            shown.x;
   };
   const int first = flip_y ? to.y + to.h - 1 - shown.y : shown.y - to.y;
+  if ((tint & 0xffffffu) != colours::white || fade != 255) {
+    runs.blend_rows_modulated(pixels, pitch, first, shown.h, flip_y, from, from + shown.w, screen_row(shown.y),
+                              surface_->pitch / 4, fade, static_cast<std::uint32_t>(colour_red(tint)),
+                              static_cast<std::uint32_t>(colour_green(tint)),
+                              static_cast<std::uint32_t>(colour_blue(tint)));
+    return true;
+  }
   if (!flip_x) {
     runs.blend_rows(pixels, pitch, first, shown.h, flip_y, from, from + shown.w, screen_row(shown.y),
                     surface_->pitch / 4);

@@ -103,9 +103,10 @@ class SdlCanvas final : public Canvas {
   bool blend_faded(const std::uint32_t* pixels, int pitch, const BlendRuns& runs, const SDL_FRect& dst, Uint8 alpha);
   // The renderer's own copy (no tint, no fade) of an upright picture (`pitch` pixels a row, its
   // runs `runs`) to `dst`, blended, or copied when opaque, mirrored as asked, pixel for pixel.
-  // False when it cannot be done so (the copy is scaled, or lies too far out).
+  // False when it cannot be done so (the copy is scaled, or lies too far out). With a `tint` or
+  // `fade`, the copy of a tinted copy made with them (not mirrored left to right).
   bool blend_copy(const std::uint32_t* pixels, int pitch, const BlendRuns& runs, const SDL_FRect& dst, bool flip_x,
-                  bool flip_y);
+                  bool flip_y, Colour tint = colours::white, Uint8 fade = 255);
   // `clear`: the vertices and indices so far are dropped (a caller that sets every vertex
   // itself may keep them).
   void begin_shape(Colour colour, double alpha, bool clear = true);
@@ -133,6 +134,7 @@ class SdlCanvas final : public Canvas {
   // Each text's mask, by font, alignment and text: one text in several colours is made once.
   LruCache<std::string, TextMask> masks_{kTextCacheSize};
   LruCache<std::uint64_t, Tint> tints_{kTintCacheSize};  // by picture, frame, tint, alpha
+  LruCache<std::uint64_t, bool> tints_asked_{kTintCacheSize};  // the same, asked for once
   std::string key_;
   std::string mask_key_;
   SDL_Color shape_colour_{};
