@@ -52,6 +52,21 @@ std::vector<std::uint32_t> picture(std::mt19937& random, int w, int h) {
   return pixels;
 }
 
+// A block of a w x h picture's rows to lay: columns [from, to) (all of them when `whole`), and
+// `count` rows from row `first`, downwards or upwards.
+struct Block {
+  int from, to, count, first;
+};
+Block random_block(std::mt19937& random, int w, int h, bool whole, bool upwards) {
+  int from = static_cast<int>(random() % static_cast<unsigned>(w + 1));
+  int to = static_cast<int>(random() % static_cast<unsigned>(w + 1));
+  if (whole) from = 0, to = w;
+  if (from > to) std::swap(from, to);
+  const int count = 1 + static_cast<int>(random() % static_cast<unsigned>(h));
+  const int lowest = upwards ? count - 1 : 0, highest = upwards ? h - 1 : h - count;
+  return Block{from, to, count, lowest + static_cast<int>(random() % static_cast<unsigned>(highest - lowest + 1))};
+}
+
 TEST(BlendRuns, AnyWindowOfAnyRowBlendsAsEveryPixelDoes) {
   std::mt19937 random(3);
   for (const auto& [w, h] : {std::pair{1, 1}, {5, 3}, {8, 2}, {61, 37}, {200, 9}, {700, 4}}) {
@@ -90,13 +105,7 @@ TEST(BlendRuns, ABlockOfRowsBlendsAsItsRowsDoOneByOne) {
     constexpr int kPitch = 320;  // target pixels a row, wider than any picture here
     for (int trial = 0; trial < 30; ++trial) {
       const bool upwards = trial % 2 == 1;
-      int from = static_cast<int>(random() % static_cast<unsigned>(w + 1));
-      int to = static_cast<int>(random() % static_cast<unsigned>(w + 1));
-      if (trial < 2) from = 0, to = w;
-      if (from > to) std::swap(from, to);
-      const int count = 1 + static_cast<int>(random() % static_cast<unsigned>(h));
-      const int lowest = upwards ? count - 1 : 0, highest = upwards ? h - 1 : h - count;
-      const int first = lowest + static_cast<int>(random() % static_cast<unsigned>(highest - lowest + 1));
+      const auto [from, to, count, first] = random_block(random, w, h, trial < 2, upwards);
       std::vector<std::uint32_t> expected(static_cast<std::size_t>(kPitch) * static_cast<std::size_t>(count + 2));
       for (auto& px : expected) px = static_cast<std::uint32_t>(random());
       std::vector<std::uint32_t> got = expected;
@@ -342,13 +351,7 @@ TEST(BlendRuns, AnyWindowOfAnyRowsModulatedBlendsAsATintedCopyDoes) {
       modulate_pixels(tinted.data(), tinted.size(), m.alpha, m.red, m.green, m.blue);
       for (int trial = 0; trial < 24; ++trial) {
         const bool upwards = trial % 2 == 1;
-        int from = static_cast<int>(random() % static_cast<unsigned>(w + 1));
-        int to = static_cast<int>(random() % static_cast<unsigned>(w + 1));
-        if (trial < 2) from = 0, to = w;
-        if (from > to) std::swap(from, to);
-        const int count = 1 + static_cast<int>(random() % static_cast<unsigned>(h));
-        const int lowest = upwards ? count - 1 : 0, highest = upwards ? h - 1 : h - count;
-        const int first = lowest + static_cast<int>(random() % static_cast<unsigned>(highest - lowest + 1));
+        const auto [from, to, count, first] = random_block(random, w, h, trial < 2, upwards);
         const int pitch = w + 5;
         std::vector<std::uint32_t> expected(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(count + 2));
         for (auto& px : expected) px = static_cast<std::uint32_t>(random());
