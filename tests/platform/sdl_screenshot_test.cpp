@@ -1,13 +1,17 @@
 // Screenshots of a small room through the software renderer, read back as PNGs: the clear
-// colour, fills, tints, alpha, mirroring, the view's offset and turn, labels and text alignment.
+// colour, fills, tints, alpha, mirroring, the view's offset and turn, labels and text alignment,
+// and every pixel of the canvas kept exactly.
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/sdl.hpp"
+#include "platform/sdl/software_canvas.hpp"
 #include "support/test_world.hpp"
 
 namespace fg {
@@ -208,6 +212,30 @@ TEST_F(SdlScreenshot, ViewAngleTurnsCounterclockwiseAboutTheCentre) {
   ASSERT_TRUE(p.ok());
   EXPECT_TRUE(is(p.at(270, 60), of(colours::blue)));
   EXPECT_TRUE(is(p.at(530, 420), of(kClear))) << "a clockwise turn would have put it here";
+}
+
+TEST_F(SdlScreenshot, APngHoldsEveryPixelOfTheCanvasExactly) {
+  SoftwareCanvas canvas(tw.catalog);
+  ASSERT_TRUE(canvas.ok());
+  tw.world().draw(canvas.canvas());
+  const std::filesystem::path png = dir.path() / "exact.png";
+  ASSERT_TRUE(canvas.save_png(png));
+  const std::vector<std::uint32_t> drawn = canvas.pixels();
+  SDL_Surface* loaded = IMG_Load(png.string().c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* read = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(read, nullptr);
+  ASSERT_EQ(read->w, 800);
+  ASSERT_EQ(read->h, 480);
+  ASSERT_EQ(drawn.size(), std::size_t{800} * 480);
+  int differing = 0;
+  for (int y = 0; y < read->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(read->pixels) + y * read->pitch);
+    for (int x = 0; x < read->w; ++x) differing += row[x] != drawn[static_cast<std::size_t>(y) * 800 + x] ? 1 : 0;
+  }
+  SDL_FreeSurface(read);
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(SdlScreenshot, AnUnwritablePathFailsWithoutThrowing) {

@@ -1,7 +1,7 @@
 // The software canvas and the screenshooter made from it.
 #include "platform/sdl/software_canvas.hpp"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <cstdio>
 
@@ -93,11 +93,20 @@ std::vector<std::uint32_t> SoftwareCanvas::pixels() {
 bool SoftwareCanvas::save_png(const std::filesystem::path& png) {
   if (!ok()) return false;
   finish();
-  if (IMG_SavePNG(impl_->surface.get(), png.string().c_str()) != 0) {
-    std::fprintf(stderr, "flockgate: cannot write %s: %s\n", png.string().c_str(), IMG_GetError());
-    return false;
-  }
-  return true;
+  // Written by libpng itself (which the font library loads anyway), not through an image
+  // library that would bring its other formats' libraries into every start of the game.
+  // ARGB8888 lies in memory as blue, green, red, alpha on a little-endian machine. The rows'
+  // stride is given in channels, which are a byte each here.
+  const SDL_Surface* s = impl_->surface.get();
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(s->w);
+  image.height = static_cast<png_uint_32>(s->h);
+  image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+  const bool written = png_image_write_to_file(&image, png.string().c_str(), 0, s->pixels, s->pitch, nullptr) != 0;
+  if (!written) std::fprintf(stderr, "flockgate: cannot write %s: %s\n", png.string().c_str(), image.message);
+  png_image_free(&image);
+  return written;
 }
 
 namespace {
