@@ -2,7 +2,9 @@
 #include "platform/sdl/software_canvas.hpp"
 
 #include <png.h>
+#include <sys/mman.h>
 
+#include <cstddef>
 #include <cstdio>
 
 #include "platform/sdl/sdl.hpp"
@@ -27,9 +29,36 @@ class NullCanvas final : public Canvas {
   void text(double, double, std::string_view, const TextStyle&) override {}
 };
 
+// The canvas's pixels, in pages of their own brought in all at once. SDL would allocate the
+// surface and then zero it, taking a page fault for each of its 375 fresh pages one at a time
+// (the kernel's pages are zero already); the first frame clears them anyway.
+#ifndef MAP_POPULATE
+#define MAP_POPULATE 0
+#endif
+class PixelPages {
+ public:
+  explicit PixelPages(std::size_t bytes) : bytes_(bytes) {
+    void* at = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (at != MAP_FAILED) data_ = at;
+  }
+  ~PixelPages() {
+    if (data_ != nullptr) ::munmap(data_, bytes_);
+  }
+  PixelPages(const PixelPages&) = delete;
+  PixelPages& operator=(const PixelPages&) = delete;
+  void* data() const { return data_; }
+
+ private:
+  void* data_ = nullptr;
+  std::size_t bytes_;
+};
+
+constexpr int kWidth = static_cast<int>(View::kWidth), kHeight = static_cast<int>(View::kHeight);
+
 }  // namespace
 
 struct SoftwareCanvas::Impl {
+  PixelPages pages{static_cast<std::size_t>(kWidth) * kHeight * 4};  // outlives `surface`
   SurfacePtr surface;
   RendererPtr renderer;
   std::unique_ptr<SdlCanvas> canvas;
@@ -40,9 +69,12 @@ struct SoftwareCanvas::Impl {
 SoftwareCanvas::SoftwareCanvas(const Catalog& catalog, Drawing drawing) : impl_(std::make_unique<Impl>()) {
   // The software renderer needs no video subsystem, so this works with no display at all.
   // ARGB8888 is also the format the renderer makes its textures in, so copies are plain blits.
-  impl_->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(View::kWidth),
-                                                      static_cast<int>(View::kHeight), 32,
-                                                      SDL_PIXELFORMAT_ARGB8888));
+  if (impl_->pages.data() != nullptr) {
+    impl_->surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(impl_->pages.data(), kWidth, kHeight, 32, kWidth * 4,
+                                                            SDL_PIXELFORMAT_ARGB8888));
+  } else {
+    impl_->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+  }
   if (impl_->surface) impl_->renderer.reset(SDL_CreateSoftwareRenderer(impl_->surface.get()));
   if (!impl_->renderer) {
     std::fprintf(stderr, "flockgate: no software renderer: %s\n", SDL_GetError());
