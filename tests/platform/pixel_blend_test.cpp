@@ -125,6 +125,32 @@ TEST(BlendRuns, ABlockOfRowsBlendsAsItsRowsDoOneByOne) {
 // Rows shaped as the game's pictures and texts are: soft edges a few pixels wide beside long
 // opaque stretches, small specks, clear gaps just under and over what a run skips, at either end
 // of the row. Laid plain or faded, every window comes out as the blend of every pixel.
+// The canvas makes its run tables in its pictures' pool, whose blocks come back holding what
+// was there before: a table made there blends as one made on the heap.
+TEST(BlendRuns, ATableMadeInAUsedPoolBlendsAsOneOnTheHeap) {
+  std::mt19937 random(21);
+  PicturePool pool;
+  for (int trial = 0; trial < 20; ++trial) {
+    const int w = 1 + static_cast<int>(random() % 90), h = 1 + static_cast<int>(random() % 12);
+    const std::vector<std::uint32_t> pixels = picture(random, w, h);
+    {
+      // Blocks of every size such a table asks for, left dirty and given back.
+      std::vector<PoolArray<std::uint32_t>> dirty;
+      for (std::size_t n = 16; n <= 4096; n *= 2) {
+        dirty.emplace_back(n, &pool);
+        std::fill_n(dirty.back().data(), n, 0x5a5a5a5au);
+      }
+    }
+    const BlendRuns pooled(pixels.data(), w, h, w, &pool), heap(pixels.data(), w, h, w);
+    std::vector<std::uint32_t> under(pixels.size());
+    for (auto& px : under) px = static_cast<std::uint32_t>(random());
+    std::vector<std::uint32_t> expected = under, got = under;
+    heap.blend_rows(pixels.data(), w, 0, h, false, 0, w, expected.data(), w);
+    pooled.blend_rows(pixels.data(), w, 0, h, false, 0, w, got.data(), w);
+    EXPECT_EQ(got, expected) << w << " x " << h;
+  }
+}
+
 TEST(BlendRuns, ShapedRowsBlendAsEveryPixelDoes) {
   enum Kind { clear, opaque, soft };
   using Row = std::vector<std::pair<Kind, int>>;  // stretches of a kind, left to right

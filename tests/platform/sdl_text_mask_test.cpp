@@ -6,6 +6,7 @@
 // alignments and line breaks they do not use.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <set>
@@ -53,7 +54,15 @@ std::string compare(FontSet& fonts, FontId font, std::string_view text, Colour c
   const bool made = fonts.mask(font, text, align, mask);
   const SurfacePtr reference = render_block(fonts.font(font), text, colour, align);
   if (made != (reference != nullptr)) return made ? "a picture SDL_ttf does not make" : "no picture";
-  return differences(reference.get(), coloured(mask, colour).get());
+  const std::string heap = differences(reference.get(), coloured(mask, colour).get());
+  if (!heap.empty()) return heap;
+  // Made in a pool's block, as the software canvas keeps its texts: a block used before (here
+  // filled with another colour at full alpha) holds old pixels, which must not show through.
+  static PicturePool pool;
+  PoolArray<std::uint32_t> memory(static_cast<std::size_t>(mask.width) * static_cast<std::size_t>(mask.height), &pool);
+  std::fill_n(memory.data(), memory.size(), 0xff3366ccu);
+  const std::string pooled = differences(reference.get(), coloured(mask, colour, &memory).get());
+  return pooled.empty() ? pooled : "made in a pool: " + pooled;
 }
 
 // Every text of the frames drawn, by font, text, colour and alignment.

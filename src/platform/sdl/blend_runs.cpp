@@ -128,8 +128,8 @@ class RowKinds {
 
 }  // namespace
 
-BlendRuns::BlendRuns(const std::uint32_t* pixels, int width, int height, int pitch)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+BlendRuns::BlendRuns(const std::uint32_t* pixels, int width, int height, int pitch, PicturePool* pool)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), premultiplied_(0, pool), keeps_(0, pool) {
   rows_.reserve(static_cast<std::size_t>(height_) + 1);
   RowKinds kinds;
   std::size_t blended = 0;  // pixels in the runs to blend so far
@@ -180,8 +180,8 @@ BlendRuns::BlendRuns(const std::uint32_t* pixels, int width, int height, int pit
   rows_.push_back(static_cast<int>(runs_.size()));
   // The runs to blend, premultiplied, made in one go once their total is known (grown run by
   // run, the copies of the growing tables cost as much as the premultiplying).
-  premultiplied_.resize(blended);
-  keeps_.resize(blended);
+  premultiplied_.reset(blended);
+  keeps_.reset(blended);
   for (int y = 0; y < height_; ++y) {
     const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
     for (auto r = static_cast<std::size_t>(rows_[static_cast<std::size_t>(y)]);

@@ -226,7 +226,8 @@ class GlyphFace {
   // `set_to`: the point size the face is set to now, shared by every size made of it.
   GlyphFace(FT_Face face, int& set_to) : face_(face), set_to_(set_to) {
     symbol_ = face->charmap != nullptr && face->charmap->encoding == FT_ENCODING_MS_SYMBOL;
-    slots_.assign(static_cast<std::size_t>(std::max<FT_Long>(face->num_glyphs, 0)), -1);
+    glyph_count_ = static_cast<std::size_t>(std::max<FT_Long>(face->num_glyphs, 0));
+    slots_.resize((glyph_count_ + kSlotBlock - 1) / kSlotBlock);
   }
   ~GlyphFace() {
     if (font_ != nullptr) hb_font_destroy(font_);
@@ -266,7 +267,12 @@ class GlyphFace {
   hb_font_t* font_ = nullptr;
   bool symbol_ = false;
   int ascent_ = 0, height_ = 0, lineskip_ = 0;
-  std::vector<int> slots_;    // by glyph index: its place in glyphs_, -1 until loaded
+  // By glyph index: its place in glyphs_, -1 until loaded; in blocks of kSlotBlock indices, a
+  // block made when one of its glyphs is first asked for (a face has thousands of glyphs, a
+  // size's texts use a few dozen, mostly from one or two blocks).
+  static constexpr std::size_t kSlotBlock = 256;
+  std::size_t glyph_count_ = 0;
+  std::vector<std::unique_ptr<int[]>> slots_;
   std::deque<Glyph> glyphs_;  // stay where they are as more are loaded
   std::vector<Place> places_;
 };
@@ -316,8 +322,13 @@ bool GlyphFace::at_size() {
 
 const GlyphFace::Glyph& GlyphFace::glyph(hb_codepoint_t index) {
   static const Glyph kMissing{};
-  if (index >= slots_.size()) return kMissing;
-  int& slot = slots_[index];
+  if (index >= glyph_count_) return kMissing;
+  std::unique_ptr<int[]>& block = slots_[index / kSlotBlock];
+  if (!block) {
+    block = std::make_unique_for_overwrite<int[]>(kSlotBlock);
+    std::fill_n(block.get(), kSlotBlock, -1);
+  }
+  int& slot = block[index % kSlotBlock];
   if (slot >= 0) return glyphs_[static_cast<std::size_t>(slot)];
   if (!at_size()) return kMissing;
   slot = static_cast<int>(glyphs_.size());
@@ -666,17 +677,31 @@ bool ttf_mask(TTF_Font* font, std::string_view text, HAlign align, TextMask& out
   return lay_out(lines, std::max(TTF_FontLineSkip(font), TTF_FontHeight(font)), align, out);
 }
 
-SurfacePtr coloured(const TextMask& mask, Colour colour) {
+SurfacePtr coloured(const TextMask& mask, Colour colour, PoolArray<std::uint32_t>* memory) {
   if (mask.width <= 0 || mask.height <= 0) return nullptr;
-  SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, mask.width, mask.height, 32, SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr block;
+  if (memory != nullptr) {
+    memory->reset(static_cast<std::size_t>(mask.width) * static_cast<std::size_t>(mask.height));
+    block.reset(SDL_CreateRGBSurfaceWithFormatFrom(memory->data(), mask.width, mask.height, 32, mask.width * 4,
+                                                   SDL_PIXELFORMAT_ARGB8888));
+  } else {
+    block.reset(SDL_CreateRGBSurfaceWithFormat(0, mask.width, mask.height, 32, SDL_PIXELFORMAT_ARGB8888));
+  }
   if (!block) return nullptr;
-  // The lines' pixels carry the colour at every alpha, the rest of the block none.
+  // The lines' pixels carry the colour at every alpha, the rest of the block none. Filled by
+  // ordinary stores (SDL's fill of long rows passes the cache by, and the alphas are laid next).
   const Uint32 rgb = (static_cast<Uint32>(colour_red(colour)) << 16) | (static_cast<Uint32>(colour_green(colour)) << 8) |
                      static_cast<Uint32>(colour_blue(colour));
-  SDL_FillRect(block.get(), nullptr, 0);
-  for (const SDL_Rect& line : mask.lines) SDL_FillRect(block.get(), &line, rgb);
+  auto row_of = [&](int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(block->pixels) + y * block->pitch); };
+  for (int y = 0; y < mask.height; ++y) std::fill_n(row_of(y), mask.width, Uint32{0});
+  for (const SDL_Rect& line : mask.lines) {
+    // Inside the block, as SDL_FillRect cuts it.
+    const int x0 = std::max(line.x, 0), x1 = std::min(line.x + line.w, mask.width);
+    const int y0 = std::max(line.y, 0), y1 = std::min(line.y + line.h, mask.height);
+    for (int y = y0; y < y1 && x0 < x1; ++y) std::fill(row_of(y) + x0, row_of(y) + x1, rgb);
+  }
   for (int y = 0; y < mask.height; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(block->pixels) + y * block->pitch);
+    Uint32* row = row_of(y);
     const std::uint8_t* alpha = mask.coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(mask.width);
     for (int x = 0; x < mask.width; ++x) row[x] |= static_cast<Uint32>(alpha[x]) << 24;
   }

@@ -20,6 +20,7 @@
 
 #include "platform/catalog.hpp"
 #include "platform/geometry.hpp"
+#include "platform/sdl/picture_pool.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
 struct FT_LibraryRec_;
@@ -115,8 +116,10 @@ class FontSet {
 // The mask of what render_block makes with SDL_ttf's `font`; false when it makes no picture.
 bool ttf_mask(TTF_Font* font, std::string_view text, HAlign align, TextMask& out);
 
-// The pixels render_block makes of the text the mask was made from, in `colour`.
-SurfacePtr coloured(const TextMask& mask, Colour colour);
+// The pixels render_block makes of the text the mask was made from, in `colour`. With `memory`,
+// they are made there (reset to the block's size in its pool) and the surface only points at
+// them: `memory` must then outlive it.
+SurfacePtr coloured(const TextMask& mask, Colour colour, PoolArray<std::uint32_t>* memory = nullptr);
 
 // The text's lines ("#" breaks a line) in one transparent picture, each line placed by `align`
 // inside the widest; null for an empty text.

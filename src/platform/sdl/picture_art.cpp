@@ -17,7 +17,8 @@ std::string label_for(std::string_view label, int frame) {
   return out;
 }
 
-PictureArt::PictureArt(const Catalog& catalog) : fonts_(std::make_unique<FontSet>(catalog)) {}
+PictureArt::PictureArt(const Catalog& catalog, PicturePool* pool)
+    : fonts_(std::make_unique<FontSet>(catalog)), pool_(pool) {}
 
 PictureArt::~PictureArt() = default;
 
@@ -25,7 +26,7 @@ std::unique_ptr<ArgbImage> PictureArt::paint(const PictureDef& def, int frame, P
   const std::string label = label_for(def.label, frame);
   if (def.shape == Shape::blank && label.empty()) return nullptr;
   const int w = std::clamp(def.width, 1, kMaxPictureSide), h = std::clamp(def.height, 1, kMaxPictureSide);
-  auto image = std::make_unique<ArgbImage>(w, h);
+  auto image = std::make_unique<ArgbImage>(w, h, pool_);
   paint_shape(*image, def.shape, def.fill, def.line, painting);
   if (label.empty()) return image;
   // Bold, about half the picture's height, narrowed until it fits across.

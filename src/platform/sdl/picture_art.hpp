@@ -22,7 +22,8 @@ std::string label_for(std::string_view label, int frame);
 // (shared with the canvas's texts).
 class PictureArt {
  public:
-  explicit PictureArt(const Catalog& catalog);
+  // `pool`: where the pictures' pixels are made (the heap without one).
+  explicit PictureArt(const Catalog& catalog, PicturePool* pool = nullptr);
   ~PictureArt();
   PictureArt(const PictureArt&) = delete;
   PictureArt& operator=(const PictureArt&) = delete;
@@ -34,6 +35,7 @@ class PictureArt {
 
  private:
   std::unique_ptr<FontSet> fonts_;
+  PicturePool* pool_;
 };
 
 }  // namespace fg

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/picture_pool.hpp"
+
 namespace fg {
 
 // A vector's allocator whose elements made by a resize start unset, for tables written whole
@@ -63,7 +65,8 @@ void modulate_pixels(std::uint32_t* pixels, std::size_t count, std::uint32_t alp
 class BlendRuns {
  public:
   BlendRuns() = default;
-  BlendRuns(const std::uint32_t* pixels, int width, int height, int pitch);
+  // `pool`: where its premultiplied pixels and keeps are made (the heap without one).
+  BlendRuns(const std::uint32_t* pixels, int width, int height, int pitch, PicturePool* pool = nullptr);
   int width() const { return width_; }
   int height() const { return height_; }
   // Lays columns [from, to) of row `y` (`row`: that row's pixels) over `target`, which holds the
@@ -102,8 +105,8 @@ class BlendRuns {
   std::vector<Run> runs_;  // clear stretches are left out
   // Of the runs to blend, one after the other, and the same pixels' shares of what lies under
   // them.
-  std::vector<std::uint32_t, UnsetAllocator<std::uint32_t>> premultiplied_;
-  std::vector<std::uint16_t, UnsetAllocator<std::uint16_t>> keeps_;
+  PoolArray<std::uint32_t> premultiplied_;
+  PoolArray<std::uint16_t> keeps_;
 };
 
 }  // namespace fg

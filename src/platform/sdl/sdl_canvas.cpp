@@ -39,7 +39,7 @@ std::uint64_t tint_key(PictureId pic, int slot, Colour blend, Uint8 a) {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Catalog& catalog, Target target, SDL_Surface* surface)
-    : renderer_(renderer), catalog_(catalog), target_(target), art_(catalog) {
+    : renderer_(renderer), catalog_(catalog), target_(target), art_(catalog, &pool_) {
   if (target_ == Target::software && surface != nullptr && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
     exact_ = std::make_unique<ExactFill>(surface);
     surface_ = surface;
@@ -145,7 +145,7 @@ const SdlCanvas::Frame* SdlCanvas::picture_frame(PictureId pic, int frame, int& 
   Frame& f = list[static_cast<std::size_t>(slot)];
   if (!f.made) {
     make_picture(catalog_.picture_def(pic), wrapped(), f);
-    if (f.image) f.runs = BlendRuns(f.image->data(), f.image->width(), f.image->height(), f.image->width());
+    if (f.image) f.runs = BlendRuns(f.image->data(), f.image->width(), f.image->height(), f.image->width(), &pool_);
     f.made = true;
   }
   return &f;
@@ -167,7 +167,7 @@ TexturePtr& SdlCanvas::tinted(PictureId pic, int slot, const Frame& frame, Colou
     modulate_pixels(copy.data(), static_cast<std::size_t>(copy.width()) * static_cast<std::size_t>(copy.height()), a,
                     static_cast<std::uint32_t>(colour_red(blend)), static_cast<std::uint32_t>(colour_green(blend)),
                     static_cast<std::uint32_t>(colour_blue(blend)));
-    BlendRuns copy_runs(copy.data(), copy.width(), copy.height(), copy.width());
+    BlendRuns copy_runs(copy.data(), copy.width(), copy.height(), copy.width(), &pool_);
     made = &tints_.insert(key, Tint{nullptr, std::move(copy), std::move(copy_runs)});
   }
   blend = colours::white;
@@ -525,12 +525,15 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
       art_.fonts().mask(style.font, text, style.halign, making);
       mask = &masks_.insert(mask_key_, std::move(making));
     }
-    SurfacePtr block = coloured(*mask, style.colour);
+    // The software target keeps the pixels, in the pictures' pool.
+    PoolArray<std::uint32_t> memory(0, &pool_);
+    SurfacePtr block = coloured(*mask, style.colour, surface_ != nullptr ? &memory : nullptr);
     if (block) {
       made.width = block->w;
       made.height = block->h;
       // The software target keeps the pixels, and makes the texture when a copy needs it.
       if (surface_ != nullptr && block->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        made.memory = std::move(memory);
         made.pixels = std::move(block);
       } else {
         made.texture = to_texture(block.get());
@@ -553,7 +556,7 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
                         static_cast<float>(h)};
     const auto* pixels = static_cast<const std::uint32_t*>(t->pixels->pixels);
     const int pitch = t->pixels->pitch / 4;
-    if (!t->runs) t->runs.emplace(pixels, t->pixels->w, t->pixels->h, pitch);
+    if (!t->runs) t->runs.emplace(pixels, t->pixels->w, t->pixels->h, pitch, &pool_);
     if (faded < 255 ? blend_faded(pixels, pitch, *t->runs, dst, faded)
                     : blend_copy(pixels, pitch, *t->runs, dst, false, false)) {
       return;

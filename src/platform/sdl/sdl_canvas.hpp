@@ -13,6 +13,7 @@
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/lru_cache.hpp"
 #include "platform/sdl/picture_art.hpp"
+#include "platform/sdl/picture_pool.hpp"
 #include "platform/sdl/pixel_blend.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/shape_art.hpp"
@@ -64,6 +65,7 @@ class SdlCanvas final : public Canvas {
   struct TextPicture {
     TexturePtr texture;  // with `pixels`, made the first time a copy goes through the renderer
     int width = 0, height = 0;
+    PoolArray<std::uint32_t> memory;  // under `pixels`, on the software target
     SurfacePtr pixels;  // kept by the software target, to blend faded copies itself
     std::optional<BlendRuns> runs;  // of `pixels`, found the first time they are blended
   };
@@ -122,6 +124,8 @@ class SdlCanvas final : public Canvas {
   Target target_;
   View view_;
   double cos_ = 1, sin_ = 0;  // of the view's angle
+  // The pictures' pixels, tinted copies and run tables (made before, and so outliving, them).
+  PicturePool pool_;
   PictureArt art_;  // with the fonts of the texts too
   // A picture's looks, with what drawing needs of its catalogue row read once.
   struct Looks {

@@ -10,9 +10,11 @@
 
 namespace fg {
 
-ArgbImage::ArgbImage(int width, int height)
+ArgbImage::ArgbImage(int width, int height, PicturePool* pool)
     : width_(std::max(width, 1)), height_(std::max(height, 1)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0u) {}
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), pool) {
+  std::fill_n(pixels_.data(), pixels_.size(), 0u);
+}
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "platform/catalog.hpp"
 #include "platform/geometry.hpp"
+#include "platform/sdl/picture_pool.hpp"
 
 namespace fg {
 
@@ -17,10 +18,11 @@ namespace fg {
 // the same pixels.
 enum class Painting { fast, plain };
 
-// Pixels as 0xAARRGGBB, not premultiplied, rows top to bottom; starts fully transparent.
+// Pixels as 0xAARRGGBB, not premultiplied, rows top to bottom; starts fully transparent. Its
+// pixels lie in `pool` when one is given (a copy in the same pool), else on the heap.
 class ArgbImage {
  public:
-  ArgbImage(int width, int height);
+  ArgbImage(int width, int height, PicturePool* pool = nullptr);
   int width() const { return width_; }
   int height() const { return height_; }
   std::uint32_t at(int x, int y) const { return pixels_[index(x, y)]; }
@@ -34,7 +36,7 @@ class ArgbImage {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
   }
   int width_, height_;
-  std::vector<std::uint32_t> pixels_;
+  PoolArray<std::uint32_t> pixels_;
 };
 
 // Paints the shape over the whole image in the picture's own colours: `fill` inside, `line` for
