@@ -69,7 +69,13 @@ void enemy::on_draw(Canvas& canvas) {
     if (id == kNone) id = catalog.picture(name);
     return id;
   };
-  if (!k->picture.empty()) over_body(found(k->picture, kind_picture_), colours::white, image_alpha);
+  // The kind's badge is a shape the same either way round with the kind's name written on it:
+  // it stands on the body at the body's scale but is never mirrored, so the name reads right on
+  // the path's legs that mirror the body.
+  if (!k->picture.empty() && mirror) {
+    canvas.picture(found(k->picture, kind_picture_), frame, x, y, image_xscale, image_yscale, 0, colours::white,
+                   image_alpha);
+  }
   if (k->overlays > 0) {
     const PictureId overlay = found(k->overlay, overlay_picture_);
     for (int i = 0; i < k->overlays; ++i) {

@@ -113,7 +113,7 @@ TEST_F(CloudDrawing, TintsLieOverTheBodyAndGodBlessOverTheStatus) {
   }
 }
 
-TEST_F(CloudDrawing, FacingMirrorsTheBodyTintsAndKindPictureButNotTheBars) {
+TEST_F(CloudDrawing, FacingMirrorsTheBodyAndTintsButNotTheBarsOrTheKindBadge) {
   struct Case { double dir; double xscale; };
   for (const Case& c : {Case{1, 1.2}, Case{2, 1.2}, Case{3, -1.2}, Case{4, -1.2}}) {
     SCOPED_TRACE(c.dir);
@@ -134,9 +134,38 @@ TEST_F(CloudDrawing, FacingMirrorsTheBodyTintsAndKindPictureButNotTheBars) {
   ninja.dir = 3;
   const PictureLog log = draw(ninja);
   EXPECT_EQ(log.names(), (Names{"cloud1", "spr_healthbarback", "spr_healthbar", "cloud4ninja"}));
-  EXPECT_EQ(log.calls[3].xscale, -1);
+  EXPECT_EQ(log.calls[0].xscale, -1);
+  EXPECT_EQ(log.calls[3].xscale, 1);  // the badge's name reads right on a mirrored leg
   ninja.dir = 0;
   EXPECT_EQ(draw(ninja).names(), (Names{"spr_healthbarback", "spr_healthbar"}));
+}
+
+// Every kind's badge carries the kind's name: whichever way the cloud faces, the badge stands
+// where the body does, at the body's scale, and is drawn the right way round.
+TEST_F(CloudDrawing, EveryKindsBadgeReadsTheSameWhicheverWayTheCloudFaces) {
+  for (const CloudKind& k : kCloudKinds) {
+    if (k.picture.empty()) continue;
+    SCOPED_TRACE(k.name);
+    for (double dir : {1.0, 2.0, 3.0, 4.0}) {
+      enemy& cloud = make(k.kind, 300, 200);
+      cloud.dir = dir;
+      const PictureLog log = draw(cloud);
+      int badges = 0;
+      for (const Drawn& d : log.calls) {
+        if (d.picture != k.picture) continue;
+        ++badges;
+        EXPECT_EQ(d.x, cloud.x);
+        EXPECT_EQ(d.y, cloud.y);
+        EXPECT_EQ(d.xscale, cloud.image_xscale);
+        EXPECT_GT(d.xscale, 0);
+        EXPECT_EQ(d.yscale, cloud.image_yscale);
+      }
+      EXPECT_EQ(badges, 1) << "dir " << dir;
+      ASSERT_FALSE(log.calls.empty());
+      EXPECT_EQ(log.calls[0].xscale, dir >= 3 ? -cloud.image_xscale : cloud.image_xscale) << "dir " << dir;
+      cloud.destroy();
+    }
+  }
 }
 
 TEST_F(CloudDrawing, HpBarNeedsALifeToMeasureAndAVisibleCloud) {
