@@ -48,8 +48,11 @@ constexpr auto kPictures = std::to_array<PictureDef>({
     {.name = "towerbtnlock", .width = kButtonW, .height = kButtonH, .origin_x = 0, .origin_y = 0,
      .mask = Mask::none, .shape = Shape::rounded, .fill = rgb(70, 70, 80), .line = rgb(200, 200, 210),
      .label = "LOCK"},
-    // The big picture: one frame per tower type code, white so the element's tint shows.
-    {.name = "towertypeobj", .width = 120, .height = 140, .frames = kTowerKinds, .origin_x = 60, .origin_y = 70,
+    // The big picture: one frame per tower type code, white so the element's tint shows. It
+    // hangs to the right of where it is made, so it stands between the kind's description
+    // (written from x 40, its longest lines reaching about 228) and the panel's own controls
+    // (the summon buttons from x 295, the material table from x 315).
+    {.name = "towertypeobj", .width = 56, .height = 72, .frames = kTowerKinds, .origin_x = -4, .origin_y = 36,
      .mask = Mask::none, .shape = Shape::tower, .fill = colours::white, .line = kLine},
 });
 // clang-format on
