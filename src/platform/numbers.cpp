@@ -115,11 +115,33 @@ double dcos(double degrees) {
   return c;
 }
 
-double point_direction(double x1, double y1, double x2, double y2) {
-  // y grows downward on the screen, so "up" is a smaller y: flip it for a counterclockwise angle.
-  double degrees = std::atan2(y1 - y2, x2 - x1) / kRadiansPerDegree;
+namespace {
+// atan2 where one side is zero, as the library gives it (exact constants by the C standard's
+// annex F): walkers on the road's lanes and rows meet nothing else. False for any other pair.
+bool axis_atan2(double dy, double dx, double& radians) {
+  if (dy == 0 && dx == dx) {
+    radians = std::signbit(dx) ? std::copysign(std::numbers::pi, dy) : dy;
+    return true;
+  }
+  if (dx == 0 && dy == dy) {
+    radians = std::copysign(std::numbers::pi / 2, dy);
+    return true;
+  }
+  return false;
+}
+}  // namespace
+
+double direction_of(double dy, double dx) {
+  double radians = 0;
+  if (!axis_atan2(dy, dx, radians)) radians = std::atan2(dy, dx);
+  double degrees = radians / kRadiansPerDegree;
   if (degrees < 0) degrees += 360;
   return degrees >= 360 ? 0 : degrees + 0.0;
+}
+
+double point_direction(double x1, double y1, double x2, double y2) {
+  // y grows downward on the screen, so "up" is a smaller y: flip it for a counterclockwise angle.
+  return direction_of(y1 - y2, x2 - x1);
 }
 
 double point_distance(double x1, double y1, double x2, double y2) {

@@ -19,6 +19,8 @@ std::string chr(int code);
 double dsin(double degrees);
 double dcos(double degrees);
 double point_direction(double x1, double y1, double x2, double y2);  // 0..360
+// point_direction of the rise dy (y1 - y2, up the screen) and the run dx (x2 - x1).
+double direction_of(double dy, double dx);
 double point_distance(double x1, double y1, double x2, double y2);
 double lengthdir_x(double length, double direction);
 double lengthdir_y(double length, double direction);

@@ -1,7 +1,10 @@
 // The object base: motion, path following, masks and the picture it shows.
 #include "platform/object.hpp"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/numbers.hpp"
 #include "platform/world.hpp"
@@ -56,6 +59,53 @@ bool Object::contains_point(double px, double py) const {
 
 // --- motion --------------------------------------------------------------------------------
 
+namespace {
+
+// A direction and speed as motion_set leaves them: the direction turned into 0..360, and the
+// speed split along it.
+struct Heading {
+  double direction, hspeed, vspeed;
+};
+
+Heading heading_of(double degrees, double speed) {
+  // A turn within one revolution is its own remainder (fmod is exact), so it skips the call.
+  double direction = degrees >= 0 && degrees < 360 ? degrees : std::fmod(degrees, 360.0);
+  if (direction < 0) direction += 360;
+  const LengthDir d = lengthdir(speed, direction);
+  return {direction, d.x, d.y};
+}
+
+// move_towards_point's heading by the rise, the run and the speed it was asked with, each
+// kept bit for bit: a crowd that chases one point from a few places asks for the same few
+// headings hundreds of times a frame, and each costs an atan2 and a sine and cosine. A
+// heading is a function of those three alone, so a kept one is the one computed afresh.
+class HeadingMemo {
+ public:
+  const Heading& towards(double dy, double dx, double speed) {
+    const std::uint64_t y = std::bit_cast<std::uint64_t>(dy), x = std::bit_cast<std::uint64_t>(dx),
+                        s = std::bit_cast<std::uint64_t>(speed);
+    Slot& slot = slots_[(y * 0x9E3779B97F4A7C15u ^ x * 0xC2B2AE3D27D4EB4Fu ^ s * 0x165667B19E3779F9u) >> kShift];
+    if (!slot.filled || slot.dy != y || slot.dx != x || slot.speed != s) {
+      slot = {y, x, s, true, heading_of(direction_of(dy, dx), speed)};
+    }
+    return slot.heading;
+  }
+
+ private:
+  static constexpr int kBits = 8;
+  static constexpr int kShift = 64 - kBits;
+  struct Slot {
+    std::uint64_t dy = 0, dx = 0, speed = 0;
+    bool filled = false;
+    Heading heading{};
+  };
+  std::array<Slot, std::size_t{1} << kBits> slots_{};
+};
+
+thread_local HeadingMemo heading_memo;  // worlds on other threads keep their own
+
+}  // namespace
+
 void Object::set_speed(double s) {
   speed_ = s;
   const LengthDir d = lengthdir(s, direction_);
@@ -64,12 +114,10 @@ void Object::set_speed(double s) {
 }
 
 void Object::set_direction(double degrees) {
-  // A turn within one revolution is its own remainder (fmod is exact), so it skips the call.
-  direction_ = degrees >= 0 && degrees < 360 ? degrees : std::fmod(degrees, 360.0);
-  if (direction_ < 0) direction_ += 360;
-  const LengthDir d = lengthdir(speed_, direction_);
-  hspeed_ = d.x;
-  vspeed_ = d.y;
+  const Heading h = heading_of(degrees, speed_);
+  direction_ = h.direction;
+  hspeed_ = h.hspeed;
+  vspeed_ = h.vspeed;
 }
 
 void Object::set_hspeed(double h) {
@@ -97,7 +145,12 @@ void Object::motion_add(double degrees, double s) {
 }
 
 void Object::move_towards_point(double tx, double ty, double s) {
-  motion_set(point_direction(x, y, tx, ty), s);
+  // motion_set(point_direction(x, y, tx, ty), s), its heading remembered.
+  const Heading& h = heading_memo.towards(y - ty, tx - x, s);
+  speed_ = s;
+  direction_ = h.direction;
+  hspeed_ = h.hspeed;
+  vspeed_ = h.vspeed;
 }
 
 void Object::move_fixed(int eight_direction, double s) {

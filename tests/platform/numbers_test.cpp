@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fg {
@@ -118,6 +120,39 @@ TEST(Numbers, DirectionsTurnCounterclockwiseWithYDown) {
   const double nearly_full = point_direction(0, 0, 1, 1e-17);
   EXPECT_GE(nearly_full, 0);
   EXPECT_LT(nearly_full, 360);
+}
+
+// A rise or run of zero skips the library's atan2: the same bits as the plain formula for
+// both zeros' signs, infinities, the tiniest and largest values and a NaN on the other side.
+TEST(Numbers, DirectionsAlongTheAxesMatchThePlainFormulaBitForBit) {
+  const auto plain = [](double dy, double dx) {
+    double degrees = std::atan2(dy, dx) / (std::numbers::pi / 180);
+    if (degrees < 0) degrees += 360;
+    return degrees >= 360 ? 0 : degrees + 0.0;
+  };
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+  const double tiny = std::numeric_limits<double>::denorm_min();
+  const std::vector<double> others{1, -1, 0.5, -7.25, 1e300, -1e300, tiny, -tiny, inf, -inf, nan, 660, -498};
+  for (const double zero : {0.0, -0.0}) {
+    for (const double other : others) {
+      for (const auto& [dy, dx] : {std::pair{zero, other}, std::pair{other, zero}}) {
+        SCOPED_TRACE(testing::Message() << std::hexfloat << dy << ", " << dx);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(direction_of(dy, dx)), std::bit_cast<std::uint64_t>(plain(dy, dx)));
+      }
+    }
+    for (const double other_zero : {0.0, -0.0}) {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(direction_of(zero, other_zero)),
+                std::bit_cast<std::uint64_t>(plain(zero, other_zero)));
+    }
+  }
+  // Off the axes it is the plain formula too, and point_direction is it of the differences.
+  for (const auto& [dy, dx] : {std::pair{1.0, 1.0}, std::pair{-3.0, 1e-300}, std::pair{nan, 1.0}, std::pair{2.0, -5.0}}) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(direction_of(dy, dx)), std::bit_cast<std::uint64_t>(plain(dy, dx)));
+  }
+  EXPECT_EQ(point_direction(3, 5, 10, 5), 0);
+  EXPECT_EQ(point_direction(3, 5, -10, 5), 180);
+  EXPECT_EQ(point_direction(3, 5, 3, 1), 90);
+  EXPECT_EQ(point_direction(3, 5, 3, 9), 270);
 }
 
 TEST(Numbers, LengthdirPointsAlongTheDirection) {

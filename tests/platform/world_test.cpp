@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/numbers.hpp"
 #include "platform/world.hpp"
 #include "support/test_world.hpp"
 
@@ -431,6 +432,39 @@ TEST_F(WorldTest, MotionKeepsSpeedAndDirectionInStep) {
   EXPECT_NEAR(p.direction(), 0, 1e-9);
   p.reverse_horizontal();
   EXPECT_NEAR(p.direction(), 180, 1e-9);
+}
+
+// A heading towards a point is remembered by the rise, run and speed it was asked with: a crowd
+// asking from the same few places, many more places than it keeps (so they take each other's
+// slots), the zeros' signs and a NaN all get the bits a fresh direction and motion give.
+TEST_F(WorldTest, HeadingsTowardsAPointAreTheFreshOnesBitForBit) {
+  auto& walker = t->create<probe>(0, 0);
+  auto& fresh = t->create<probe>(0, 0);
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  const auto same = [&](double px, double py, double tx, double ty, double s) {
+    walker.jump_to(px, py);
+    walker.move_towards_point(tx, ty, s);
+    fresh.jump_to(px, py);
+    fresh.motion_set(point_direction(px, py, tx, ty), s);
+    SCOPED_TRACE(::testing::Message() << px << "," << py << " to " << tx << "," << ty << " at " << s);
+    EXPECT_EQ(bits(walker.direction()), bits(fresh.direction()));
+    EXPECT_EQ(bits(walker.hspeed()), bits(fresh.hspeed()));
+    EXPECT_EQ(bits(walker.vspeed()), bits(fresh.vspeed()));
+    EXPECT_EQ(bits(walker.speed()), bits(fresh.speed()));
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 2000; ++i) same(i % 37 * 1.25, i % 53 * 0.75, 200, 100 + i % 3, 4 + round);
+    for (int i = 0; i < 3; ++i) same(10, 10, 10, 10, 4);  // already there
+  }
+  const double nan = std::nan("");
+  for (const double zero : {0.0, -0.0}) {
+    same(zero, 5, 0, 5, 3);
+    same(5, zero, 5, 0, -2);
+    same(1, 1, 1 + zero, 7, zero);
+  }
+  same(nan, 0, 5, 5, 1);
+  same(0, 0, 5, 5, nan);
+  same(0, 0, 5, 5, nan);
 }
 
 TEST_F(WorldTest, RoomChangesAtTheEndOfTheFrame) {
