@@ -457,10 +457,11 @@ TEST(FastDrawing, LooksFirstMadeAnyWayDrawTheSameAfterwards) {
   }
 }
 
-// A caption fading in and out asks for a new opacity every frame: each is first blended straight
-// from the picture, and its faded copy made only when the same one is asked for again. Frames of
-// a fade both ways, upright and upside down, tinted, cut by the screen's edges, among copies
-// held at one opacity, each must look as the renderer draws it.
+// A caption fading in and out asks for a new opacity every frame: a fade alone is always blended
+// straight from the picture; a tint is too the first time, and its tinted copy made only when the
+// same one is asked for again. Frames of a fade both ways, upright and upside down, tinted, cut
+// by the screen's edges, among copies held at one opacity, each must look as the renderer draws
+// it.
 TEST(FastDrawing, APictureFadingFrameByFrameMatchesTheRendererAtEveryStep) {
   Catalog catalog;
   constexpr std::array<PictureDef, 2> kPictures{{

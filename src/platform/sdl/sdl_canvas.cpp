@@ -213,13 +213,17 @@ void SdlCanvas::draw_picture(PictureId pic, int frame, double x, double y, doubl
       return;
     }
   }
-  // A tint or fade asked for the first time (a fading caption asks for a new one every frame) is
-  // blended from the picture's own pixels, modulated on the way; its tinted copy is made when it
-  // is asked for again.
+  // A tint asked for the first time is blended from the picture's own pixels, modulated on the
+  // way; its tinted copy is made when it is asked for again. A fade alone never gets a copy: a
+  // fading picture (a message box, a caption) asks for a new opacity every frame or two, and
+  // each copy (its pixels and runs, about three times the picture's size in fresh memory) would
+  // be made for a handful of draws, in the very frames where the fades begin; blended from the
+  // one picture, every opacity shares its pixels in the cache.
   if (surface_ != nullptr && f->image && upright && !flip_x && ((blend & 0xffffffu) != colours::white || faded != 255)) {
     const std::uint64_t key = tint_key(pic, slot, blend, faded);
-    if (tints_.find(key) == nullptr && tints_asked_.find(key) == nullptr) {
-      tints_asked_.insert(key, true);
+    const bool fade_only = (blend & 0xffffffu) == colours::white;
+    if (fade_only || (tints_.find(key) == nullptr && tints_asked_.find(key) == nullptr)) {
+      if (!fade_only) tints_asked_.insert(key, true);
       if (blend_copy(f->image->data(), f->image->width(), f->runs, dst, false, flip_y, blend, faded)) return;
     }
   }
