@@ -198,6 +198,10 @@ ExactFill::ExactFill(SDL_Surface* target) : target_(target) {
   }
   whole_ = SDL_Rect{0, 0, target_->w, target_->h};
   slots_.assign(2 * kMaxShapes, Slot{});
+  // The memory's whole bound at once (each shape's outline, its box and its rows): grown by
+  // doubling, it would be moved whole now and then in the middle of a frame, a megabyte copied
+  // into fresh pages. Only the part written is ever brought in.
+  memory_.reserve(kMaxOutlineWords + 4 * kMaxShapes + 3 * kMaxRows);
 }
 
 // Whether the indices are the layout's own: a fan's 0, i, i + 1 round the rim back to 1, or

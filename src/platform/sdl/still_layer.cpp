@@ -84,6 +84,11 @@ bool PixelCopy::keep(const SDL_Surface& surface) {
   width_ = surface.w;
   height_ = surface.h;
   const auto width = static_cast<std::uint32_t>(surface.w);
+  // Room for every pixel at once: grown step by step, the copy would be moved and its fresh
+  // memory faulted in about twice over in the frame that keeps it. Only what is written is
+  // brought in.
+  pixels_.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(std::max(surface.h, 0)));
+  pieces_.reserve(static_cast<std::size_t>(std::max(surface.h, 0)) * 4);
   for (int y = 0; y < surface.h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
                                                              static_cast<std::ptrdiff_t>(y) * surface.pitch);
@@ -384,17 +389,22 @@ void StillLayer::close_frame() {
 }
 
 void StillLayer::choose_points() {
-  // The points where frames parted more than once lately, the newest first: a point met once
-  // (a tower placed, a screen changed) would cost a copy for nothing.
+  // The points where frames parted more than once lately, the newest first; then, where a copy
+  // is left over, the point where the last frame parted even if met once. That one may be a
+  // point met once for good (a tower placed, a screen changed) and cost a copy for nothing, but
+  // waiting for it to come again would leave the first frames of a new scene, most often the
+  // slowest, drawn whole one more frame each time a point is learned.
   points_.fill(0);
   std::size_t n = 0;
-  for (auto p = recent_.rbegin(); p != recent_.rend() && n < kCopies; ++p) {
-    if (*p < kShallowest || std::count(recent_.begin(), recent_.end(), *p) < 2 ||
-        std::find(points_.begin(), points_.end(), *p) != points_.end()) {
-      continue;
+  const auto take = [&](std::size_t point) {
+    if (point >= kShallowest && std::find(points_.begin(), points_.end(), point) == points_.end()) {
+      points_[n++] = point;
     }
-    points_[n++] = *p;
+  };
+  for (auto p = recent_.rbegin(); p != recent_.rend() && n < kCopies; ++p) {
+    if (std::count(recent_.begin(), recent_.end(), *p) >= 2) take(*p);
   }
+  if (n < kCopies && !recent_.empty()) take(recent_.back());
   deepest_ = *std::max_element(points_.begin(), points_.end());
   // Copies at a point no longer chosen are let go (their buffers stay for the next).
   for (Copy& c : copies_) {
