@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -69,14 +70,34 @@ constexpr std::array<CloudCue, 11> kCloudCues{{
 }};
 // clang-format on
 
-// The rows go by kind, so a cloud finds its own (in table order) without reading the others.
+// The rows go by kind, so a kind's own rows are one run of the table, in table order.
 static_assert(std::ranges::is_sorted(kCloudCues, {}, &CloudCue::kind));
 
+// Each kind's run of cues, by the kind's place in the kind table, found once when compiled: a
+// cloud's frame reads its run without a search. Only a kind's own number finds rows (a
+// number that names no kind has none).
+struct CueRun {
+  std::uint8_t first = 0, end = 0;
+};
+constexpr std::array<CueRun, kCloudKindCount> kCueRuns = [] {
+  std::array<CueRun, kCloudKindCount> runs{};
+  for (std::size_t k = 0; k < kCloudKinds.size(); ++k) {
+    std::size_t i = 0;
+    while (i < kCloudCues.size() && kCloudCues[i].kind != kCloudKinds[k].kind) ++i;
+    std::size_t end = i;
+    while (end < kCloudCues.size() && kCloudCues[end].kind == kCloudKinds[k].kind) ++end;
+    runs[k] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(end)};
+  }
+  return runs;
+}();
+
 void show_cues(enemy& c) {
+  const int k = kind_index(c.mobtype2);
+  if (k < 0) return;
   World& w = c.world();
-  const auto first = std::ranges::lower_bound(kCloudCues, c.mobtype2, {},
-                                              [](const CloudCue& cue) { return static_cast<double>(cue.kind); });
-  for (auto cue = first; cue != kCloudCues.end() && cue->kind == c.mobtype2; ++cue) {
+  const CueRun run = kCueRuns[static_cast<std::size_t>(k)];
+  for (std::size_t i = run.first; i < run.end; ++i) {
+    const CloudCue* cue = &kCloudCues[i];
     if (!(c.hitpoints >= cue->hp_at_least)) continue;
     if (w.random().chance(cue->one_in)) {
       w.effects().create(cue->effect, c.x, c.y, EffectSize::small, cue->colour, cue->above, w.random());
@@ -136,11 +157,29 @@ constexpr std::array<BossSkill, 9> kBossSkills{{
 }};
 // clang-format on
 
+// Each kind's boss skill, by the kind's place in the kind table (null for none), found once
+// when compiled.
+constexpr std::array<const BossSkill*, kCloudKindCount> kSkillOfKind = [] {
+  std::array<const BossSkill*, kCloudKindCount> skills{};
+  for (std::size_t k = 0; k < kCloudKinds.size(); ++k) {
+    for (const BossSkill& skill : kBossSkills) {
+      if (skill.kind == kCloudKinds[k].kind) skills[k] = &skill;
+    }
+  }
+  return skills;
+}();
+
+// A boss's frame runs only as its kind's hook, so its number always names a kind.
+const BossSkill* boss_skill(double kind) {
+  const int k = kind_index(kind);
+  return k < 0 ? nullptr : kSkillOfKind[static_cast<std::size_t>(k)];
+}
+
 // The boss's frame: its cues, its triggers, then its active skill.
 void boss_frame(enemy& c) {
   show_cues(c);
-  const auto skill = std::ranges::find(kBossSkills, static_cast<int>(c.mobtype2), &BossSkill::kind);
-  if (skill == kBossSkills.end()) return;
+  const BossSkill* skill = boss_skill(c.mobtype2);
+  if (skill == nullptr) return;
   World& w = c.world();
   if (c.bossatk == 0 && (skill->blocked_by.empty() || !w.exists(skill->blocked_by))) {
     std::optional<Trigger> by;

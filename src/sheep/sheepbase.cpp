@@ -228,6 +228,8 @@ info1obj::info1obj(World& w) : Object(w, "info1obj") {
   depth = sheep_depths::kMarker;
 }
 
-void info1obj::on_step() { visible = !round_running(world()); }
+void info1obj::on_create() { wave_controller_ = world().query_kind("enemycreator1"); }
+
+void info1obj::on_step() { visible = !world().exists(wave_controller_); }
 
 }  // namespace fg

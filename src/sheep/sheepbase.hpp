@@ -66,7 +66,11 @@ class sheepbase final : public Object {
 class info1obj final : public Object {
  public:
   explicit info1obj(World& w);
+  void on_create() override;
   void on_step() override;
+
+ private:
+  KindId wave_controller_ = kNone;  // a round runs while one stands; found once
 };
 
 // A bottom-bar panel button is shown exactly while its panel is open.

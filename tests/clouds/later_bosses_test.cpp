@@ -2,8 +2,11 @@
 // Great Ancestor's totems, the re-charges, the Professor-Y's Destroyer guns, the Blood Demon's
 // demonic link and the God of Cloud's orbs. Chances are answered by scripted values, and the
 // bound each value was drawn for is checked.
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -385,6 +388,50 @@ TEST_F(DemonicLink, AimPointsJumpAboutTheirAreasEveryPeriod) {
     t.steps(100);
     EXPECT_TRUE(left.x >= 50 && left.x < 350 && left.y >= 200 && left.y < 350) << left.x << "," << left.y;
     EXPECT_TRUE(right.x >= 400 && right.x < 700 && right.y >= 200 && right.y < 350) << right.x << "," << right.y;
+  }
+}
+
+// Many companions share a spot (those made in one frame never part), and each still takes the
+// step worked out from its own place: one a hair's breadth away takes its own, not its
+// neighbour's.
+TEST_F(DemonicLink, EachCompanionDriftsTowardsItsAimFromWhereItStandsThoughOthersShareItsSpot) {
+  demon();
+  const double across = std::nextafter(300.0, 400.0), down = std::nextafter(250.0, 300.0);
+  struct Case { const char* kind; double x, y; };
+  const std::array<Case, 8> cases{{{"draculaobj", 300, 250}, {"draculaobj", 300, 250},
+                                   {"draculaobj", 300, down}, {"draculaobj", across, 250},
+                                   {"draculaobj", 300, 250}, {"luciferobj", 300, 250},
+                                   {"luciferobj", 120, 330}, {"luciferobj", 300, down}}};
+  for (const Case& c : cases) {
+    const auto wanted = std::ranges::count_if(cases, [&](const Case& o) { return std::string(o.kind) == c.kind; });
+    while (t->count(c.kind) < wanted) t->make_by_name(c.kind, 0, 0);
+  }
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    const auto draculas = t->all("draculaobj"), lucifers = t->all("luciferobj");
+    ASSERT_EQ(draculas.size() + lucifers.size(), cases.size());
+    std::vector<Object*> companions;
+    std::size_t d = 0, l = 0;
+    for (const Case& c : cases) {
+      Object* o = std::string(c.kind) == "draculaobj" ? draculas[d++] : lucifers[l++];
+      o->jump_to(c.x, c.y);
+      companions.push_back(o);
+    }
+    t.steps(1);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      SCOPED_TRACE(i);
+      const Object& aim = *t->first(std::string(cases[i].kind) == "draculaobj" ? "follow1obj" : "follow2obj");
+      StandIn plain(t.world(), "plain");
+      plain.jump_to(cases[i].x, cases[i].y);
+      plain.move_towards_point(aim.x, aim.y, DemonCompanion::kSpeed);
+      const Object& o = *companions[i];
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(o.direction()), std::bit_cast<std::uint64_t>(plain.direction()));
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(o.hspeed()), std::bit_cast<std::uint64_t>(plain.hspeed()));
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(o.vspeed()), std::bit_cast<std::uint64_t>(plain.vspeed()));
+      EXPECT_EQ(o.speed(), DemonCompanion::kSpeed);
+      EXPECT_EQ(o.x, cases[i].x + plain.hspeed());
+      EXPECT_EQ(o.y, cases[i].y + plain.vspeed());
+    }
   }
 }
 
