@@ -30,6 +30,8 @@ constexpr double kSpinCoinPrice = 50;
 constexpr KeyGroup kSpinPurchase{key("whiteclover"), key("spinchance")};
 
 constexpr double kFacesDepth = 10;  // under the buttons
+constexpr double kCountsDepth = depths::kMessageBox + 5;
+static_assert(kCountsDepth < 0 && kCountsDepth > depths::kMessageBox);
 
 Unsaved& unsaved(World& world) { return game_state(world).unsaved; }
 
@@ -96,7 +98,9 @@ void drawbgspin::on_create() {
   world().set_background(world_row(s.level).background);
 }
 
-drawtextbelow::drawtextbelow(World& w) : Object(w, "drawtextbelow") { depth = depths::kTextDrawer; }
+// Under the message box (the room's messages stand over its coin count, which lies inside the
+// box), over the buttons and their faces.
+drawtextbelow::drawtextbelow(World& w) : Object(w, "drawtextbelow") { depth = kCountsDepth; }
 
 void drawtextbelow::on_draw(Canvas& canvas) {
   const GameState& s = game_state(world());

@@ -37,7 +37,7 @@ constexpr std::array<TutorialPage, 3> kPages{{
      .title = "1/3  Choose a wheel",
      .text = "These three buttons choose the wheel you spin:#GOLD pays gold, CLOVER pays clovers,#CHEST pays chests.",
      .mini_wheel = false},
-    {.lit = {.left = 460, .top = 130, .right = 745, .bottom = 330},
+    {.lit = {.left = 460, .top = 130, .right = 760, .bottom = 330},
      .title = "2/3  Spin it",
      .text = "Tap SPIN! to turn the wheel. Each spin costs one#spin coin, and one spin in five gives it back.#A free coin comes after 6 hours of play time;#+1 COIN buys one for 50 WhiteClover.",
      .mini_wheel = false},

@@ -7,12 +7,15 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frame/dialog.hpp"
 #include "frame/game_state.hpp"
 #include "frame/messages.hpp"
 #include "game/game.hpp"
 #include "platform/headless/recording_canvas.hpp"
+#include "platform/sdl/fonts.hpp"
+#include "platform/sdl/sdl.hpp"
 #include "platform/world.hpp"
 #include "screens/room3.hpp"
 #include "screens/spin_wheels.hpp"
@@ -277,6 +280,104 @@ TEST_F(SpinRoom, TheTutorialShowsItsFirstPictureOnceTheIntroLineIsGone) {
   tap_spin();
   t.steps(100);
   EXPECT_EQ(state.tutorialspin, 1);
+}
+
+// The outlined rectangles of one drawing, as the tutorial's glowing frame draws them, and its
+// texts as a recording canvas keeps them.
+class FrameLog final : public Canvas {
+ public:
+  void begin_frame(const View&, Colour) override {}
+  void end_frame() override {}
+  void picture(PictureId pic, int, double, double, double, double, double, Colour, double) override {
+    calls.push_back("picture " + std::to_string(pic));
+  }
+  void picture_stretched(PictureId pic, int, double, double, double, double, Colour, double) override {
+    calls.push_back("picture " + std::to_string(pic));
+  }
+  void rectangle(double x1, double y1, double x2, double y2, Colour, double, bool outline) override {
+    if (outline) outlines.push_back(Box{x1, y1, x2, y2});
+  }
+  void circle(double, double, double, Colour, double, bool) override {}
+  void line(double, double, double, double, Colour, double, double) override {}
+  void text(double x, double y, std::string_view text, const TextStyle& style) override {
+    texts.push_back({x, y, std::string(text), style.font});
+    calls.push_back("text " + std::string(text));
+  }
+  // Where in the drawing a call came first, or -1.
+  int order_of(const std::string& call) const {
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      if (calls[i] == call) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  struct Text {
+    double x, y;
+    std::string text;
+    FontId font;
+  };
+  std::vector<Box> outlines;
+  std::vector<Text> texts;
+  std::vector<std::string> calls;  // pictures by id and texts, in the order drawn
+};
+
+// The tutorial's second picture lights up the coins, the countdown and the two buttons: its
+// glowing frame runs round them, clear of the countdown's widest text in the game's font.
+TEST_F(SpinRoom, TheTutorialsFrameRunsRoundTheCoinsTheCountdownAndTheButtons) {
+  FontSet fonts(t.catalog);
+  if (fonts.font(t.catalog.font("medtext")) == nullptr) GTEST_SKIP() << "no font files";
+  open(0);
+  tap_spin();
+  tap_spin();
+  ASSERT_EQ(state.tutorialspin, 2);
+  FrameLog tutorial;
+  t->first("tutorialspinobj")->on_draw(tutorial);
+  ASSERT_FALSE(tutorial.outlines.empty());
+  const Box lit = tutorial.outlines.front();  // the innermost ring; the others lie outside it
+  for (const char* button : {"spinbtnobj", "cloveraddspinobj"}) {
+    const Box b = t->first(button)->bbox();
+    EXPECT_GT(b.left, lit.left) << button;
+    EXPECT_LT(b.right, lit.right) << button;
+    EXPECT_GT(b.top, lit.top) << button;
+    EXPECT_LT(b.bottom, lit.bottom) << button;
+  }
+  // The room's texts there (captions, coins, countdown), the countdown at its widest: every
+  // digit a wide one, as from a full six hours down.
+  for (double timer : {21600.0, 5 * 3600 + 59 * 60 + 59.0, 4 * 3600 + 48 * 60 + 48.0}) {
+    SCOPED_TRACE(timer);
+    state.spintimer = timer;
+    FrameLog room;
+    t->draw(room);
+    int inside = 0;
+    for (const FrameLog::Text& d : room.texts) {
+      if (d.x < lit.left || d.x > lit.right || d.y < lit.top || d.y > lit.bottom) continue;
+      if (d.text == "+1 COIN#50 WhiteClover" || d.text == "SPIN!") continue;  // the buttons' faces
+      ++inside;
+      int width = 0, height = 0;
+      ASSERT_EQ(TTF_SizeUTF8(fonts.font(d.font), d.text.c_str(), &width, &height), 0);
+      EXPECT_GT(d.x - width / 2.0, lit.left) << d.text;
+      EXPECT_LT(d.x + width / 2.0, lit.right) << d.text;
+    }
+    EXPECT_GE(inside, 4) << "the two captions, the coins and the countdown";
+  }
+}
+
+// The intro line's box stands over the coin count, which lies inside it, so the line never runs
+// into the count; the count stands over the buttons' faces, and the line over everything.
+TEST_F(SpinRoom, TheRoomsMessageStandsOverTheCoinCount) {
+  open();
+  ASSERT_TRUE(t->exists("textbox2"));
+  ASSERT_EQ(u().infotext, "Only active time is counted for free spin.");
+  FrameLog room;
+  t->draw(room);
+  const auto picture = [&](std::string_view kind) {
+    return room.order_of("picture " + std::to_string(t->first(kind)->sprite_index));
+  };
+  const int count = room.order_of("text 5");
+  ASSERT_GE(count, 0);
+  EXPECT_GT(count, picture("spinbtnobj"));
+  EXPECT_GT(count, picture("cloveraddspinobj"));
+  EXPECT_LT(count, picture("textbox2"));
+  EXPECT_LT(picture("textbox2"), room.order_of("text " + u().infotext));
 }
 
 TEST_F(SpinRoom, TheBackgroundFollowsTheSavedDay) {
