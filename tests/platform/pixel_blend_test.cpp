@@ -364,10 +364,12 @@ TEST(BlendRuns, AnyWindowOfAnyRowsModulatedBlendsAsATintedCopyDoes) {
   struct Modulation {
     std::uint32_t alpha, red, green, blue;
   };
-  // Faded only (as a caption fades), tinted only, both, and faded to nothing.
-  constexpr Modulation kModulations[] = {{128, 255, 255, 255}, {1, 255, 255, 255}, {254, 255, 255, 255},
-                                         {255, 0, 0, 255},     {255, 64, 160, 32}, {200, 255, 0, 128},
-                                         {0, 255, 255, 255}};
+  // Faded only (as a caption fades, which has a way of its own), tinted only, both, faded to
+  // nothing, and neither.
+  constexpr Modulation kModulations[] = {{128, 255, 255, 255}, {1, 255, 255, 255},  {254, 255, 255, 255},
+                                         {77, 255, 255, 255},  {255, 0, 0, 255},    {255, 64, 160, 32},
+                                         {200, 255, 0, 128},   {254, 255, 255, 254}, {0, 255, 255, 255},
+                                         {255, 255, 255, 255}};
   std::mt19937 random(7);
   for (const auto& [w, h] : {std::pair{1, 1}, {5, 3}, {8, 2}, {13, 4}, {61, 37}, {352, 6}}) {
     std::vector<std::uint32_t> pixels = picture(random, w, h);

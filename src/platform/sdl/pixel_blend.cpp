@@ -487,20 +487,47 @@ __attribute__((target("avx2"))) inline __m256i blend_modulated_eight(__m256i s, 
   return blend_eight_pixels(m, d, _mm256_cmpeq_epi32(a, zero), _mm256_cmpeq_epi32(a, _mm256_set1_epi32(255)));
 }
 
-// BlendRuns::blend_rows_modulated with AVX2: every run blended, eight pixels at a time, the last
-// eight of a run from the pixels as they were before any of it; a run shorter than eight as the
-// eight from its start (or ending at the stretch's end), those outside it written back.
-__attribute__((target("avx2"))) void blend_rows_modulated_wide(const int* rows, const BlendRuns::Run* runs,
-                                                               const std::uint32_t* pixels, int pitch, int first,
-                                                               int count, int step, int from, int to,
-                                                               std::uint32_t* target, std::ptrdiff_t target_pitch,
-                                                               const std::uint32_t (&factors)[4]) {
+// Eight pixels modulated and blended (see blend_modulated_eight), by any tint.
+struct ModulatedEight {
+  __m256i mod;
+  __attribute__((target("avx2"))) __m256i operator()(__m256i s, __m256i d) const {
+    return blend_modulated_eight(s, d, mod);
+  }
+};
+
+// The same for a fade below 255 and no tint, in fewer steps, with the same result. The fade leaves
+// each colour as it is (c * 255 / 255 is c) and makes the alpha a' = a * fade / 255, never 255.
+// A channel's (c * a') >> 8 is the high half of (c << 8) * a', and (d * (255 - a')) >> 8 the same
+// way; the alpha lane takes 255 for c, so that it becomes (255 * a') >> 8 as the blend has it. A
+// clear a' leaves the pixel.
+struct FadedEight {
+  __m256i fades;  // the fade in each pixel's low word
+  __attribute__((target("avx2"))) __m256i operator()(__m256i s, __m256i d) const {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i a = by_255_wide(_mm256_mullo_epi16(_mm256_srli_epi32(s, 24), fades));
+    const __m256i a16 = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+    const __m256i a_lo = _mm256_unpacklo_epi32(a16, a16), a_hi = _mm256_unpackhi_epi32(a16, a16);
+    const __m256i low_bytes = _mm256_set1_epi16(255);
+    const __m256i sp = _mm256_or_si256(s, _mm256_set1_epi32(static_cast<int>(0xff000000u)));
+    const __m256i lo = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_unpacklo_epi8(zero, sp), a_lo),
+                                        _mm256_mulhi_epu16(_mm256_unpacklo_epi8(zero, d), _mm256_xor_si256(a_lo, low_bytes)));
+    const __m256i hi = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_unpackhi_epi8(zero, sp), a_hi),
+                                        _mm256_mulhi_epu16(_mm256_unpackhi_epi8(zero, d), _mm256_xor_si256(a_hi, low_bytes)));
+    return _mm256_blendv_epi8(_mm256_packus_epi16(lo, hi), d, _mm256_cmpeq_epi32(a, zero));
+  }
+};
+
+// BlendRuns::blend_rows_modulated with AVX2: every run blended by `eight`, eight pixels at a
+// time, the last eight of a run from the pixels as they were before any of it; a run shorter than
+// eight as the eight from its start (or ending at the stretch's end), those outside it written
+// back.
+template <class Eight>
+__attribute__((target("avx2"))) inline void modulated_rows_wide(const int* rows, const BlendRuns::Run* runs,
+                                                                const std::uint32_t* pixels, int pitch, int first,
+                                                                int count, int step, int from, int to,
+                                                                std::uint32_t* target, std::ptrdiff_t target_pitch,
+                                                                const std::uint32_t (&factors)[4], Eight eight) {
   const auto [alpha, red, green, blue] = factors;
-  const __m256i mod = _mm256_set_epi16(
-      static_cast<short>(alpha), static_cast<short>(red), static_cast<short>(green), static_cast<short>(blue),
-      static_cast<short>(alpha), static_cast<short>(red), static_cast<short>(green), static_cast<short>(blue),
-      static_cast<short>(alpha), static_cast<short>(red), static_cast<short>(green), static_cast<short>(blue),
-      static_cast<short>(alpha), static_cast<short>(red), static_cast<short>(green), static_cast<short>(blue));
   const bool eight_wide = to - from >= 8;
   for (int i = 0; i < count; ++i) {
     std::uint32_t* out_row = target + i * target_pitch;
@@ -514,20 +541,40 @@ __attribute__((target("avx2"))) void blend_rows_modulated_wide(const int* rows, 
       std::uint32_t* out = out_row + (a - from);
       const std::uint32_t* source = row + a;
       if (n >= 8) {
-        const __m256i last = blend_modulated_eight(load_eight(source + n - 8), load_eight(out + n - 8), mod);
-        for (int k = 0; k < n - 8; k += 8) store_eight(out + k, blend_modulated_eight(load_eight(source + k), load_eight(out + k), mod));
+        const __m256i last = eight(load_eight(source + n - 8), load_eight(out + n - 8));
+        for (int k = 0; k < n - 8; k += 8) store_eight(out + k, eight(load_eight(source + k), load_eight(out + k)));
         store_eight(out + n - 8, last);
       } else if (eight_wide) {
         const int start = std::min(a, to - 8);
         std::uint32_t* at = out_row + (start - from);
         const __m256i d = load_eight(at);
-        store_eight(at, _mm256_blendv_epi8(d, blend_modulated_eight(load_eight(row + start), d, mod),
-                                           some_of_eight(a - start, b - start)));
+        store_eight(at, _mm256_blendv_epi8(d, eight(load_eight(row + start), d), some_of_eight(a - start, b - start)));
       } else {
         blend_modulated_pixels(source, out, n, alpha, red, green, blue);
       }
     }
   }
+}
+
+__attribute__((target("avx2"))) void blend_rows_modulated_wide(const int* rows, const BlendRuns::Run* runs,
+                                                               const std::uint32_t* pixels, int pitch, int first,
+                                                               int count, int step, int from, int to,
+                                                               std::uint32_t* target, std::ptrdiff_t target_pitch,
+                                                               const std::uint32_t (&factors)[4]) {
+  const auto [alpha, red, green, blue] = factors;
+  if (red == 255 && green == 255 && blue == 255 && alpha < 255) {
+    modulated_rows_wide(rows, runs, pixels, pitch, first, count, step, from, to, target, target_pitch, factors,
+                        FadedEight{_mm256_set1_epi32(static_cast<int>(alpha))});
+    return;
+  }
+  // The four channels' factors in 16 bits, for two pixels.
+  const __m256i mod = _mm256_set_epi16(
+      static_cast<short>(alpha), static_cast<short>(red), static_cast<short>(green), static_cast<short>(blue),
+      static_cast<short>(alpha), static_cast<short>(red), static_cast<short>(green), static_cast<short>(blue),
+      static_cast<short>(alpha), static_cast<short>(red), static_cast<short>(green), static_cast<short>(blue),
+      static_cast<short>(alpha), static_cast<short>(red), static_cast<short>(green), static_cast<short>(blue));
+  modulated_rows_wide(rows, runs, pixels, pitch, first, count, step, from, to, target, target_pitch, factors,
+                      ModulatedEight{mod});
 }
 #endif
 
