@@ -18,7 +18,7 @@ KindName member(std::string_view family, int number) {
 }
 
 Object::Object(World& world, KindName kind)
-    : catalog_(world.catalog()), alarm(world.frame_counter()), world_(world), kind_(std::move(kind)) {}
+    : catalog_(world.catalog()), alarm(world.frame_counter(), timers_running_), world_(world), kind_(std::move(kind)) {}
 
 Object::~Object() = default;
 

@@ -55,7 +55,8 @@ class Alarms {
     Alarms& owner_;
     int index_;
   };
-  explicit Alarms(const long* frame) : frame_(frame) {}
+  // `running` holds a bit for each timer above 0; the object keeps it with its first fields.
+  Alarms(const long* frame, unsigned& running) : running_(running), frame_(frame) {}
   Ref operator[](int i) { return Ref(*this, checked(i)); }
   double operator[](int i) const { return slots_[checked(i)].value; }
 
@@ -73,16 +74,17 @@ class Alarms {
     double value = 0;
     long set_frame = 0;
   };
-  unsigned running_ = 0;  // a bit for each timer above 0, so idle objects cost nothing
+  unsigned& running_;  // a bit for each timer above 0, so idle objects cost nothing
   const long* frame_;
   std::array<Slot, kCount> slots_{};
 };
 
-class Object {
-  // What the world's walks over every object read each frame comes first: whether it lives,
-  // then (in "Position and look") its place, pictures, animation, scales and motion, its
-  // overlap handlers and its timers. Hundreds of objects are walked several times a frame;
-  // so each walk touches an object's first cache line or two instead of lines all over it.
+// What the world's walks over every object read each frame comes first, and an object starts
+// on a cache line of its own: the first line holds whether it lives, its creation number, its
+// place, scales and pictures; the second its animation and motion; the third its running
+// timers and overlap handlers, then the mask it was last given (its keys and box first). Hundreds of objects are
+// walked several times a frame, so each walk touches a line or two of each, the same lines.
+class alignas(64) Object {
   friend class World;
   struct Overlap {
     KindId partner;
@@ -101,14 +103,14 @@ class Object {
     // What the box takes from the picture and the scales while they stay the same, so a mask
     // that only moved is made without the catalogue.
     bool takes_part = false, ellipse = false;
+    MaskShape shape;  // its box first, beside the keys: the outside check reads only those
     Reach reach;
-    MaskShape shape;
   };
   bool alive_ = true;
   bool outside_ = false;
+  std::uint16_t handlers_ = 0xFFFF;  // the handlers it answers (see note_handlers)
   PathId path_ = kNone;
-  const Catalog& catalog_;  // the world's, kept for the boxes every phase asks for
-  long seq_ = 0;            // creation order
+  long seq_ = 0;  // creation order
 
  public:
   Object(World& world, KindName kind);
@@ -160,6 +162,8 @@ class Object {
 
  private:
   double hspeed_ = 0, vspeed_ = 0;
+  const Catalog& catalog_;  // the world's, kept for the boxes every phase asks for
+  unsigned timers_running_ = 0;  // the timers' bits (see Alarms)
   std::vector<Overlap> overlaps_;
   mutable MaskMemo mask_memo_;  // beside the overlaps, which ask for it
 
@@ -238,16 +242,19 @@ class Object {
   void add_overlap(std::string_view partner, std::function<void(Object&)> handler);
 
  private:
-  template <class T> friend void note_finger_handlers(Object& object);
-  // The finger's handlers a kind overrides, a bit each; an object of a kind not noted answers
-  // them all.
-  enum FingerHandler : unsigned {
+  template <class T> friend void note_handlers(Object& object);
+  // The finger's handlers and the per-frame ones a kind overrides, a bit each; an object of a
+  // kind not noted answers them all.
+  enum Handler : std::uint16_t {
     kPress = 1,
     kHold = 2,
     kRelease = 4,
     kGlobalPress = 8,
     kGlobalHold = 16,
     kGlobalRelease = 32,
+    kFinger = 63,
+    kStep = 64,
+    kAnimationEnd = 128,
   };
   void step_motion();
   Reach reach() const;  // of a mask that takes part
@@ -261,24 +268,26 @@ class Object {
   double speed_ = 0, direction_ = 0;
   PathEnd path_end_action_ = PathEnd::stop;
   double path_x0_ = 0, path_y0_ = 0;  // where the path's first point was placed
-  unsigned finger_handlers_ = ~0u;
   friend const MaskShape& current_mask(const Object& object);
   friend const MaskShape& remake_mask(const Object& object);
 };
 
-// Notes which of the finger's handlers kind T overrides (directly or through a base between),
-// so a press, hold or release is tested only against objects that answer it: the others'
-// handlers are empty, and testing whether the finger is over them changes nothing.
-template <class T> void note_finger_handlers(Object& object) {
+// Notes which of the finger's handlers and per-frame handlers kind T overrides (directly or
+// through a base between), so a press, hold or release is tested only against objects that
+// answer it, and a step or an animation's end is called only on them: the others' handlers
+// are empty, and calling them (or testing whether the finger is over them) changes nothing.
+template <class T> void note_handlers(Object& object) {
   using Empty = void (Object::*)();
-  unsigned h = 0;
+  std::uint16_t h = 0;
   if constexpr (!std::is_same_v<decltype(&T::on_press), Empty>) h |= Object::kPress;
   if constexpr (!std::is_same_v<decltype(&T::on_hold), Empty>) h |= Object::kHold;
   if constexpr (!std::is_same_v<decltype(&T::on_release), Empty>) h |= Object::kRelease;
   if constexpr (!std::is_same_v<decltype(&T::on_global_press), Empty>) h |= Object::kGlobalPress;
   if constexpr (!std::is_same_v<decltype(&T::on_global_hold), Empty>) h |= Object::kGlobalHold;
   if constexpr (!std::is_same_v<decltype(&T::on_global_release), Empty>) h |= Object::kGlobalRelease;
-  object.finger_handlers_ = h;
+  if constexpr (!std::is_same_v<decltype(&T::on_step), Empty>) h |= Object::kStep;
+  if constexpr (!std::is_same_v<decltype(&T::on_animation_end), Empty>) h |= Object::kAnimationEnd;
+  object.handlers_ = h;
 }
 
 inline int Object::image_number() const {

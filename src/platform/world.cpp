@@ -16,6 +16,16 @@ namespace fg {
 using namespace overlays;
 
 namespace {
+// The walks over every object read a line or two of each, found through a pointer; the lines
+// of the object a few places ahead are asked for while this one is handled.
+constexpr std::size_t kFetchAhead = 6;
+template <std::size_t... Lines>
+void fetch_ahead(const std::vector<std::unique_ptr<Object>>& objects, std::size_t i) {
+  if (i + kFetchAhead >= objects.size()) return;
+  const char* o = reinterpret_cast<const char*>(objects[i + kFetchAhead].get());
+  (__builtin_prefetch(o + Lines * 64), ...);
+}
+
 // The save notice is shown for five seconds.
 constexpr int kSaveNoticeFrames = 150;
 constexpr std::string_view kSavingFails = "Saving failed: the game keeps trying";
@@ -196,7 +206,7 @@ void World::adopt(std::unique_ptr<Object> object, double px, double py) {
     ++alive_count_[static_cast<std::size_t>(o.family_id_)];
   }
   by_id_[o.id_] = &o;
-  if (o.finger_handlers_ != 0) fingered_.push_back(&o);
+  if ((o.handlers_ & Object::kFinger) != 0) fingered_.push_back(&o);
   objects_.push_back(std::move(object));
   o.on_create();
 }
@@ -339,6 +349,7 @@ template <class F>
 void World::each_snapshot(F&& fn) {
   const std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
+    fetch_ahead<0>(objects_, i);
     Object* o = objects_[i].get();
     if (o->alive_) fn(*o);
   }
@@ -380,8 +391,15 @@ void World::step() {
   ++frame_;
   run_timers();
   run_input();
-  each_snapshot([](Object& o) { o.on_step(); });
-  each_snapshot([](Object& o) { o.step_motion(); });
+  each_snapshot([](Object& o) {
+    if (o.handlers_ & Object::kStep) o.on_step();
+  });
+  const std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    fetch_ahead<0, 1>(objects_, i);
+    Object& o = *objects_[i];
+    if (o.alive_) o.step_motion();
+  }
   effects_.step();
   run_overlaps();
   run_outside_and_animation();
@@ -403,11 +421,12 @@ void World::watch_saves() {
 void World::run_timers() {
   const std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
+    fetch_ahead<2>(objects_, i);
     Object& o = *objects_[i];
-    if (o.alarm.running_ == 0) continue;  // idle: not even whether it lives is read
+    if (o.timers_running_ == 0) continue;  // idle: not even whether it lives is read
     for (int a = 0; a < Alarms::kCount && o.alive_; ++a) {
       // On to the next running timer as they stand now (a handler may start or stop others).
-      const unsigned ahead = o.alarm.running_ >> a;
+      const unsigned ahead = o.timers_running_ >> a;
       if (ahead == 0) break;
       a += std::countr_zero(ahead);
       Alarms::Slot& slot = o.alarm.slots_[static_cast<std::size_t>(a)];
@@ -417,7 +436,7 @@ void World::run_timers() {
       value -= 1;
       if (value <= 0) {
         value = 0;
-        o.alarm.running_ &= ~(1u << a);
+        o.timers_running_ &= ~(1u << a);
         o.on_alarm(a);
       }
     }
@@ -435,12 +454,12 @@ void World::dispatch_finger(unsigned local_bit, Local local, unsigned global_bit
   std::size_t n = fingered_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Object& o = *fingered_[i];
-    if (o.alive_ && (o.finger_handlers_ & local_bit) && o.contains_point(rx, ry)) (o.*local)();
+    if (o.alive_ && (o.handlers_ & local_bit) && o.contains_point(rx, ry)) (o.*local)();
   }
   n = fingered_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Object& o = *fingered_[i];
-    if (o.alive_ && (o.finger_handlers_ & global_bit)) (o.*global)();
+    if (o.alive_ && (o.handlers_ & global_bit)) (o.*global)();
   }
 }
 
@@ -569,6 +588,7 @@ const SpatialGrid& World::partner_grid(KindId partner, long phase_seq) {
 void World::run_outside_and_animation() {
   const std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
+    fetch_ahead<0, 2, 3>(objects_, i);
     Object& o = *objects_[i];
     if (!o.alive_) continue;
     // The mask's box is its bounding box, kept from the overlaps where it has not moved since.
@@ -584,20 +604,22 @@ void World::run_outside_and_animation() {
     }
   }
   for (std::size_t i = 0; i < n; ++i) {
+    fetch_ahead<0, 1>(objects_, i);
     Object& o = *objects_[i];
     if (!o.alive_ || o.sprite_index == kNone || o.image_speed == 0) continue;
-    const double frames = o.image_number();
+    const double frames = std::max(1, p_.catalog.picture_def(o.sprite_index).frames);  // image_number()
     o.image_index += o.image_speed;
     if (o.image_index >= frames) {
       // Whole turns of the picture: a quotient of 1 or more below 2^52 is floored by
-      // truncation, exactly; the rest (an endless one included) by the library.
-      const double turns = o.image_index / frames;
+      // truncation, exactly; the rest (an endless one included) by the library. A picture of
+      // one frame needs no division (a value divided by 1 is itself).
+      const double turns = frames == 1 ? o.image_index : o.image_index / frames;
       o.image_index -= frames * (turns < 0x1p52 ? static_cast<double>(static_cast<std::int64_t>(turns))
                                                 : std::floor(turns));
-      o.on_animation_end();
+      if (o.handlers_ & Object::kAnimationEnd) o.on_animation_end();
     } else if (o.image_index < 0) {
       o.image_index += frames * std::ceil(-o.image_index / frames);
-      o.on_animation_end();
+      if (o.handlers_ & Object::kAnimationEnd) o.on_animation_end();
     }
   }
 }

@@ -59,7 +59,7 @@ struct RoomDef {
   RoomDef& place(double px, double py, Args... args) {
     objects.push_back({[=](World& w) {
                          auto made = std::unique_ptr<Object>(new T(w, args...));
-                         note_finger_handlers<T>(*made);
+                         note_handlers<T>(*made);
                          return made;
                        },
                        px, py});
@@ -153,7 +153,7 @@ class World {
   template <class T, class... Args>
   T& create(double px, double py, Args&&... args) {
     auto made = std::make_unique<T>(*this, std::forward<Args>(args)...);
-    note_finger_handlers<T>(*made);
+    note_handlers<T>(*made);
     T& ref = *made;
     adopt(std::move(made), px, py);
     return ref;

@@ -550,6 +550,31 @@ TEST_F(WorldTest, OutsideAndAnimationEventsFireOnce) {
   EXPECT_EQ(p.animation_ends, 3);  // one frame picture: every second frame
 }
 
+// Only kinds that override the step or the animation's end are called for them; a kind that
+// takes them from a base between it and the object is called too, made directly or by a room.
+class probe_child final : public probe {
+ public:
+  explicit probe_child(World& w) : probe(w, "probe_child") {}
+};
+
+TEST_F(WorldTest, StepAndAnimationEndReachKindsThatTakeThemFromABase) {
+  auto& made = t->create<probe_child>(100, 100);
+  RoomDef room;
+  room.name = "with_child";
+  room.place<probe_child>(200, 200);
+  t->add_room(room);
+  t.steps(2);
+  EXPECT_EQ(made.steps, 2);
+  EXPECT_EQ(made.animation_ends, 2);  // a one-frame picture at speed 1 ends every frame
+  t->goto_room("with_child");
+  t.steps(1);
+  auto* placed = t->first_as<probe_child>("probe_child");
+  ASSERT_NE(placed, nullptr);
+  t.steps(3);
+  EXPECT_EQ(placed->steps, 3);
+  EXPECT_EQ(placed->animation_ends, 3);
+}
+
 // The picture's frame wraps by whole turns: after each frame it is what the plain remainder
 // gives, bit for bit, for slow, fast, huge and endless speeds and many-frame pictures.
 TEST_F(WorldTest, AnimationWrapsByWholeTurnsAsThePlainRemainder) {
@@ -558,7 +583,7 @@ TEST_F(WorldTest, AnimationWrapsByWholeTurnsAsThePlainRemainder) {
   const Case cases[] = {
       {"box32", 0, 1},     {"box32", 0, 0.3},  {"strip5", 0, 0.7}, {"strip5", 4.9, 1},
       {"strip5", 0, 9.75}, {"strip5", 1e15 + 3, 1}, {"strip5", 1e17, 3}, {"strip5", 0, 1e300},
-      {"strip5", 0, HUGE_VAL},
+      {"strip5", 0, HUGE_VAL}, {"box32", 0, 2.75}, {"box32", 1e16, 1}, {"box32", 0, 1e300},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.picture << " from " << c.start << " by " << c.speed);
