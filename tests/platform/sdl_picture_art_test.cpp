@@ -131,10 +131,12 @@ TEST(PictureArt, LabelsOfEveryKindArePaintedAlikeBothWays) {
 }
 
 TEST(PictureArt, ShapesAtOtherSizesAndColoursArePaintedAlikeBothWays) {
-  // Specks, slivers, odd sizes, long thin ones either way, and large ones with long runs.
+  // Specks, slivers, odd and even sizes (the symmetric shapes are painted by a quarter and its
+  // mirror images), long thin ones either way, and large ones with long runs.
   struct Size { int w, h; };
-  constexpr std::array kSizes{Size{1, 1}, Size{2, 3}, Size{5, 2},   Size{7, 7},    Size{13, 40},
-                              Size{33, 17}, Size{64, 48}, Size{240, 9}, Size{9, 240}, Size{150, 130}};
+  constexpr std::array kSizes{Size{1, 1},   Size{2, 3},   Size{5, 2},   Size{4, 4},    Size{6, 11},
+                              Size{7, 7},   Size{13, 40}, Size{33, 17}, Size{64, 48},  Size{240, 9},
+                              Size{9, 240}, Size{150, 130}};
   std::mt19937 random(7);
   for (Shape shape : kShapes) {
     for (const Size& size : kSizes) {

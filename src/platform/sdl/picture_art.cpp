@@ -45,7 +45,10 @@ std::unique_ptr<ArgbImage> PictureArt::paint(const PictureDef& def, int frame, P
     const int ox = (w - mask.width) / 2, oy = (h - mask.height) / 2;
     for (int y = 0; y < mask.height; ++y) {
       const std::uint8_t* row = mask.coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(mask.width);
-      for (int x = 0; x < mask.width; ++x) image->blend(ox + x, oy + y, colour, row[x] / 255.0, painting);
+      for (int x = 0; x < mask.width; ++x) {
+        // No coverage lays nothing (most of a label's block), so its blend is not called for.
+        if (row[x] != 0) image->blend(ox + x, oy + y, colour, row[x] / 255.0, painting);
+      }
     }
     return image;
   }

@@ -208,6 +208,12 @@ Colour darker(Colour c, double f) {
 // side), or an estimate that may change faster (the ellipses').
 enum class Distance { exact, estimate };
 
+// Whether a region's distance comes out the same, to the bit, at a pixel and at its mirror
+// images left to right and top to bottom: true of a distance worked out from the pixel's offsets
+// from the image's centre (each exact, a multiple of a half), their magnitudes or squares, as
+// the centred box, rounded box, ellipse and ring take it.
+enum class Mirror { none, both };
+
 // Paints one region, its coverage taken from its distance at the pixel's centre.
 class Painter {
  public:
@@ -218,16 +224,19 @@ class Painter {
   double line_width() const { return std::clamp(small() / 24, 1.0, 3.0); }
   Painting painting() const { return painting_; }
 
+  // `mirror`: the region is symmetric (see Mirror) and the first painted on the clear image, so
+  // a quarter of it is painted and the rest copied from there.
   template <class F>
-  void fill(F&& sdf, Colour colour, Distance distance) {
+  void fill(F&& sdf, Colour colour, Distance distance, Mirror mirror = Mirror::none) {
     const Layer layers[] = {{0, colour}};
-    paint(sdf, distance, layers);
+    paint(sdf, distance, layers, mirror);
   }
   // The region in the line colour, and inside it, a line's width in, the fill.
   template <class F>
-  void outlined(F&& sdf, Colour fill_colour, Colour line_colour, double width, Distance distance) {
+  void outlined(F&& sdf, Colour fill_colour, Colour line_colour, double width, Distance distance,
+                Mirror mirror = Mirror::none) {
     const Layer layers[] = {{0, line_colour}, {width, fill_colour}};
-    paint(sdf, distance, layers);
+    paint(sdf, distance, layers, mirror);
   }
 
  private:
@@ -238,7 +247,7 @@ class Painter {
   };
 
   template <class F>
-  void paint(F& sdf, Distance distance, std::span<const Layer> layers) {
+  void paint(F& sdf, Distance distance, std::span<const Layer> layers, Mirror mirror) {
     if (painting_ == Painting::plain) {
       for (const Layer& layer : layers) {
         for (int y = 0; y < image_.height(); ++y) {
@@ -253,13 +262,16 @@ class Painter {
     // A pixel is untouched by a layer from 0.5 outside its edge and covered by it from 0.5
     // inside. The margin keeps a rounding of the distance from ever deciding a pixel.
     constexpr double kMargin = 1e-7;
-    const int width = image_.width();
-    for (int y = 0; y < image_.height(); ++y) {
+    const int width = image_.width(), height = image_.height();
+    // Mirrored, the top left quarter (with the middle column and row of an odd size) is painted.
+    const int columns = mirror == Mirror::both ? (width + 1) / 2 : width;
+    const int rows = mirror == Mirror::both ? (height + 1) / 2 : height;
+    for (int y = 0; y < rows; ++y) {
       std::uint32_t* row = image_.data() + static_cast<std::ptrdiff_t>(y) * width;
-      for (int x = 0; x < width;) {
+      for (int x = 0; x < columns;) {
         const double d = sdf(Point{x + 0.5, y + 0.5});
         // The pixels after this one that come out as it does; a layer on its edge: none.
-        int alike = distance == Distance::exact ? width - 1 - x : 0;
+        int alike = distance == Distance::exact ? columns - 1 - x : 0;
         const Layer* covering = nullptr;  // the last layer that covers the pixel wholly
         bool edge = false;
         for (const Layer& layer : layers) {
@@ -287,6 +299,11 @@ class Painter {
         if (covering != nullptr) std::fill(row + x, row + end, opaque(covering->colour));
         x = end;
       }
+      for (int x = columns; x < width; ++x) row[x] = row[width - 1 - x];
+    }
+    for (int y = rows; y < height; ++y) {
+      const std::uint32_t* from = image_.data() + static_cast<std::ptrdiff_t>(height - 1 - y) * width;
+      std::copy(from, from + width, image_.data() + static_cast<std::ptrdiff_t>(y) * width);
     }
   }
 
@@ -402,23 +419,27 @@ void paint_shape(ArgbImage& image, Shape shape, Colour fill, Colour line, Painti
     case Shape::blank:
       break;
     case Shape::box:
-      g.outlined([&](Point p) { return round_box(p, c, w / 2, h / 2, 0); }, fill, line, lw, Distance::exact);
+      g.outlined([&](Point p) { return round_box(p, c, w / 2, h / 2, 0); }, fill, line, lw, Distance::exact,
+                 Mirror::both);
       break;
     case Shape::bar:
-      g.outlined([&](Point p) { return round_box(p, c, w / 2, h / 2, 0); }, fill, line, 1, Distance::exact);
+      g.outlined([&](Point p) { return round_box(p, c, w / 2, h / 2, 0); }, fill, line, 1, Distance::exact,
+                 Mirror::both);
       break;
     case Shape::rounded: {
       const double r = std::min(0.3 * g.small(), 12.0);
-      g.outlined([&](Point p) { return round_box(p, c, w / 2, h / 2, r); }, fill, line, lw, Distance::exact);
+      g.outlined([&](Point p) { return round_box(p, c, w / 2, h / 2, r); }, fill, line, lw, Distance::exact,
+                 Mirror::both);
       break;
     }
     case Shape::ellipse:
-      g.outlined([&](Point p) { return ellipse(p, c, w / 2, h / 2); }, fill, line, lw, Distance::estimate);
+      g.outlined([&](Point p) { return ellipse(p, c, w / 2, h / 2); }, fill, line, lw, Distance::estimate,
+                 Mirror::both);
       break;
     case Shape::ring: {
       const double t = std::max(2.0, g.small() / 16);
       g.fill([&](Point p) { return std::abs(ellipse(p, c, w / 2 - t / 2, h / 2 - t / 2)) - t / 2; }, fill,
-             Distance::estimate);
+             Distance::estimate, Mirror::both);
       break;
     }
     case Shape::cloud:

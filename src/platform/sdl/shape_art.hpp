@@ -40,7 +40,8 @@ class ArgbImage {
 };
 
 // Paints the shape over the whole image in the picture's own colours: `fill` inside, `line` for
-// outlines and dark details.
+// outlines and dark details. The image is clear, as an ArgbImage starts (the fast painting
+// copies the mirror images of symmetric shapes rather than laying them over what is there).
 void paint_shape(ArgbImage& image, Shape shape, Colour fill, Colour line, Painting painting = Painting::fast);
 
 }  // namespace fg
