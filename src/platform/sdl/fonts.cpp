@@ -8,6 +8,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SIZES_H
 #include <hb-ft.h>
 #include <hb.h>
 
@@ -46,6 +47,7 @@ FontSet::~FontSet() {
   if (ready_) TTF_Quit();
   // The sizes before their faces, the faces before the library; all before the files.
   glyph_faces_.clear();
+  for (auto& sizes : sizes_) sizes.reset();
   if (buffer_ != nullptr) hb_buffer_destroy(buffer_);
   if (funcs_ != nullptr) hb_font_funcs_destroy(funcs_);
   for (hb_face_t* face : shaping_) {
@@ -204,6 +206,67 @@ void choose_charmap(FT_Face face) {
 
 }  // namespace
 
+// The FreeType sizes of one face, each set to a point size, one of them the face's active size.
+// A size set to another point size runs the font's size program (about 290 k instructions) at
+// its next glyph; the texts and labels of a frame go back and forth between a few sizes, so the
+// two used last stay set. (A size of its own for every point size would run the program twice
+// before its first glyph, and the font program once.)
+class FaceSizes {
+ public:
+  explicit FaceSizes(FT_Face face) : face_(face) { slots_[0].size = face->size; }
+  // A size set to `points` made the active one: one already so, else the one used longest ago,
+  // set now. False when FreeType cannot (nothing is then known to be set).
+  bool activate(int points) {
+    ++clock_;
+    Slot* pick = nullptr;
+    for (Slot& slot : slots_) {
+      if (slot.size != nullptr && slot.points == points) pick = &slot;
+    }
+    if (pick == nullptr) {
+      pick = &slots_[0];
+      for (Slot& slot : slots_) {
+        if (slot.used < pick->used) pick = &slot;
+      }
+      if (pick->size == nullptr && FT_New_Size(face_, &pick->size) != 0) {
+        pick->size = nullptr;
+        pick = &slots_[0];
+      }
+      if (!make_active(*pick)) return false;
+      if (!set(points)) return false;
+    } else if (!make_active(*pick)) {
+      return false;
+    }
+    pick->used = clock_;
+    return true;
+  }
+  // Sets the active size (the last activated) to `points` instead; false when FreeType cannot.
+  bool set(int points) {
+    active_->points = 0;
+    if (FT_Set_Char_Size(face_, 0, FT_F26Dot6{points} * 64, 0, 0) != 0) return false;
+    active_->points = points;
+    return true;
+  }
+
+ private:
+  static constexpr int kSlots = 2;
+  struct Slot {
+    FT_Size size = nullptr;  // freed with the face
+    int points = 0;          // 0: not known
+    unsigned used = 0;
+  };
+  bool make_active(Slot& slot) {
+    active_ = &slot;
+    if (face_->size == slot.size) return true;
+    if (FT_Activate_Size(slot.size) == 0) return true;
+    slot.points = 0;
+    return false;
+  }
+  FT_Face face_;
+  Slot slots_[kSlots];
+  Slot* active_ = &slots_[0];
+  unsigned clock_ = 0;
+};
+
 // One line's picture as TTF_RenderUTF8_Blended makes it, its alpha only (w == 0: none made).
 struct LineCoverage {
   int w = 0, h = 0;
@@ -223,8 +286,8 @@ class GlyphFace {
     std::vector<std::uint8_t> bits;                            // cols * rows
   };
 
-  // `set_to`: the point size the face is set to now, shared by every size made of it.
-  GlyphFace(FT_Face face, int& set_to) : face_(face), set_to_(set_to) {
+  // `sizes`: the face's FreeType sizes, shared by every line height made of it.
+  GlyphFace(FT_Face face, FaceSizes& sizes) : face_(face), sizes_(sizes) {
     symbol_ = face->charmap != nullptr && face->charmap->encoding == FT_ENCODING_MS_SYMBOL;
     glyph_count_ = static_cast<std::size_t>(std::max<FT_Long>(face->num_glyphs, 0));
     slots_.resize((glyph_count_ + kSlotBlock - 1) / kSlotBlock);
@@ -237,7 +300,7 @@ class GlyphFace {
 
   // The face at the point size whose lines are `line_px` high, as FontSet::load sets SDL_ttf's
   // font; null when FreeType cannot make the size.
-  static std::unique_ptr<GlyphFace> open(FT_Face face, int& set_to, hb_face_t* shaping, hb_font_funcs_t* funcs,
+  static std::unique_ptr<GlyphFace> open(FT_Face face, FaceSizes& sizes, hb_face_t* shaping, hb_font_funcs_t* funcs,
                                          int line_px);
 
   int step() const { return std::max(lineskip_, height_); }
@@ -255,13 +318,11 @@ class GlyphFace {
     int x, y;  // 26.6
   };
 
-  // Sets the face to this size if another size of it was set since. Every size of a weight
-  // shares the face's one size: FreeType runs the font's size program again at each change, but
-  // a new size of its own would run it twice (and its font program once) before its first glyph.
+  // Makes the face's active size one set to this point size (see FaceSizes).
   bool at_size();
 
   FT_Face face_;
-  int& set_to_;
+  FaceSizes& sizes_;
   int points_ = 0;
   bool unset_ = false;  // the face could not be set to this size: SDL_ttf makes its texts
   hb_font_t* font_ = nullptr;
@@ -277,21 +338,21 @@ class GlyphFace {
   std::vector<Place> places_;
 };
 
-std::unique_ptr<GlyphFace> GlyphFace::open(FT_Face face, int& set_to, hb_face_t* shaping, hb_font_funcs_t* funcs,
+std::unique_ptr<GlyphFace> GlyphFace::open(FT_Face face, FaceSizes& sizes, hb_face_t* shaping, hb_font_funcs_t* funcs,
                                            int line_px) {
   if (!FT_IS_SCALABLE(face)) return nullptr;
-  auto made = std::make_unique<GlyphFace>(face, set_to);
+  auto made = std::make_unique<GlyphFace>(face, sizes);
   // Setting a size only works out its metrics; the font's size program runs at the next glyph.
   auto set = [&](int points) {
-    set_to = 0;
-    if (FT_Set_Char_Size(face, 0, FT_F26Dot6{points} * 64, 0, 0) != 0) return false;
-    set_to = made->points_ = points;
+    if (!sizes.set(points)) return false;
+    made->points_ = points;
     return true;
   };
   auto metric = [&](FT_Long value) { return ft_ceil(FT_MulFix(value, face->size->metrics.y_scale)); };
   // As FontSet::load: opened at `line_px` points, then set so its lines are `line_px` high (a
   // size that cannot be set leaves the first, as TTF_SetFontSize's failure does).
-  if (!set(line_px)) return nullptr;
+  if (!sizes.activate(line_px)) return nullptr;
+  made->points_ = line_px;
   const int first_height = metric(face->ascender - face->descender);
   if (first_height > 0 && first_height != line_px) {
     const int points = std::max(1, static_cast<int>(std::lround(double(line_px) * line_px / first_height)));
@@ -310,14 +371,9 @@ std::unique_ptr<GlyphFace> GlyphFace::open(FT_Face face, int& set_to, hb_face_t*
 }
 
 bool GlyphFace::at_size() {
-  if (set_to_ == points_) return true;
-  set_to_ = 0;
-  if (FT_Set_Char_Size(face_, 0, FT_F26Dot6{points_} * 64, 0, 0) != 0) {
-    unset_ = true;
-    return false;
-  }
-  set_to_ = points_;
-  return true;
+  if (sizes_.activate(points_)) return true;
+  unset_ = true;
+  return false;
 }
 
 const GlyphFace::Glyph& GlyphFace::glyph(hb_codepoint_t index) {
@@ -613,11 +669,12 @@ GlyphFace* FontSet::glyph_face(int line_px, bool bold) {
                                             static_cast<FT_Long>(data.size), 0, &face) == 0) {
       choose_charmap(face);
       faces_[b] = face;
+      sizes_[b] = std::make_unique<FaceSizes>(face);
       shaping_[b] = hb_ft_face_create_referenced(face);
     }
   }
   if (faces_[b] == nullptr) return nullptr;
-  made = GlyphFace::open(faces_[b], face_points_[b], shaping_[b], funcs_, line_px);
+  made = GlyphFace::open(faces_[b], *sizes_[b], shaping_[b], funcs_, line_px);
   return made.get();
 }
 

@@ -40,8 +40,9 @@ struct TextMask {
   std::vector<SDL_Rect> lines;         // inside the block
 };
 
-// One size of a face, with the glyphs it has loaded (fonts.cpp).
+// One size of a face, with the glyphs it has loaded, and a face's FreeType sizes (fonts.cpp).
 class GlyphFace;
+class FaceSizes;
 
 class FontSet {
  public:
@@ -103,7 +104,7 @@ class FontSet {
 
   bool faces_tried_ = false;
   bool face_tried_[2] = {false, false};
-  int face_points_[2] = {0, 0};                    // the point size each face is set to now (0: none)
+  std::unique_ptr<FaceSizes> sizes_[2];            // each face's FreeType sizes
   FT_LibraryRec_* library_ = nullptr;
   FT_FaceRec_* faces_[2] = {nullptr, nullptr};     // regular, bold, over files_
   hb_face_t* shaping_[2] = {nullptr, nullptr};     // their tables, shared by every size
