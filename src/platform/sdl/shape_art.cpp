@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <span>
 
@@ -131,7 +132,8 @@ double polygon(Point p, const std::array<Point, N>& v) {
 // The same distance with the edges laid out beforehand and taken four at a time (GCC's vector
 // types, two or one instructions a step as the processor allows): the same differences,
 // products, sums, quotients and comparisons as `polygon` for each edge, and a minimum and a
-// count of crossings that do not depend on the order, so the same value to the bit. `plain`
+// count of crossings that do not depend on the order, so the same value to the bit. What an
+// edge takes from the pixel's height alone is worked out once a row, the same values. `plain`
 // keeps `polygon` itself, for the painting the fast one is checked against.
 template <std::size_t N>
 class Polygon {
@@ -165,20 +167,36 @@ class Polygon {
 
   double operator()(Point p) const {
     if (plain_) return polygon(p, v_);
-    const Lanes px = {p.x, p.x}, py = {p.y, p.y};
+    const Lanes px = {p.x, p.x};
     const Lanes zero = {0, 0}, one = {1, 1};
+    if (!(p.y == row_y_)) {
+      // A new row (the painter goes row by row): what the edges take from its height alone.
+      row_y_ = p.y;
+      const Lanes py = {p.y, p.y};
+      for (std::size_t i = 0; i < edges_.size(); ++i) {
+        const Edges& e = edges_[i];
+        Row& r = rows_[i];
+        r.wy = py - e.y;
+        r.wy_ey = r.wy * e.ey;
+        r.ex_wy = e.ex * r.wy;
+        r.c2 = py < e.next_y;
+        r.between = ~((py >= e.y) ^ r.c2) & e.real;
+      }
+    }
     const double first = (p.x - v_[0].x) * (p.x - v_[0].x) + (p.y - v_[0].y) * (p.y - v_[0].y);
     Lanes nearest = {first, first};
     Mask crossings = {0, 0};
-    for (const Edges& e : edges_) {
-      const Lanes wx = px - e.x, wy = py - e.y;
-      const Lanes q = (wx * e.ex + wy * e.ey) / e.ee;
+    for (std::size_t i = 0; i < edges_.size(); ++i) {
+      const Edges& e = edges_[i];
+      const Row& r = rows_[i];
+      const Lanes wx = px - e.x;
+      const Lanes q = (wx * e.ex + r.wy_ey) / e.ee;
       const Lanes t = e.ee == zero ? zero : q < zero ? zero : one < q ? one : q;
-      const Lanes bx = wx - e.ex * t, by = wy - e.ey * t;
+      const Lanes bx = wx - e.ex * t, by = r.wy - e.ey * t;
       const Lanes d = bx * bx + by * by;
       nearest = d < nearest ? d : nearest;
-      const Mask c1 = py >= e.y, c2 = py < e.next_y, c3 = e.ex * wy > e.ey * wx;
-      crossings ^= ~(c1 ^ c2) & ~(c2 ^ c3) & e.real;
+      const Mask c3 = r.ex_wy > e.ey * wx;
+      crossings ^= r.between & ~(r.c2 ^ c3);
     }
     const double d = std::min(nearest[0], nearest[1]);
     const bool inside = ((crossings[0] ^ crossings[1]) & 1) != 0;
@@ -193,9 +211,18 @@ class Polygon {
     Lanes x, y, next_y, ex, ey, ee;  // from vertex i to vertex i - 1 (the last, for the first)
     Mask real;                       // -1 for an edge, 0 for a lane that repeats one
   };
+  // Of one row: each edge's `wy` with its products by the edge, whether the row lies below the
+  // edge's next vertex (c2), and whether it lies between its two vertices' heights (an edge's
+  // c1 and c2 alike; 0 in a lane that repeats one).
+  struct Row {
+    Lanes wy, wy_ey, ex_wy;
+    Mask c2, between;
+  };
   std::array<Point, N> v_;
   bool plain_;
   std::array<Edges, (N + kLanes - 1) / kLanes> edges_{};
+  mutable double row_y_ = std::numeric_limits<double>::quiet_NaN();  // the row `rows_` holds
+  mutable std::array<Row, (N + kLanes - 1) / kLanes> rows_{};
 };
 
 Colour darker(Colour c, double f) {
