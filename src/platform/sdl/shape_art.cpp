@@ -8,6 +8,8 @@
 #include <limits>
 #include <numbers>
 #include <span>
+#include <type_traits>
+#include <vector>
 
 namespace fg {
 
@@ -98,6 +100,41 @@ double ellipse(Point p, Point c, double rx, double ry) {
   if (k1 == 0) return -std::min(rx, ry);
   return k0 * (k0 - 1) / k1;
 }
+
+// Where a region's distance at a point lies, found more cheaply than the distance itself:
+// a pixel whose interval lies wholly on one side of every layer's edge is decided without it.
+struct Bounds {
+  double lo, hi;
+};
+Bounds lower(Bounds a, Bounds b) { return {std::min(a.lo, b.lo), std::min(a.hi, b.hi)}; }  // of a union
+
+// An ellipse, its distance estimated as `ellipse` does, and bounds on that. With u = dx / rx and
+// v = dy / ry, k0 = |(u, v)| and k1 = |(u / rx, v / ry)| lies between k0 / max(rx, ry) and
+// k0 / min(rx, ry), so the estimate k0 (k0 - 1) / k1 lies between min(rx, ry) (k0 - 1) and
+// max(rx, ry) (k0 - 1) (at the centre, -min(rx, ry)); k0 is found without divisions, and the
+// interval widened by far more than the roundings of either way.
+class EllipseArea {
+ public:
+  EllipseArea(Point c, double rx, double ry)
+      : c_(c), rx_(rx), ry_(ry), near_(std::min(rx, ry)), far_(std::max(rx, ry)),
+        bounded_(rx > 0 && ry > 0 && std::isfinite(rx) && std::isfinite(ry)),
+        u2_(bounded_ ? 1 / (rx * rx) : 0), v2_(bounded_ ? 1 / (ry * ry) : 0) {}
+  double distance(Point p) const { return ellipse(p, c_, rx_, ry_); }
+  Bounds bounds(Point p) const {
+    if (!bounded_) return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    const double dx = p.x - c_.x, dy = p.y - c_.y;
+    const double k = std::sqrt(dx * dx * u2_ + dy * dy * v2_);
+    const double m = k - 1;
+    const double slack = 1e-6 + 1e-9 * far_ * (k + 1);
+    return m >= 0 ? Bounds{near_ * m - slack, far_ * m + slack} : Bounds{far_ * m - slack, near_ * m + slack};
+  }
+
+ private:
+  Point c_;
+  double rx_, ry_, near_, far_;
+  bool bounded_;
+  double u2_, v2_;
+};
 
 double round_box(Point p, Point c, double hx, double hy, double r) {
   const double qx = std::abs(p.x - c.x) - (hx - r), qy = std::abs(p.y - c.y) - (hy - r);
@@ -265,6 +302,17 @@ class Painter {
     const Layer layers[] = {{0, line_colour}, {width, fill_colour}};
     paint(sdf, distance, layers, mirror);
   }
+  // The same for an estimated distance with `bounds` on it (see Bounds).
+  template <class F, class B>
+  void fill_bounded(F&& sdf, B&& bounds, Colour colour) {
+    const Layer layers[] = {{0, colour}};
+    paint(sdf, Distance::estimate, layers, Mirror::none, &bounds);
+  }
+  template <class F, class B>
+  void outlined_bounded(F&& sdf, B&& bounds, Colour fill_colour, Colour line_colour, double width) {
+    const Layer layers[] = {{0, line_colour}, {width, fill_colour}};
+    paint(sdf, Distance::estimate, layers, Mirror::none, &bounds);
+  }
 
  private:
   // A colour laid over the part of the region `inset` pixels inside its edge.
@@ -273,8 +321,12 @@ class Painter {
     Colour colour;
   };
 
-  template <class F>
-  void paint(F& sdf, Distance distance, std::span<const Layer> layers, Mirror mirror) {
+  struct Unbounded {
+    Bounds operator()(Point) const { return {0, 0}; }
+  };
+
+  template <class F, class B = Unbounded>
+  void paint(F& sdf, Distance distance, std::span<const Layer> layers, Mirror mirror, B* bounds = nullptr) {
     if (painting_ == Painting::plain) {
       for (const Layer& layer : layers) {
         for (int y = 0; y < image_.height(); ++y) {
@@ -293,9 +345,24 @@ class Painter {
     // Mirrored, the top left quarter (with the middle column and row of an odd size) is painted.
     const int columns = mirror == Mirror::both ? (width + 1) / 2 : width;
     const int rows = mirror == Mirror::both ? (height + 1) / 2 : height;
+    double deepest = 0;  // the largest inset
+    for (const Layer& layer : layers) deepest = std::max(deepest, layer.inset);
     for (int y = 0; y < rows; ++y) {
       std::uint32_t* row = image_.data() + static_cast<std::ptrdiff_t>(y) * width;
       for (int x = 0; x < columns;) {
+        if constexpr (!std::is_same_v<B, Unbounded>) {
+          // Untouched by every layer (each from 0.5 outside its edge), or covered by all of them
+          // (from 0.5 inside): the last covers it, as below.
+          const Bounds b = (*bounds)(Point{x + 0.5, y + 0.5});
+          if (b.lo >= 0.5) {
+            ++x;
+            continue;
+          }
+          if (b.hi + deepest <= -0.5) {
+            row[x++] = opaque(layers.back().colour);
+            continue;
+          }
+        }
         const double d = sdf(Point{x + 0.5, y + 0.5});
         // The pixels after this one that come out as it does; a layer on its edge: none.
         int alike = distance == Distance::exact ? columns - 1 - x : 0;
@@ -340,12 +407,17 @@ class Painter {
 
 void paint_cloud(Painter& g, Colour fill, Colour line) {
   const double w = g.w(), h = g.h();
-  g.outlined([&](Point p) {
-    return std::min({ellipse(p, {0.30 * w, 0.58 * h}, 0.24 * w, 0.34 * h),
-                     ellipse(p, {0.52 * w, 0.40 * h}, 0.28 * w, 0.37 * h),
-                     ellipse(p, {0.73 * w, 0.58 * h}, 0.23 * w, 0.33 * h),
-                     round_box(p, {0.5 * w, 0.72 * h}, 0.40 * w, 0.20 * h, 0.18 * h)});
-  }, fill, line, g.line_width(), Distance::estimate);
+  const EllipseArea puffs[] = {{{0.30 * w, 0.58 * h}, 0.24 * w, 0.34 * h},
+                               {{0.52 * w, 0.40 * h}, 0.28 * w, 0.37 * h},
+                               {{0.73 * w, 0.58 * h}, 0.23 * w, 0.33 * h}};
+  const auto base = [&](Point p) { return round_box(p, {0.5 * w, 0.72 * h}, 0.40 * w, 0.20 * h, 0.18 * h); };
+  g.outlined_bounded(
+      [&](Point p) { return std::min({puffs[0].distance(p), puffs[1].distance(p), puffs[2].distance(p), base(p)}); },
+      [&](Point p) {
+        const double b = base(p);  // exact, and cheap
+        return lower(lower(puffs[0].bounds(p), puffs[1].bounds(p)), lower(puffs[2].bounds(p), Bounds{b, b}));
+      },
+      fill, line, g.line_width());
 }
 
 void paint_sheep(Painter& g, Colour fill, Colour line) {
@@ -358,22 +430,29 @@ void paint_sheep(Painter& g, Colour fill, Colour line) {
     }
     return d;
   }, line, Distance::exact);
-  // Wool: a body with bumps all round it.
-  g.outlined([&](Point p) {
-    double d = ellipse(p, {0.45 * w, 0.54 * h}, 0.30 * w, 0.24 * h);
-    for (int k = 0; k < 8; ++k) {
-      const double a = k * std::numbers::pi / 4;
-      d = std::min(d, ellipse(p, {0.45 * w + 0.28 * w * std::cos(a), 0.54 * h + 0.22 * h * std::sin(a)},
-                              0.11 * w, 0.11 * h));
-    }
-    return d;
-  }, fill, line, g.line_width(), Distance::estimate);
-  g.fill([&](Point p) {
-    return std::min(ellipse(p, {0.80 * w, 0.42 * h}, 0.13 * w, 0.15 * h),
-                    ellipse(p, {0.72 * w, 0.32 * h}, 0.07 * w, 0.04 * h));
-  }, line, Distance::estimate);
-  g.fill([&](Point p) { return ellipse(p, {0.84 * w, 0.38 * h}, 0.025 * w + 0.5, 0.025 * h + 0.5); },
-         colours::white, Distance::estimate);
+  // Wool: a body with bumps all round it (their centres worked out once, not for each pixel).
+  std::vector<EllipseArea> wool{EllipseArea{{0.45 * w, 0.54 * h}, 0.30 * w, 0.24 * h}};
+  for (int k = 0; k < 8; ++k) {
+    const double a = k * std::numbers::pi / 4;
+    wool.emplace_back(Point{0.45 * w + 0.28 * w * std::cos(a), 0.54 * h + 0.22 * h * std::sin(a)}, 0.11 * w, 0.11 * h);
+  }
+  g.outlined_bounded(
+      [&](Point p) {
+        double d = wool[0].distance(p);
+        for (std::size_t k = 1; k < wool.size(); ++k) d = std::min(d, wool[k].distance(p));
+        return d;
+      },
+      [&](Point p) {
+        Bounds b = wool[0].bounds(p);
+        for (std::size_t k = 1; k < wool.size(); ++k) b = lower(b, wool[k].bounds(p));
+        return b;
+      },
+      fill, line, g.line_width());
+  const EllipseArea head{{0.80 * w, 0.42 * h}, 0.13 * w, 0.15 * h}, ear{{0.72 * w, 0.32 * h}, 0.07 * w, 0.04 * h};
+  g.fill_bounded([&](Point p) { return std::min(head.distance(p), ear.distance(p)); },
+                 [&](Point p) { return lower(head.bounds(p), ear.bounds(p)); }, line);
+  const EllipseArea eye{{0.84 * w, 0.38 * h}, 0.025 * w + 0.5, 0.025 * h + 0.5};
+  g.fill_bounded([&](Point p) { return eye.distance(p); }, [&](Point p) { return eye.bounds(p); }, colours::white);
 }
 
 void paint_gate(Painter& g, Colour fill, Colour line) {
