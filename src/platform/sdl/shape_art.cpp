@@ -218,14 +218,37 @@ class Polygon {
         r.ex_wy = e.ex * r.wy;
         r.c2 = py < e.next_y;
         r.between = ~((py >= e.y) ^ r.c2) & e.real;
+        // No point of the two edges is nearer the row than this (widened past any rounding of
+        // their distances), so neither can be the nearest edge of a pixel already nearer another.
+        const double top = std::min({e.y[0], e.y[1], e.next_y[0], e.next_y[1]});
+        const double bottom = std::max({e.y[0], e.y[1], e.next_y[0], e.next_y[1]});
+        const double gap = std::max({top - p.y, p.y - bottom, 0.0}) - 1e-6;
+        r.gap2 = gap > 0 ? gap * gap : 0;
+      }
+      // The edges that cross the row's height first (each counts for the crossings), then the
+      // others, nearest the row first.
+      crossed_ = 0;
+      for (std::size_t i = 0; i < edges_.size(); ++i) {
+        if ((rows_[i].between[0] | rows_[i].between[1]) != 0) order_[crossed_++] = i;
+      }
+      std::size_t at = crossed_;
+      for (std::size_t i = 0; i < edges_.size(); ++i) {
+        if ((rows_[i].between[0] | rows_[i].between[1]) != 0) continue;
+        std::size_t j = at++;
+        for (; j > crossed_ && rows_[order_[j - 1]].gap2 > rows_[i].gap2; --j) order_[j] = order_[j - 1];
+        order_[j] = i;
       }
     }
     const double first = (p.x - v_[0].x) * (p.x - v_[0].x) + (p.y - v_[0].y) * (p.y - v_[0].y);
     Lanes nearest = {first, first};
     Mask crossings = {0, 0};
-    for (std::size_t i = 0; i < edges_.size(); ++i) {
-      const Edges& e = edges_[i];
+    // The nearest distance is the least of those taken, whichever are taken, as long as every
+    // edge left out is farther; the edges left out do not cross the row, so count no crossing.
+    for (std::size_t k = 0; k < edges_.size(); ++k) {
+      const std::size_t i = order_[k];
       const Row& r = rows_[i];
+      if (k >= crossed_ && r.gap2 > std::min(nearest[0], nearest[1])) break;
+      const Edges& e = edges_[i];
       const Lanes wx = px - e.x;
       const Lanes q = (wx * e.ex + r.wy_ey) / e.ee;
       const Lanes t = e.ee == zero ? zero : q < zero ? zero : one < q ? one : q;
@@ -249,17 +272,20 @@ class Polygon {
     Mask real;                       // -1 for an edge, 0 for a lane that repeats one
   };
   // Of one row: each edge's `wy` with its products by the edge, whether the row lies below the
-  // edge's next vertex (c2), and whether it lies between its two vertices' heights (an edge's
-  // c1 and c2 alike; 0 in a lane that repeats one).
+  // edge's next vertex (c2), whether it lies between its two vertices' heights (an edge's c1
+  // and c2 alike; 0 in a lane that repeats one), and how far the row is from the two edges.
   struct Row {
     Lanes wy, wy_ey, ex_wy;
     Mask c2, between;
+    double gap2;  // below the square of the two edges' distance from the row
   };
   std::array<Point, N> v_;
   bool plain_;
   std::array<Edges, (N + kLanes - 1) / kLanes> edges_{};
   mutable double row_y_ = std::numeric_limits<double>::quiet_NaN();  // the row `rows_` holds
   mutable std::array<Row, (N + kLanes - 1) / kLanes> rows_{};
+  mutable std::array<std::size_t, (N + kLanes - 1) / kLanes> order_{};  // the pairs of edges in the order taken
+  mutable std::size_t crossed_ = 0;  // the first `crossed_` of them cross the row
 };
 
 Colour darker(Colour c, double f) {
