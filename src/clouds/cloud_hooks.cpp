@@ -91,11 +91,8 @@ constexpr std::array<CueRun, kCloudKindCount> kCueRuns = [] {
   return runs;
 }();
 
-void show_cues(enemy& c) {
-  const int k = kind_index(c.mobtype2);
-  if (k < 0) return;
+[[gnu::noinline]] void show_cue_run(enemy& c, CueRun run) {
   World& w = c.world();
-  const CueRun run = kCueRuns[static_cast<std::size_t>(k)];
   for (std::size_t i = run.first; i < run.end; ++i) {
     const CloudCue* cue = &kCloudCues[i];
     if (!(c.hitpoints >= cue->hp_at_least)) continue;
@@ -103,6 +100,14 @@ void show_cues(enemy& c) {
       w.effects().create(cue->effect, c.x, c.y, EffectSize::small, cue->colour, cue->above, w.random());
     }
   }
+}
+
+// Most kinds have no cue: their frame only looks at the table.
+inline void show_cues(enemy& c) {
+  const int k = kind_index(c.mobtype2);
+  if (k < 0) return;
+  const CueRun run = kCueRuns[static_cast<std::size_t>(k)];
+  if (run.first != run.end) show_cue_run(c, run);
 }
 
 enemycreator1* wave_controller(World& w) { return w.first_as<enemycreator1>("enemycreator1"); }

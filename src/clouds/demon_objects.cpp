@@ -2,11 +2,8 @@
 #include "clouds/demon_objects.hpp"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <string>
 
 #include "clouds/cannon_hit.hpp"
@@ -75,38 +72,8 @@ void DemonCompanion::on_create() {
   w.effects().create(EffectKind::smoke, x, y, EffectSize::large, kLightRed, true, w.random());
 }
 
-namespace {
-
-// Companions made in one frame stand on one spot and drift towards the same aim point, so in a
-// crowd most take the very step the one before them took. The step worked out last for each
-// row is kept with the bits of the place and aim it came from; a companion with the same bits
-// takes it as it is (the same numbers working it out again gives).
-struct KeptStep {
-  std::array<std::uint64_t, 4> from{};
-  Object::Motion motion{};
-  bool kept = false;
-};
-
-KeptStep& kept_step(const CompanionRow& row) {
-  thread_local KeptStep dracula, other;
-  return &row == &kDracula ? dracula : other;
-}
-
-}  // namespace
-
 void DemonCompanion::on_step() {
-  const Object* aim = world().first(aim_);
-  if (aim == nullptr) return;
-  const std::array<std::uint64_t, 4> from{std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(y),
-                                          std::bit_cast<std::uint64_t>(aim->x),
-                                          std::bit_cast<std::uint64_t>(aim->y)};
-  KeptStep& kept = kept_step(row_);
-  if (kept.kept && kept.from == from) {
-    set_motion(kept.motion);
-    return;
-  }
-  move_towards_point(aim->x, aim->y, kSpeed);
-  kept = {from, motion(), true};
+  if (const Object* aim = world().first(aim_)) move_towards_point(aim->x, aim->y, kSpeed);
 }
 
 void DemonCompanion::on_alarm(int index) {

@@ -98,7 +98,8 @@ void gridobj::fire_check() {
       towers::firing_delay(code, area_bonus(e), s.unsaved.element_bonus(e).atkspeedup));
   image_xscale = image_yscale = towers::kPulseScale;
   alarm[pulse_end] = towers::kPulseFrames;
-  towerbullet& shot = w.create<towerbullet>(x, y, code);
+  if (!shot_look_.found_for(code)) shot_look_ = towerbullet::Look::of(w.catalog(), code);
+  towerbullet& shot = w.create<towerbullet>(x, y, code, shot_look_);
   shot.set_speed(towers::kShotSpeed);
   const towers::Point aim = towers::lead_point({x, y}, {target->x, target->y}, target->path_speed,
                                                target->direction());

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "frame/game_state.hpp"
+#include "grid/towerbullet.hpp"
 #include "platform/object.hpp"
 
 namespace fg {
@@ -58,6 +59,7 @@ class gridobj final : public Object {
   PictureId tower_picture_ = kNone;
   PictureId pad_picture_ = kNone;
   KindId clouds_ = kNone;  // `enemy`, found once for the aim of every firing check
+  towerbullet::Look shot_look_;  // of the code fired last
 };
 
 }  // namespace fg

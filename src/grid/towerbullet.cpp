@@ -13,9 +13,15 @@ EffectSize puff_size(towers::PuffSize size) {
 }
 }  // namespace
 
-towerbullet::towerbullet(World& w, int code)
-    : Object(w, KindName(towers::shot_kind(code), std::string(towers::kShotFamily))), code_(code) {
-  set_picture("towerbulletspr");
+towerbullet::Look towerbullet::Look::of(const Catalog& catalog, int code) {
+  return {.code = code, .picture = catalog.picture("towerbulletspr"), .sound = catalog.sound(towers::shot_row(code).sound)};
+}
+
+towerbullet::towerbullet(World& w, int code) : towerbullet(w, code, Look::of(w.catalog(), code)) {}
+
+towerbullet::towerbullet(World& w, int code, const Look& look)
+    : Object(w, KindName(towers::shot_kind(code), std::string(towers::kShotFamily))), code_(code), sound_(look.sound) {
+  sprite_index = look.picture;
   depth = grid_depths::kShot;
   on_overlap("enemy", &towerbullet::touch_cloud);
 }
@@ -24,8 +30,7 @@ void towerbullet::on_create() {
   const towers::ShotRow& row = towers::shot_row(code_);
   alarm[life] = row.lifetime;
   image_blend = row.tint;
-  World& w = world();
-  if (const SoundId sound = w.catalog().sound(row.sound); sound != kNone) w.audio().play(sound, false);
+  if (sound_ != kNone) world().audio().play(sound_, false);
 }
 
 void towerbullet::on_alarm(int index) {

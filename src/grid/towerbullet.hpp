@@ -12,7 +12,17 @@ namespace fg {
 class towerbullet final : public Object {
  public:
   enum Alarm : int { life = 0, leave = 1 };
+  // The picture and the firing sound of a code's shots, found by name: a cell that fires
+  // every few frames finds them once (again for another code, or while a name is missing).
+  struct Look {
+    int code = 0;
+    PictureId picture = kNone;
+    SoundId sound = kNone;
+    static Look of(const Catalog& catalog, int code);
+    bool found_for(int c) const { return code == c && picture != kNone && sound != kNone; }
+  };
   towerbullet(World& w, int code);  // code 1..60
+  towerbullet(World& w, int code, const Look& look);  // `look` found for `code`
   int code() const { return code_; }
   bool spent() const { return spent_; }
   // True for the first cloud that asks, false ever after: a shot that touches several clouds
@@ -25,6 +35,7 @@ class towerbullet final : public Object {
  private:
   void touch_cloud(Object& cloud);
   int code_;
+  SoundId sound_ = kNone;
   bool spent_ = false;
   bool claimed_ = false;
 };

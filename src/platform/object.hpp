@@ -196,18 +196,6 @@ class alignas(64) Object {
   void motion_set(double degrees, double s);
   void motion_add(double degrees, double s);
   void move_towards_point(double tx, double ty, double s);
-  // The motion's four numbers together, and the same four put back as they were read: a motion
-  // worked out once can be given to another object without working it out again.
-  struct Motion {
-    double speed, direction, hspeed, vspeed;
-  };
-  Motion motion() const { return {speed_, direction_, hspeed_, vspeed_}; }
-  void set_motion(const Motion& m) {
-    speed_ = m.speed;
-    direction_ = m.direction;
-    hspeed_ = m.hspeed;
-    vspeed_ = m.vspeed;
-  }
   // One of the eight directions by index, 0 right, 1 up-right, 2 up .. 7 down-right.
   void move_fixed(int eight_direction, double s);
   void move_random_from(std::initializer_list<int> eight_directions, double s);
