@@ -4,8 +4,11 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <cstddef>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "frame/game_state.hpp"
 
@@ -65,7 +68,15 @@ inline constexpr double kBigPictureDepth = -165;
 inline constexpr double kTabDepth = -170;
 inline constexpr double kButtonDepth = -175;
 
-inline std::string tab_kind(int element) { return "elementselectobj" + std::to_string(element); }
+// Made in a buffer and copied once: the plain concatenation made GCC 12's link-time optimiser
+// warn falsely (-Wstringop-overflow) that it writes past the short string's own buffer.
+inline std::string tab_kind(int element) {
+  constexpr std::string_view kPrefix = "elementselectobj";
+  char text[kPrefix.size() + 12];  // and an int's digits and sign
+  kPrefix.copy(text, kPrefix.size());
+  char* const end = std::to_chars(text + kPrefix.size(), std::end(text), element).ptr;
+  return std::string(text, end);
+}
 inline std::string button_kind(int tier) { return "towericonbtnobj" + std::to_string(tier); }
 
 }  // namespace fg::picker

@@ -2,6 +2,7 @@
 #include "platform/ini_document.hpp"
 
 #include <charconv>
+#include <cstring>
 #include <span>
 #include <cmath>
 #include <system_error>
@@ -166,26 +167,81 @@ std::optional<double> IniDocument::get(std::string_view section_name, std::strin
   return value;
 }
 
+namespace {
+
+template <class Word>
+Word load(const char* at) {
+  Word w;
+  std::memcpy(&w, at, sizeof w);
+  return w;
+}
+
+// The `n` bytes at `a` and `b` are alike, for n of at most 24, by a few overlapping loads that
+// stay inside both texts: a save burst compares two short names a key, and a call into memcmp
+// per name was most of the key's cost.
+[[gnu::always_inline]] inline bool same_short(const char* a, const char* b, std::size_t n) {
+  if (n >= 8) {
+    const auto x = load<std::uint64_t>(a) ^ load<std::uint64_t>(b);
+    const auto y = load<std::uint64_t>(a + n - 8) ^ load<std::uint64_t>(b + n - 8);
+    const auto z = n > 16 ? load<std::uint64_t>(a + 8) ^ load<std::uint64_t>(b + 8) : 0;
+    return (x | y | z) == 0;
+  }
+  if (n >= 4) {
+    return ((load<std::uint32_t>(a) ^ load<std::uint32_t>(b)) |
+            (load<std::uint32_t>(a + n - 4) ^ load<std::uint32_t>(b + n - 4))) == 0;
+  }
+  std::uint32_t d = 0;
+  for (std::size_t i = 0; i < n; ++i) d |= static_cast<unsigned char>(a[i] ^ b[i]);
+  return d == 0;
+}
+
+constexpr std::size_t kShortText = 24;
+
+bool same_text(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  return a.size() <= kShortText ? same_short(a.data(), b.data(), a.size()) : a == b;
+}
+
+}  // namespace
+
+inline bool IniDocument::holds(const Written& w, std::string_view section, std::string_view key) const {
+  static_assert(Written::kText <= kShortText);
+  return w.size <= Written::kText && key.size() == w.size &&
+         same_short(w.text, key.data(), key.size()) && w.section < sections_.size() &&
+         same_text(sections_[w.section].name, section);
+}
+
+inline void IniDocument::store(Section& s, std::size_t place, double value) {
+  s.values[place] = value;
+  if (names_) changes_.push_back({s.first + static_cast<std::uint32_t>(place), value});
+}
+
 void IniDocument::set(std::string_view section_name, std::string_view key, double value) {
-  if (matched_ == 0 && burst_.empty()) like_ = burst_like(section_name, key);
-  const std::vector<Written>* last = like_ < kBursts ? &bursts_[like_] : nullptr;
-  // While the burst repeats an earlier one, nothing of it is copied: only how far it matches.
-  const std::size_t at = burst_.empty() ? matched_ : burst_.size();
-  if (last != nullptr && at < last->size()) {
-    const Written& w = (*last)[at];
+  // While the burst repeats a kept one, nothing of it is copied: only how far it matches.
+  if (burst_.empty()) {
+    if (matched_ == 0) like_ = burst_like(section_name, key);
+    if (like_ < kBursts) {
+      const std::vector<Written>& last = bursts_[like_];
+      if (matched_ < last.size()) {
+        const Written& w = last[matched_];
+        if (holds(w, section_name, key)) {
+          store(sections_[w.section], w.place, value);
+          ++matched_;
+          return;
+        }
+      }
+      burst_.assign(last.begin(), last.begin() + static_cast<std::ptrdiff_t>(matched_));
+    }
+  } else if (like_ < kBursts && burst_.size() < bursts_[like_].size()) {
+    // It parted from the kept burst: its later keys may still stand where they stood there.
+    const Written& w = bursts_[like_][burst_.size()];
     if (holds(w, section_name, key)) {
       store(sections_[w.section], w.place, value);
-      if (burst_.empty()) {
-        ++matched_;
-      } else {
-        burst_.push_back(w);
-      }
+      burst_.push_back(w);
       return;
     }
   }
-  if (burst_.empty() && last != nullptr) {
-    burst_.assign(last->begin(), last->begin() + static_cast<std::ptrdiff_t>(matched_));
-  }
+  const std::size_t at = burst_.size();
   const std::size_t section = section_index(section_name);
   const std::size_t place = set_in(sections_[section], key, value);
   if (at >= kBurstKeys) return;
@@ -198,12 +254,6 @@ void IniDocument::set(std::string_view section_name, std::string_view key, doubl
     key.copy(w.text, key.size());
   }
   burst_.push_back(w);
-}
-
-bool IniDocument::holds(const Written& w, std::string_view section, std::string_view key) const {
-  return w.size <= Written::kText && key.size() == w.size &&
-         std::string_view(w.text, w.size) == key && w.section < sections_.size() &&
-         sections_[w.section].name == section;
 }
 
 std::size_t IniDocument::burst_like(std::string_view section, std::string_view key) const {
@@ -241,11 +291,6 @@ std::size_t IniDocument::set_in(Section& s, std::string_view key, double value) 
   }
   store(s, place, value);
   return place;
-}
-
-void IniDocument::store(Section& s, std::size_t place, double value) {
-  s.values[place] = value;
-  if (names_) changes_.push_back({s.first + static_cast<std::uint32_t>(place), value});
 }
 
 std::size_t IniDocument::KeyIndex::find(std::string_view key,

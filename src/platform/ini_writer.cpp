@@ -46,6 +46,7 @@ IniWriter::~IniWriter() {
     std::lock_guard lock(mutex_);
     for (Job& job : pending_) queue_.push_back(std::move(job));
     pending_.clear();
+    note_pending();
     stop_ = true;
   }
   work_.notify_one();
@@ -146,11 +147,14 @@ bool IniWriter::make_bytes(Job& job) {
 }
 
 void IniWriter::retry_due() {
+  ++frame_;
+  // The common case, nothing failed: neither the lock nor the clock. A save that fails just
+  // after this look is seen at the next frame, as it would be had it failed after the lock.
+  if (!any_pending_.load(std::memory_order_acquire)) return;
   bool moved = false;
   {
     std::lock_guard lock(mutex_);
     const Clock::time_point now = Clock::now();
-    ++frame_;
     for (auto it = pending_.begin(); it != pending_.end();) {
       // Never in the frame that handed the text over, whenever its write failed.
       if (it->frame + 1 < frame_ && it->due <= now) {
@@ -161,6 +165,7 @@ void IniWriter::retry_due() {
         ++it;
       }
     }
+    note_pending();
   }
   if (moved) work_.notify_one();
 }
@@ -177,6 +182,7 @@ bool IniWriter::settle() {
       std::unique_lock lock(mutex_);
       for (Job& job : pending_) queue_.push_back(std::move(job));
       pending_.clear();
+      note_pending();
       work_.notify_one();
       idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
       if (pending_.empty()) return true;
@@ -185,15 +191,11 @@ bool IniWriter::settle() {
   return false;
 }
 
-bool IniWriter::failing() const {
-  std::lock_guard lock(mutex_);
-  return failing_files_ > 0;
-}
+bool IniWriter::failing() const { return failing_files_.load(std::memory_order_acquire) > 0; }
 
-unsigned IniWriter::changes() const {
-  std::lock_guard lock(mutex_);
-  return changes_;
-}
+unsigned IniWriter::changes() const { return changes_.load(std::memory_order_acquire); }
+
+void IniWriter::note_pending() { any_pending_.store(!pending_.empty(), std::memory_order_release); }
 
 std::vector<std::filesystem::path> IniWriter::pending_files() const {
   std::lock_guard lock(mutex_);
@@ -223,6 +225,7 @@ void IniWriter::settle_job(Job job, bool saved, int why) {
   ++job.failures;
   job.due = Clock::now() + pause_after(job.failures);
   pending_.push_back(std::move(job));
+  note_pending();
 }
 
 void IniWriter::run() {

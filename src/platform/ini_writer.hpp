@@ -4,6 +4,7 @@
 // each failure, until it is written or a newer text of the file takes its place.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -43,7 +44,8 @@ class IniWriter {
   // allocate nothing once the buffers have grown. A file given snapshots is given no plain
   // texts.
   void submit(SharedPath path, IniChanges& changes);
-  // Hands pending saves whose pause is over back to the thread. Called once a frame.
+  // Hands pending saves whose pause is over back to the thread. Called once a frame; takes
+  // no lock while nothing is pending.
   void retry_due();
   // Waits until the queue is empty and no write is under way; pending saves may remain.
   void sync();
@@ -51,6 +53,7 @@ class IniWriter {
   // True when nothing is left unsaved.
   bool settle();
 
+  // Read every frame for the player's notice, so without the lock.
   bool failing() const;     // a save is pending after a failure
   unsigned changes() const;  // counts each start and each end of failing
   std::vector<std::filesystem::path> pending_files() const;
@@ -80,6 +83,7 @@ class IniWriter {
   bool make_bytes(Job& job);
   void run();
   void settle_job(Job job, bool saved, int why);  // under the lock
+  void note_pending();  // under the lock, after pending_ changed
 
   FileSink& sink_;
   mutable std::mutex mutex_;
@@ -93,9 +97,11 @@ class IniWriter {
   bool busy_ = false;
   bool stop_ = false;
   bool asleep_ = false;  // the thread waits to be woken (it does not look for work by itself)
-  int failing_files_ = 0;  // files whose last try failed, pending, queued or under way
-  unsigned changes_ = 0;
-  unsigned long frame_ = 0;  // counted by retry_due
+  // Changed under the lock; read without it.
+  std::atomic<int> failing_files_ = 0;  // files whose last try failed, pending, queued or under way
+  std::atomic<unsigned> changes_ = 0;
+  std::atomic<bool> any_pending_ = false;  // pending_ is not empty
+  unsigned long frame_ = 0;  // counted by retry_due; only the game thread reads and counts it
   std::thread thread_;  // last: starts once everything above is ready
 };
 

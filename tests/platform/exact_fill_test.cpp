@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <numbers>
 #include <random>
@@ -156,9 +157,15 @@ std::vector<SDL_Vertex> ring(float x, float y, float radius, SDL_Color colour) {
   }
   return v;
 }
+// Two triangles a quad of four corners. Sized once and filled: grown by inserts of six, the
+// vector made GCC 12's link-time optimiser warn falsely (-Wstringop-overflow) about the growth.
 std::vector<int> quads(int count) {
-  std::vector<int> indices;
-  for (int b = 0; b < 4 * count; b += 4) indices.insert(indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+  constexpr int kCorners[] = {0, 1, 2, 0, 2, 3};
+  constexpr std::size_t kPerQuad = std::size(kCorners);
+  std::vector<int> indices(kPerQuad * static_cast<std::size_t>(std::max(count, 0)));
+  for (std::size_t i = 0; i < indices.size(); ++i) {
+    indices[i] = 4 * static_cast<int>(i / kPerQuad) + kCorners[i % kPerQuad];
+  }
   return indices;
 }
 

@@ -180,6 +180,9 @@ TEST(TowerSmash, EachElementYieldsItsOwnMaterials) {
       ScriptedRandom random;
       std::vector<double> bounds;
       std::vector<Change> changes{{key_of(code, "p"), 0}, {"gold", 0}};
+      // Room for all five up front: growing it by the pushes below made GCC 12's link-time
+      // optimiser warn falsely (-Wstringop-overflow) that the last one writes past the vector.
+      changes.reserve(5);
       const char* message = nullptr;
       if (tier == 10) {
         // Ore 3 x 10; item chance; the ladder misses the Jewel and gives the Spirit; crystal
