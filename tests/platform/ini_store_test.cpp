@@ -159,6 +159,37 @@ TEST(IniStore, BurstsMadeAgainWriteEachKeyInItsOwnPlace) {
   EXPECT_EQ(again.text(), doc.text());
 }
 
+// A burst made again finds its keys by their texts, compared a few bytes at a time: keys and
+// sections of every length up to a little past what a burst keeps, alike but for one byte at
+// any place, stay apart.
+TEST(IniStore, ABurstMadeAgainTellsNamesApartByEveryByte) {
+  for (std::size_t n = 1; n <= 26; ++n) {
+    std::string name(n, ' ');
+    for (std::size_t i = 0; i < n; ++i) name[i] = static_cast<char>('a' + i % 26);
+    for (std::size_t at = 0; at < n; ++at) {
+      SCOPED_TRACE(::testing::Message() << "length " << n << ", byte " << at);
+      std::string other = name;
+      other[at] = static_cast<char>(other[at] - 'a' + 'A');
+      IniDocument doc;
+      for (int round = 0; round < 2; ++round) {  // the second round goes by the kept bursts
+        doc.set("S", "first", 0);
+        doc.set("S", name, 1);
+        doc.set(name, "key", 3);
+        doc.end_burst();
+        doc.set("S", "first", 0);
+        doc.set("S", other, 2);
+        doc.set(other, "key", 4);
+        doc.end_burst();
+      }
+      EXPECT_EQ(doc.get("S", name), 1);
+      EXPECT_EQ(doc.get("S", other), 2);
+      EXPECT_EQ(doc.get(name, "key"), 3);
+      EXPECT_EQ(doc.get(other, "key"), 4);
+      EXPECT_EQ(doc.key_count(), 5u);
+    }
+  }
+}
+
 TEST(IniStore, NonFiniteWriteReadsAsAbsentInMemoryAndOnDisk) {
   TempDir scratch("ini");
   IniStore store(scratch.path());
