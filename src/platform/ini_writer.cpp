@@ -100,6 +100,7 @@ void IniWriter::put(SharedPath path, std::string bytes, std::optional<IniSnapsho
 }
 
 void IniWriter::submit(SharedPath path, IniChanges& changes) {
+  const std::size_t handed = changes.size();
   bool wake = false;
   {
     std::lock_guard lock(mutex_);
@@ -121,6 +122,9 @@ void IniWriter::submit(SharedPath path, IniChanges& changes) {
     }
     wake = asleep_;
   }
+  // Until the buffers come back, a new one is made the size of the last: the next burst then
+  // records its changes without growing it step by step.
+  if (changes.capacity() < handed) changes.reserve(handed);
   if (wake) work_.notify_one();
 }
 
