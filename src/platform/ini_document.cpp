@@ -197,21 +197,21 @@ Word load(const char* at) {
 
 constexpr std::size_t kShortText = 24;
 
-bool same_text(std::string_view a, std::string_view b) {
+[[gnu::always_inline]] inline bool same_text(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   return a.size() <= kShortText ? same_short(a.data(), b.data(), a.size()) : a == b;
 }
 
 }  // namespace
 
-inline bool IniDocument::holds(const Written& w, std::string_view section, std::string_view key) const {
+[[gnu::always_inline]] inline bool IniDocument::holds(const Written& w, std::string_view section, std::string_view key) const {
   static_assert(Written::kText <= kShortText);
   return w.size <= Written::kText && key.size() == w.size &&
          same_short(w.text, key.data(), key.size()) && w.section < sections_.size() &&
          same_text(sections_[w.section].name, section);
 }
 
-inline void IniDocument::store(Section& s, std::size_t place, double value) {
+[[gnu::always_inline]] inline void IniDocument::store(Section& s, std::size_t place, double value) {
   s.values[place] = value;
   if (names_) changes_.push_back({s.first + static_cast<std::uint32_t>(place), value});
 }
