@@ -2,10 +2,11 @@
 #include "platform/ini_document.hpp"
 
 #include <charconv>
-#include <cstring>
 #include <span>
 #include <cmath>
 #include <system_error>
+
+#include "platform/short_text.hpp"
 
 namespace fg {
 
@@ -167,47 +168,10 @@ std::optional<double> IniDocument::get(std::string_view section_name, std::strin
   return value;
 }
 
-namespace {
-
-template <class Word>
-Word load(const char* at) {
-  Word w;
-  std::memcpy(&w, at, sizeof w);
-  return w;
-}
-
-// The `n` bytes at `a` and `b` are alike, for n of at most 24, by a few overlapping loads that
-// stay inside both texts: a save burst compares two short names a key, and a call into memcmp
-// per name was most of the key's cost.
-[[gnu::always_inline]] inline bool same_short(const char* a, const char* b, std::size_t n) {
-  if (n >= 8) {
-    const auto x = load<std::uint64_t>(a) ^ load<std::uint64_t>(b);
-    const auto y = load<std::uint64_t>(a + n - 8) ^ load<std::uint64_t>(b + n - 8);
-    const auto z = n > 16 ? load<std::uint64_t>(a + 8) ^ load<std::uint64_t>(b + 8) : 0;
-    return (x | y | z) == 0;
-  }
-  if (n >= 4) {
-    return ((load<std::uint32_t>(a) ^ load<std::uint32_t>(b)) |
-            (load<std::uint32_t>(a + n - 4) ^ load<std::uint32_t>(b + n - 4))) == 0;
-  }
-  std::uint32_t d = 0;
-  for (std::size_t i = 0; i < n; ++i) d |= static_cast<unsigned char>(a[i] ^ b[i]);
-  return d == 0;
-}
-
-constexpr std::size_t kShortText = 24;
-
-[[gnu::always_inline]] inline bool same_text(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  return a.size() <= kShortText ? same_short(a.data(), b.data(), a.size()) : a == b;
-}
-
-}  // namespace
-
 [[gnu::always_inline]] inline bool IniDocument::holds(const Written& w, std::string_view section, std::string_view key) const {
   static_assert(Written::kText <= kShortText);
   return w.size <= Written::kText && key.size() == w.size &&
-         same_short(w.text, key.data(), key.size()) && w.section < sections_.size() &&
+         same_short_text(w.text, key.data(), key.size()) && w.section < sections_.size() &&
          same_text(sections_[w.section].name, section);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ini_disk.hpp"
 #include "platform/ini_document.hpp"
 #include "platform/ini_writer.hpp"
+#include "platform/short_text.hpp"
 
 namespace fg {
 
@@ -55,6 +56,9 @@ struct IniStore::Impl {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);  // a failure shows as a failed save later
   }
+
+  // The game opens one file far more than the others: the rest are found apart from it.
+  [[gnu::noinline]] File* open_other(std::string_view name) { return last_opened = &file(name); }
 
   File& file(std::string_view name) {
     const auto it = files.find(name);
@@ -163,7 +167,7 @@ IniStore::~IniStore() {
 
 void IniStore::open(std::string_view file) {
   Impl::File* f = impl_->last_opened;
-  if (f == nullptr || f->name != file) f = impl_->last_opened = &impl_->file(file);
+  if (f == nullptr || !same_text(f->name, file)) [[unlikely]] f = impl_->open_other(file);
   impl_->current = f;
 }
 
