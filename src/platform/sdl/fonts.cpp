@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -738,7 +739,12 @@ SurfacePtr coloured(const TextMask& mask, Colour colour, PoolArray<std::uint32_t
   if (mask.width <= 0 || mask.height <= 0) return nullptr;
   SurfacePtr block;
   if (memory != nullptr) {
-    memory->reset(static_cast<std::size_t>(mask.width) * static_cast<std::size_t>(mask.height));
+    // A block that cannot be had makes no picture, as SDL's own surface does.
+    try {
+      memory->reset(static_cast<std::size_t>(mask.width) * static_cast<std::size_t>(mask.height));
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
     block.reset(SDL_CreateRGBSurfaceWithFormatFrom(memory->data(), mask.width, mask.height, 32, mask.width * 4,
                                                    SDL_PIXELFORMAT_ARGB8888));
   } else {
