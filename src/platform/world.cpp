@@ -19,9 +19,10 @@ namespace {
 // The walks over every object read a line or two of each, found through a pointer; the lines
 // of the object a few places ahead are asked for while this one is handled.
 constexpr std::size_t kFetchAhead = 6;
+// `n` is the walk's count, taken at its start (the list only grows during a walk).
 template <std::size_t... Lines>
-void fetch_ahead(const std::vector<std::unique_ptr<Object>>& objects, std::size_t i) {
-  if (i + kFetchAhead >= objects.size()) return;
+void fetch_ahead(const std::vector<std::unique_ptr<Object>>& objects, std::size_t i, std::size_t n) {
+  if (i + kFetchAhead >= n) return;
   const char* o = reinterpret_cast<const char*>(objects[i + kFetchAhead].get());
   (__builtin_prefetch(o + Lines * 64), ...);
 }
@@ -349,7 +350,7 @@ template <class F>
 void World::each_snapshot(F&& fn) {
   const std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    fetch_ahead<0>(objects_, i);
+    fetch_ahead<0>(objects_, i, n);
     Object* o = objects_[i].get();
     if (o->alive_) fn(*o);
   }
@@ -396,7 +397,7 @@ void World::step() {
   });
   const std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    fetch_ahead<0, 1>(objects_, i);
+    fetch_ahead<0, 1>(objects_, i, n);
     Object& o = *objects_[i];
     if (o.alive_) o.step_motion();
   }
@@ -421,7 +422,7 @@ void World::watch_saves() {
 void World::run_timers() {
   const std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    fetch_ahead<2>(objects_, i);
+    fetch_ahead<2>(objects_, i, n);
     Object& o = *objects_[i];
     if (o.timers_running_ == 0) continue;  // idle: not even whether it lives is read
     for (int a = 0; a < Alarms::kCount && o.alive_; ++a) {
@@ -588,7 +589,7 @@ const SpatialGrid& World::partner_grid(KindId partner, long phase_seq) {
 void World::run_outside_and_animation() {
   const std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    fetch_ahead<0, 2, 3>(objects_, i);
+    fetch_ahead<0, 2, 3>(objects_, i, n);
     Object& o = *objects_[i];
     if (!o.alive_) continue;
     // The mask's box is its bounding box, kept from the overlaps where it has not moved since.
@@ -604,7 +605,7 @@ void World::run_outside_and_animation() {
     }
   }
   for (std::size_t i = 0; i < n; ++i) {
-    fetch_ahead<0, 1>(objects_, i);
+    fetch_ahead<0, 1>(objects_, i, n);
     Object& o = *objects_[i];
     if (!o.alive_ || o.sprite_index == kNone || o.image_speed == 0) continue;
     const double frames = std::max(1, p_.catalog.picture_def(o.sprite_index).frames);  // image_number()
