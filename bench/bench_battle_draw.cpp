@@ -2,8 +2,10 @@
 // battle room (see battle_rig.hpp) with its road, sheep, towers, clouds, shots, effects and HUD.
 // Each frame is played headless and then drawn; only the drawing is timed. The first frame,
 // which makes every picture and text texture, is timed on its own. Counters give the median,
-// the 90th and the 99th percentile of the frames, in milliseconds.
+// the 90th and the 99th percentile of the frames, in milliseconds, and the page faults the timed
+// frames took (fresh memory brought in: most of what made the slowest frames slow).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +22,12 @@ using Clock = std::chrono::steady_clock;
 
 double ms_since(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The minor page faults this thread has taken so far.
+long page_faults() {
+  rusage usage{};
+  return getrusage(RUSAGE_THREAD, &usage) == 0 ? usage.ru_minflt : 0;
 }
 
 double percentile(std::vector<double> samples, double p) {
@@ -48,19 +56,22 @@ void battle_frame_drawn(benchmark::State& st, double gate, SoftwareCanvas::Drawi
   const double first_ms = ms_since(first);
 
   std::vector<double> samples;
-  long frames = 0;
+  long frames = 0, faults = 0;
   for (auto _ : st) {
     rig.step();
     if (++frames % 32 == 0) rig.top_up();
     rig.state.mainlife = gate;
+    const long faults_before = page_faults();
     const Clock::time_point start = Clock::now();
     rig.world.draw(canvas.canvas());
     canvas.finish();
     const double ms = ms_since(start);
+    faults += page_faults() - faults_before;
     samples.push_back(ms);
     st.SetIterationTime(ms / 1000);
   }
   st.counters["first_ms"] = first_ms;
+  st.counters["faults"] = static_cast<double>(faults);
   st.counters["put_back"] = static_cast<double>(canvas.frames_put_back());
   st.counters["copies"] = static_cast<double>(canvas.copies_kept());
   st.counters["median_ms"] = percentile(samples, 0.5);
