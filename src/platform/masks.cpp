@@ -11,6 +11,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
 
 #include "platform/object.hpp"
 #include "platform/world.hpp"
@@ -294,22 +297,245 @@ void SpatialGrid::build(const std::vector<Object*>& members, long before_seq, lo
   cell_start_.assign(static_cast<std::size_t>(cells) + 2, 0);
   for (const int c : cell_of_) ++cell_start_[static_cast<std::size_t>(c) + 1];
   for (std::size_t c = 0; c <= static_cast<std::size_t>(cells); ++c) cell_start_[c + 1] += cell_start_[c];
-  const std::size_t slots = shapes_.size() + kScanBlock - 1;
-  for (std::vector<float>* side : {&lefts_, &tops_, &rights_, &bottoms_}) side->resize(slots);
-  entries_.resize(slots);
+  stride_ = shapes_.size() + kLanes - 1;
+  fields_.resize(kFields * stride_);  // the slots past the last are read, never counted
+  entries_.resize(stride_);
+  found_.resize(shapes_.size() + 8);  // a query's finds, and 8 more it reads past them
+  ellipses_ = boxes_ = 0;
   fill_.assign(cell_start_.begin(), cell_start_.end() - 1);
   for (std::size_t i = 0; i < shapes_.size(); ++i) {
-    const Box& b = shapes_[i].box;
-    // Widened a little, so the float copy never misses a touch the exact test would find.
-    constexpr double kSlack = 1.0 / 64;
+    const MaskShape& m = shapes_[i];
     const auto slot = static_cast<std::size_t>(fill_[static_cast<std::size_t>(cell_of_[i])]++);
-    lefts_[slot] = static_cast<float>(b.left - kSlack);
-    tops_[slot] = static_cast<float>(b.top - kSlack);
-    rights_[slot] = static_cast<float>(b.right + kSlack);
-    bottoms_[slot] = static_cast<float>(b.bottom + kSlack);
+    const auto put = [&](Field f, double v) { fields_[f * stride_ + slot] = v; };
+    put(kLeft, m.box.left);
+    put(kTop, m.box.top);
+    put(kRight, m.box.right);
+    put(kBottom, m.box.bottom);
+    put(kCentreX, m.centre_x);
+    put(kCentreY, m.centre_y);
+    put(kMidX, m.mid_x);
+    put(kMidY, m.mid_y);
+    put(kHalfW, m.half_w);
+    put(kHalfH, m.half_h);
+    put(kInvW, m.inv_w);
+    put(kInvH, m.inv_h);
+    put(kArea, m.area);
+    put(kEllipse, m.ellipse ? 1 : 0);
+    (m.ellipse ? ellipses_ : boxes_) += 1;
     entries_[slot] = static_cast<int>(i);
   }
 }
+
+namespace {
+// kLanes doubles, and what comparing them gives (all ones where true).
+using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
+using LaneMask = decltype(Lanes{} < Lanes{});
+static_assert(sizeof(Lanes) == 4 * sizeof(double));
+
+// A bit for each lane where `m` is true; by one instruction where the lanes are the processor's.
+template <bool kBroad>
+[[gnu::always_inline]] inline unsigned lane_bits(const LaneMask& m) {
+#ifdef __x86_64__
+  if constexpr (kBroad) return static_cast<unsigned>(__builtin_ia32_movmskpd256(reinterpret_cast<__v4df>(m)));
+#endif
+  return (static_cast<unsigned>(m[0]) & 1) | (static_cast<unsigned>(m[1]) & 2) | (static_cast<unsigned>(m[2]) & 4) |
+         (static_cast<unsigned>(m[3]) & 8);
+}
+}  // namespace
+
+// The quick tests of masks_overlap(area, member), a lane per slot, with the same sums as
+// quick_ellipse_ellipse and quick_ellipse_box above in the same order (so the same answers);
+// kMembers: 0 boxes only, 1 ellipses only, 2 both. Vectors are made and used only in here (no
+// call takes or gives one), so the code follows the lanes of the processor it is built for.
+template <bool kQueryEllipse, int kMembers, bool kBroad>
+[[gnu::always_inline]] inline std::size_t SpatialGrid::scan(const MaskShape& area, Span span, int* found) const {
+  constexpr bool kSomeEllipses = kMembers != 0, kSomeBoxes = kMembers != 1;
+  const Box& q = area.box;
+  const double* const left = field(kLeft);
+  const double* const top = field(kTop);
+  const double* const right = field(kRight);
+  const double* const bottom = field(kBottom);
+  const double* const centre_x = field(kCentreX);
+  const double* const centre_y = field(kCentreY);
+  const double* const mid_x = field(kMidX);
+  const double* const mid_y = field(kMidY);
+  const double* const half_w = field(kHalfW);
+  const double* const half_h = field(kHalfH);
+  const double* const inv_w = field(kInvW);
+  const double* const inv_h = field(kInvH);
+  const double* const areas = field(kArea);
+  const double* const ellipse = field(kEllipse);
+  const int* const entries = entries_.data();
+  const Lanes lane_index = {0, 1, 2, 3};
+  // The query's values in every lane (copied, never worked out, so -0 stays -0).
+#define FG_SAME(name, value) const Lanes name = {value, value, value, value}
+  FG_SAME(q_left, q.left);
+  FG_SAME(q_top, q.top);
+  FG_SAME(q_right, q.right);
+  FG_SAME(q_bottom, q.bottom);
+  FG_SAME(a_cx, area.centre_x);
+  FG_SAME(a_cy, area.centre_y);
+  FG_SAME(a_mx, area.mid_x);
+  FG_SAME(a_my, area.mid_y);
+  FG_SAME(a_hw, area.half_w);
+  FG_SAME(a_hh, area.half_h);
+  FG_SAME(a_iw, area.inv_w);
+  FG_SAME(a_ih, area.inv_h);
+#undef FG_SAME
+  std::size_t n = 0;
+  // The runs of slots: the cells cx0 .. cx1 of each row (they lie side by side), then the wide
+  // members. (No lambda: it would not be built for the lanes this function is built for.)
+  const std::size_t wide = static_cast<std::size_t>(columns_ * rows_);
+  for (int at_row = span.cy0; at_row <= span.cy1 + 1; ++at_row) {
+    const std::size_t row = static_cast<std::size_t>(at_row * columns_);
+    const bool cells = at_row <= span.cy1;
+    std::size_t slot = static_cast<std::size_t>(cell_start_[cells ? row + static_cast<std::size_t>(span.cx0) : wide]);
+    const auto end = static_cast<std::size_t>(cell_start_[cells ? row + static_cast<std::size_t>(span.cx1) + 1 : wide + 1]);
+    for (; slot < end; slot += kLanes) {
+#define FG_LANES(name, from) \
+  Lanes name;                \
+  __builtin_memcpy(&name, (from) + slot, sizeof name)
+      FG_LANES(l, left);
+      FG_LANES(t, top);
+      FG_LANES(r, right);
+      FG_LANES(b, bottom);
+      // boxes_overlap(area, member), the slots past the run left out.
+      const LaneMask touch = (q_left <= r) & (l <= q_right) & (q_top <= b) & (t <= q_bottom) &
+                             (lane_index < static_cast<double>(end - slot));
+      LaneMask yes = {}, no = {};
+      LaneMask bound = {};  // pairs of ellipses the plain test would search: see below
+      Lanes d2 = {}, fa = {}, fb = {}, fcx = {}, fcy = {};
+      LaneMask member_ellipse = {};
+      if constexpr (kMembers == 2) {
+        FG_LANES(e, ellipse);
+        member_ellipse = e != 0;
+      } else if constexpr (kMembers == 1) {
+        member_ellipse = lane_index == lane_index;
+      }
+      if constexpr (kQueryEllipse && kSomeEllipses) {
+        // quick_ellipse_ellipse(area, member).
+        FG_LANES(m_area, areas);
+        FG_LANES(m_cx, centre_x);
+        FG_LANES(m_cy, centre_y);
+        FG_LANES(m_mx, mid_x);
+        FG_LANES(m_my, mid_y);
+        FG_LANES(m_hw, half_w);
+        FG_LANES(m_hh, half_h);
+        FG_LANES(m_iw, inv_w);
+        FG_LANES(m_ih, inv_h);
+        const LaneMask swap = area.area < m_area;
+        const Lanes e_cx = swap ? m_cx : a_cx, e_cy = swap ? m_cy : a_cy;
+        const Lanes e_iw = swap ? m_iw : a_iw, e_ih = swap ? m_ih : a_ih;
+        const Lanes f_mx = swap ? a_mx : m_mx, f_my = swap ? a_my : m_my;
+        const Lanes f_hw = swap ? a_hw : m_hw, f_hh = swap ? a_hh : m_hh;
+        const Lanes f_iw = swap ? a_iw : m_iw, f_ih = swap ? a_ih : m_ih;
+        const Lanes f_inv = f_iw + f_ih;
+        const LaneMask known = f_inv == f_inv;
+        const Lanes u = f_mx - e_cx, v = f_my - e_cy;
+        fcx = u * e_iw;
+        fcy = v * e_ih;
+        fa = f_hw * e_iw;
+        fb = f_hh * e_ih;
+        d2 = fcx * fcx + fcy * fcy;
+        const Lanes apart = fa - fb;
+        const Lanes roundness = apart < 0 ? -apart : apart;
+        const Lanes slack = kMargin * (fa + fb);
+        const LaneMask circles = known & (roundness < 1e-9 - slack);
+        const LaneMask ellipses = known & (roundness >= 1e-9 + slack);
+        const Lanes touch_at = (1 + fa) * (1 + fa);
+        const Lanes small = 1 + (fb < fa ? fb : fa), large = 1 + (fa < fb ? fb : fa);
+        const Lanes inner = small * small, outer = large * large;
+        const Lanes gx = u * f_iw, gy = v * f_ih;
+        const Lanes g = gx * gx + gy * gy;
+        const LaneMask between = (d2 > inner * (1 + kMargin)) & (d2 <= outer * (1 - kMargin));
+        const LaneMask ee_yes = (circles & (d2 <= touch_at * (1 - kMargin))) |
+                                (ellipses & ((d2 <= inner * (1 - kMargin)) | (between & (g <= 1 - kMargin))));
+        const LaneMask ee_no = (circles & (d2 > touch_at * (1 + kMargin))) | (ellipses & (d2 > outer * (1 + kMargin)));
+        yes = member_ellipse & ee_yes;
+        no = member_ellipse & ee_no;
+        bound = member_ellipse & ellipses & between & (g > 1 + kMargin);
+      }
+      if constexpr (kQueryEllipse && kSomeBoxes) {
+        // quick_ellipse_box(area, member's box).
+        // std::clamp(v, lo, hi) is std::min(std::max(v, lo), hi).
+        const Lanes x_at_least = a_cx < l ? l : a_cx, y_at_least = a_cy < t ? t : a_cy;
+        const Lanes nx = r < x_at_least ? r : x_at_least, ny = b < y_at_least ? b : y_at_least;
+        const Lanes dx = (nx - a_cx) * a_iw, dy = (ny - a_cy) * a_ih;
+        const Lanes e2 = dx * dx + dy * dy;
+        yes |= ~member_ellipse & (e2 <= 1 - kMargin);
+        no |= ~member_ellipse & (e2 > 1 + kMargin);
+      }
+      if constexpr (!kQueryEllipse && kSomeEllipses) {
+        // quick_ellipse_box(member, area's box).
+        FG_LANES(cx, centre_x);
+        FG_LANES(cy, centre_y);
+        FG_LANES(m_iw, inv_w);
+        FG_LANES(m_ih, inv_h);
+        const Lanes x_at_least = cx < q_left ? q_left : cx, y_at_least = cy < q_top ? q_top : cy;
+        const Lanes nx = q_right < x_at_least ? q_right : x_at_least;
+        const Lanes ny = q_bottom < y_at_least ? q_bottom : y_at_least;
+        const Lanes dx = (nx - cx) * m_iw, dy = (ny - cy) * m_ih;
+        const Lanes e2 = dx * dx + dy * dy;
+        yes |= member_ellipse & (e2 <= 1 - kMargin);
+        no |= member_ellipse & (e2 > 1 + kMargin);
+      }
+      if constexpr (!kQueryEllipse && kSomeBoxes) yes |= ~member_ellipse;  // two boxes
+#undef FG_LANES
+      const unsigned met = lane_bits<kBroad>(touch & yes);
+      unsigned unsure = lane_bits<kBroad>(touch & ~(yes | no));
+      for (std::size_t k = 0; k < kLanes; ++k) {
+        found[n] = entries[slot + k];
+        n += (met >> k) & 1;
+      }
+      if (unsure != 0) [[unlikely]] {
+        const unsigned searched = unsure & lane_bits<kBroad>(bound);
+        for (unsigned k = 0; k < kLanes; ++k) {
+          if (((searched >> k) & 1) == 0) continue;
+          // As in quick_ellipse_ellipse: past the line that bounds f across the direction to
+          // the circle's centre, the plain test's search cannot find a touch.
+          const double distance = std::sqrt(d2[k]);
+          const double extent = std::sqrt(fa[k] * fa[k] * fcx[k] * fcx[k] + fb[k] * fb[k] * fcy[k] * fcy[k]) / distance;
+          if (distance - extent > 1 + 1e-7 * (1 + fa[k] + fb[k])) unsure &= ~(1u << k);
+        }
+        for (unsigned k = 0; k < kLanes; ++k) {
+          if (((unsure >> k) & 1) == 0) continue;
+          const int e = entries[slot + k];
+          found[n] = e;
+          n += masks_overlap_plain(area, shapes_[static_cast<std::size_t>(e)]);
+        }
+      }
+    }
+  }
+  return n;
+}
+
+#define FG_SCAN_FORMS(broad)                                                          \
+  const int members = ellipses_ == 0 ? 0 : boxes_ == 0 ? 1 : 2;                       \
+  switch (members + (area.ellipse ? 3 : 0)) {                                        \
+    case 0: return scan<false, 0, broad>(area, span, found);                                \
+    case 1: return scan<false, 1, broad>(area, span, found);                                \
+    case 2: return scan<false, 2, broad>(area, span, found);                                \
+    case 3: return scan<true, 0, broad>(area, span, found);                                 \
+    case 4: return scan<true, 1, broad>(area, span, found);                                 \
+    default: return scan<true, 2, broad>(area, span, found);                                \
+  }
+
+std::size_t SpatialGrid::scan_any(const MaskShape& area, Span span, int* found) const { FG_SCAN_FORMS(false) }
+
+#ifdef __x86_64__
+[[gnu::target("avx2")]] std::size_t SpatialGrid::scan_wide(const MaskShape& area, Span span, int* found) const {
+  FG_SCAN_FORMS(true)
+}
+namespace {
+const bool kWideLanes = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+}  // namespace
+#else
+std::size_t SpatialGrid::scan_wide(const MaskShape& area, Span span, int* found) const { FG_SCAN_FORMS(false) }
+namespace {
+constexpr bool kWideLanes = false;
+}  // namespace
+#endif
+#undef FG_SCAN_FORMS
 
 std::span<const int> SpatialGrid::query(const MaskShape& area) const {
   if (area.box.empty()) return {};
@@ -318,76 +544,16 @@ std::span<const int> SpatialGrid::query(const MaskShape& area) const {
   // of and above the area (the cell function only grows, so every such cell is in the range).
   const int cx0 = cell(q.left - reach_x_, kColumn, columns_), cx1 = cell(q.right, kColumn, columns_);
   const int cy0 = cell(q.top - reach_y_, kCell, rows_), cy1 = cell(q.bottom, kCell, rows_);
+  int* const found_at = found_.data();
+  const Span span{cx0, cx1, cy0, cy1};
+  const std::size_t hits = kWideLanes ? scan_wide(area, span, found_at) : scan_any(area, span, found_at);
   std::vector<int>& found = found_;
-  found.resize(shapes_.size() + 8);  // at least kScanBlock past the members
-  const float ql = static_cast<float>(q.left), qt = static_cast<float>(q.top);
-  const float qr = static_cast<float>(q.right), qb = static_cast<float>(q.bottom);
-  // The boxes that touch, without a branch per slot (whether one touches is not predictable):
-  // every slot is written and only those kept count. A run is taken kScanBlock slots at a
-  // time, so the loop's end (which varies from run to run) is met after fewer turns.
-  std::size_t n = 0;
-  const float* lefts = lefts_.data();
-  const float* tops = tops_.data();
-  const float* rights = rights_.data();
-  const float* bottoms = bottoms_.data();
-  const int* entries = entries_.data();
-#ifdef __SSE2__
-  const __m128 vl = _mm_set1_ps(ql), vt = _mm_set1_ps(qt), vr = _mm_set1_ps(qr), vb = _mm_set1_ps(qb);
-  const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
-  const auto scan = [&](std::size_t slot, std::size_t end) {
-    for (; slot < end; slot += kScanBlock) {
-      // Ordered comparisons, as the plain ones: a NaN side touches nothing.
-      const __m128 across = _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(lefts + slot), vr),
-                                       _mm_cmpge_ps(_mm_loadu_ps(rights + slot), vl));
-      const __m128 down = _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(tops + slot), vb),
-                                     _mm_cmpge_ps(_mm_loadu_ps(bottoms + slot), vt));
-      const __m128i in_run = _mm_cmpgt_epi32(_mm_set1_epi32(static_cast<int>(end - slot)), lanes);
-      const auto keep = static_cast<unsigned>(
-          _mm_movemask_ps(_mm_and_ps(_mm_and_ps(across, down), _mm_castsi128_ps(in_run))));
-      for (std::size_t k = 0; k < kScanBlock; ++k) {
-        found[n] = entries[slot + k];
-        n += (keep >> k) & 1;
-      }
-    }
-  };
-#else
-  const auto scan = [&](std::size_t slot, std::size_t end) {
-    for (; slot < end; slot += kScanBlock) {
-      const std::size_t left = end - slot;
-      for (std::size_t k = 0; k < kScanBlock; ++k) {
-        const std::size_t s = slot + k;
-        const bool keep = (k < left) & (lefts[s] <= qr) & (rights[s] >= ql) & (tops[s] <= qb) & (bottoms[s] >= qt);
-        found[n] = entries[s];
-        n += keep;
-      }
-    }
-  };
-#endif
-  for (int cy = cy0; cy <= cy1; ++cy) {
-    // The cells cx0 .. cx1 of this row hold one run of slots.
-    const std::size_t row = static_cast<std::size_t>(cy * columns_);
-    scan(static_cast<std::size_t>(cell_start_[row + static_cast<std::size_t>(cx0)]),
-         static_cast<std::size_t>(cell_start_[row + static_cast<std::size_t>(cx1) + 1]));
-  }
-  const std::size_t wide = static_cast<std::size_t>(columns_ * rows_);
-  scan(static_cast<std::size_t>(cell_start_[wide]), static_cast<std::size_t>(cell_start_[wide + 1]));
-  // The masks that overlap, kept the same way; only the few near an ellipse's edge take a
-  // branch, to the plain test.
-  std::size_t hits = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const int e = found[i];
-    const MaskShape& shape = shapes_[static_cast<std::size_t>(e)];
-    // Neither is empty: the query stops at an empty area, and the grid keeps no empty member.
-    Quick met = quick_overlap_of_two(area, shape);
-    if (met == Quick::unsure) [[unlikely]] met = masks_overlap_plain(area, shape) ? Quick::yes : Quick::no;
-    found[hits] = e;
-    hits += met == Quick::yes;
-  }
   // Back into creation order (the entries' order). A query mostly finds a few: each goes to
   // its rank among them (they differ), counted without branches, up to eight at once with the
   // places past them taken by a mark above every entry (the marks all rank after the entries,
   // at `hits`, and few_ has room there); a crowd takes the general sort, so cost stays bounded.
   constexpr int kPast = std::numeric_limits<int>::max();
+  if (hits <= 1) return {found.data(), hits};  // most queries: nothing to put in order
 #ifdef __SSE2__
   if (hits <= 8) {
     // The places past the entries found (read, never counted: found holds 8 more than the
@@ -427,7 +593,7 @@ std::span<const int> SpatialGrid::query(const MaskShape& area) const {
 #else
   if (hits <= 4) {
     int* f = found.data();
-    f[hits] = f[hits + 1] = f[hits + 2] = f[hits + 3] = kPast;  // found holds n + kScanBlock
+    f[hits] = f[hits + 1] = f[hits + 2] = f[hits + 3] = kPast;  // found holds 8 more than the members
     for (std::size_t i = 0; i < 4; ++i) {
       const int e = f[i];
       few_[static_cast<std::size_t>((f[0] < e) + (f[1] < e) + (f[2] < e) + (f[3] < e))] = e;

@@ -107,15 +107,34 @@ class SpatialGrid {
   std::vector<Stood> stood_;
   std::vector<int> cell_of_;       // each entry's cell, or the last one past them for a wide one
   std::vector<int> cell_start_;    // cell c holds slots[cell_start_[c] .. cell_start_[c + 1])
-  // The members in their cells, a slot each: their boxes copied as floats, each side in an
-  // array of its own so a scan compares kScanBlock slots at once (the cells of a row lie side
-  // by side, so a query scans each row in one run), and their entries. Each array holds
-  // kScanBlock - 1 more past the last slot, read but never counted.
-  static constexpr std::size_t kScanBlock = 4;
-  std::vector<float> lefts_, tops_, rights_, bottoms_;
+  // The members in their cells, a slot each: what a query's tests take from each mask, each
+  // value in an array of its own (`field()`) so a query tests kLanes slots at once (the cells of
+  // a row lie side by side, so a query scans each row in one run), and their entries. Each array
+  // holds kLanes - 1 more past the last slot, read but never counted.
+  static constexpr std::size_t kLanes = 4;
+  enum Field : std::size_t {
+    kLeft, kTop, kRight, kBottom, kCentreX, kCentreY, kMidX, kMidY, kHalfW, kHalfH, kInvW, kInvH, kArea,
+    kEllipse,  // 1 for an ellipse, 0 for a box
+    kFields
+  };
+  const double* field(Field f) const { return fields_.data() + f * stride_; }
+  std::vector<double> fields_;  // kFields arrays of stride_ slots
+  std::size_t stride_ = 0;
+  int ellipses_ = 0, boxes_ = 0;  // members of each shape
   std::vector<int> entries_;
+  // The slots that meet `area`, their entries into `found`; how many. In the cells cx0 .. cx1
+  // of the rows cy0 .. cy1, and the wide members. By the quick tests kLanes slots at a time,
+  // and the plain test where they are unsure. One form for each shape of the query and of the
+  // members, each built for the processor's widest lanes and for the plainest.
+  struct Span {
+    int cx0, cx1, cy0, cy1;
+  };
+  template <bool kQueryEllipse, int kMembers, bool kBroad>
+  std::size_t scan(const MaskShape& area, Span span, int* found) const;
+  std::size_t scan_any(const MaskShape& area, Span span, int* found) const;
+  std::size_t scan_wide(const MaskShape& area, Span span, int* found) const;
   std::vector<int> fill_;           // scratch of build()
-  mutable std::vector<int> found_;  // scratch of query()
+  mutable std::vector<int> found_;  // scratch of query(), sized by build()
   static constexpr std::size_t kFewHits = 16;  // found this many or fewer, a query ranks them
   mutable std::array<int, kFewHits + 4> few_{};
 };

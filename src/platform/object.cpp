@@ -31,7 +31,8 @@ bool Object::is(std::string_view name) const {
 
 void Object::add_overlap(std::string_view partner, std::function<void(Object&)> handler) {
   world_.kinds().check(partner);
-  overlaps_.push_back({world_.intern(partner), std::move(handler)});
+  overlap_partners_.push_back(world_.intern(partner));
+  overlap_handlers_.push_back(std::move(handler));
 }
 
 void Object::set_picture(std::string_view name) { sprite_index = world_.catalog().picture(name); }

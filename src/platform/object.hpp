@@ -86,10 +86,6 @@ class Alarms {
 // walked several times a frame, so each walk touches a line or two of each, the same lines.
 class alignas(64) Object {
   friend class World;
-  struct Overlap {
-    KindId partner;
-    std::function<void(Object&)> handler;
-  };
   // How far the mask's box reaches from the object's place, each a product of the picture's
   // size and a scale (a negative scale mirrors the box).
   struct Reach {
@@ -164,7 +160,10 @@ class alignas(64) Object {
   double hspeed_ = 0, vspeed_ = 0;
   const Catalog& catalog_;  // the world's, kept for the boxes every phase asks for
   unsigned timers_running_ = 0;  // the timers' bits (see Alarms)
-  std::vector<Overlap> overlaps_;
+  // Each overlap handler's partner kind, and beside them the handlers: the phase reads every
+  // partner of an object (most have none alive) and only a few handlers.
+  std::vector<KindId> overlap_partners_;
+  std::vector<std::function<void(Object&)>> overlap_handlers_;
   mutable MaskMemo mask_memo_;  // beside the overlaps, which ask for it
 
  public:

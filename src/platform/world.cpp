@@ -538,11 +538,19 @@ void World::run_overlaps() {
   constexpr std::size_t kGridFrom = 24;  // below this a plain walk is cheaper than the grid
   for (std::size_t i = 0; i < n; ++i) {
     Object& self = *objects_[i];
-    if (!self.alive_ || self.overlaps_.empty()) continue;
+    if (!self.alive_) continue;
+    // Most objects' partners are mostly absent: the first handler with some to meet, before
+    // the mask is taken.
+    std::size_t h = 0;
+    while (h < self.overlap_partners_.size() &&
+           alive_count_[static_cast<std::size_t>(self.overlap_partners_[h])] == 0) {
+      ++h;
+    }
+    if (h == self.overlap_partners_.size()) continue;
     MaskShape mine = current_mask(self);  // a copy: it changes only when this object moves
     if (mine.box.empty()) continue;
-    for (std::size_t h = 0; h < self.overlaps_.size() && self.alive_; ++h) {
-      const auto partner = static_cast<std::size_t>(self.overlaps_[h].partner);
+    for (; h < self.overlap_partners_.size() && self.alive_; ++h) {
+      const auto partner = static_cast<std::size_t>(self.overlap_partners_[h]);
       if (alive_count_[partner] == 0) continue;  // none to meet
       bool self_moved = false;
       // Runs the handler with `other` if the two overlap; `found` when the grid found them as
@@ -551,7 +559,7 @@ void World::run_overlaps() {
         if (&other == &self || !other.alive_) return;
         if ((self_moved || !found) && !masks_overlap(mine, current_mask(other))) return;
         const Stance before = stance_of(self);
-        self.overlaps_[h].handler(other);
+        self.overlap_handlers_[h](other);
         if (!same_stance(stance_of(self), before)) {
           mine = current_mask(self);
           self_moved = true;

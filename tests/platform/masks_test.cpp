@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "platform/world.hpp"
 #include "support/test_world.hpp"
@@ -134,6 +135,90 @@ TEST_F(MaskPairs, PairsRightAtTheEdgeAnswerAsThePlainTest) {
     }
   }
   EXPECT_GT(edges, 10000);
+}
+
+// The grid's queries test several members at once, each pair by the quick tests and the plain
+// test where they are unsure: what a query finds must be what the plain test finds, pair by
+// pair, whether the partners are all ellipses, all boxes or both, and whatever the asker's shape.
+// Each asker stands right where the plain test turns for one member (found by halving, then
+// nudged a few units of the last digit either way), among enough members for the grid.
+class member : public Object {
+ public:
+  member(World& w, KindName kind, const char* picture) : Object(w, std::move(kind)) { set_picture(picture); }
+};
+
+class asker : public Object {
+ public:
+  explicit asker(World& w) : Object(w, "asker") {
+    for (std::size_t k = 0; k < kPartners.size(); ++k) {
+      add_overlap(kPartners[k], [this, k](Object& other) { met[k].push_back(&other); });
+    }
+  }
+  static constexpr std::array<const char*, 3> kPartners{"ellipses", "boxes", "both"};
+  std::array<std::vector<const Object*>, 3> met;
+};
+
+TEST_F(MaskPairs, TheGridFindsWhatThePlainTestFindsPairByPair) {
+  std::mt19937_64 rng(35);
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::array<std::vector<member*>, 3> members;
+  for (int i = 0; i < 3 * 30; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i % 3);
+    const PictureDef& def = k == 0 ? kMasks[static_cast<std::size_t>(i / 3 % 6)]
+                            : k == 1 ? kMasks[6 + static_cast<std::size_t>(i / 3 % 2)]
+                                     : kMasks[static_cast<std::size_t>(i / 3 % kMasks.size())];
+    member& m = t->create<member>(50 + unit(rng) * 700, 40 + unit(rng) * 400, asker::kPartners[k], def.name.data());
+    m.image_xscale = kScales[rng() % 6];
+    m.image_yscale = i % 2 ? m.image_xscale : kScales[rng() % 6];
+    members[k].push_back(&m);
+  }
+  std::vector<asker*> askers;
+  for (int i = 0; i < 24; ++i) askers.push_back(&t->create<asker>(0, 0));
+  long found = 0, edges = 0;
+  for (int round = 0; round < 40; ++round) {
+    for (std::size_t i = 0; i < askers.size(); ++i) {
+      asker& a = *askers[i];
+      a.set_picture(kMasks[(i + static_cast<std::size_t>(round)) % kMasks.size()].name);
+      // One in six of every scale, so small or large that the quick tests leave it all to the
+      // plain test.
+      const std::size_t scales = i % 6 == 5 ? kScales.size() : 6;
+      a.image_xscale = kScales[rng() % scales];
+      a.image_yscale = i % 2 ? a.image_xscale : kScales[rng() % scales];
+      for (auto& m : a.met) m.clear();
+      // Towards one member, along an axis one time in four, to where the plain test turns.
+      const member& m = *members[rng() % 3][rng() % 30];
+      const double turn = i % 4 == 0 ? (rng() % 4) * 1.5707963267948966 : unit(rng) * 6.283185307179586;
+      const double cx = std::round(std::cos(turn) * 1e6) / 1e6, cy = std::round(std::sin(turn) * 1e6) / 1e6;
+      const auto place = [&](double d) {
+        a.x = m.x + cx * d;
+        a.y = m.y + cy * d;
+      };
+      double in = 0, out = 400;
+      for (int k = 0; k < 60; ++k) {
+        const double mid = (in + out) / 2;
+        place(mid);
+        (masks_overlap_plain(current_mask(a), current_mask(m)) ? in : out) = mid;
+      }
+      double d = in;
+      for (int k = static_cast<int>(rng() % 8); k > 0; --k) d = std::nextafter(d, 0.0);
+      for (int k = static_cast<int>(rng() % 8); k > 0; --k) d = std::nextafter(d, 1e9);
+      place(d);
+      ++edges;
+    }
+    t.steps(1);
+    for (const asker* a : askers) {
+      for (std::size_t k = 0; k < members.size(); ++k) {
+        std::vector<const Object*> expect;
+        for (const member* m : members[k]) {
+          if (masks_overlap_plain(current_mask(*a), current_mask(*m))) expect.push_back(m);
+        }
+        ASSERT_EQ(a->met[k], expect) << "round " << round << ", partners " << asker::kPartners[k];
+        found += static_cast<long>(expect.size());
+      }
+    }
+  }
+  EXPECT_EQ(edges, 40 * 24);
+  EXPECT_GT(found, 40 * 24);  // the member each asker stands by is found about half the time
 }
 
 }  // namespace
