@@ -82,8 +82,9 @@ class Alarms {
 // What the world's walks over every object read each frame comes first, and an object starts
 // on a cache line of its own: the first line holds whether it lives, its creation number, its
 // place, scales and pictures; the second its animation and motion; the third its running
-// timers and overlap handlers, then the mask it was last given (its keys and box first). Hundreds of objects are
-// walked several times a frame, so each walk touches a line or two of each, the same lines.
+// timers and overlap handlers, then the mask it was last given (its keys and box first).
+// Hundreds of objects are walked several times a frame, so each walk touches a line or two of
+// each, the same lines.
 class alignas(64) Object {
   friend class World;
   // How far the mask's box reaches from the object's place, each a product of the picture's

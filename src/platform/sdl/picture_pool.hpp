@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,9 @@ class PicturePool {
 // when made: for pixels and tables written whole straight after. A copy is made in the same pool.
 template <class T>
 class PoolArray {
+  // Its elements are made, copied and dropped as plain bytes.
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
  public:
   PoolArray() = default;
   PoolArray(std::size_t count, PicturePool* pool) : pool_(pool) { reset(count); }
