@@ -527,14 +527,25 @@ std::size_t SpatialGrid::scan_any(const MaskShape& area, Span span, int* found) 
   FG_SCAN_FORMS(true)
 }
 namespace {
-const bool kWideLanes = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+const bool kHasWideLanes = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
 }  // namespace
 #else
 std::size_t SpatialGrid::scan_wide(const MaskShape& area, Span span, int* found) const { FG_SCAN_FORMS(false) }
 namespace {
-constexpr bool kWideLanes = false;
+constexpr bool kHasWideLanes = false;
 }  // namespace
 #endif
+namespace {
+bool wide_lanes = kHasWideLanes;
+}  // namespace
+
+namespace mask_detail {
+bool use_wide_lanes(bool wide) {
+  const bool was = wide_lanes;
+  wide_lanes = wide && kHasWideLanes;
+  return was;
+}
+}  // namespace mask_detail
 #undef FG_SCAN_FORMS
 
 std::span<const int> SpatialGrid::query(const MaskShape& area) const {
@@ -546,7 +557,7 @@ std::span<const int> SpatialGrid::query(const MaskShape& area) const {
   const int cy0 = cell(q.top - reach_y_, kCell, rows_), cy1 = cell(q.bottom, kCell, rows_);
   int* const found_at = found_.data();
   const Span span{cx0, cx1, cy0, cy1};
-  const std::size_t hits = kWideLanes ? scan_wide(area, span, found_at) : scan_any(area, span, found_at);
+  const std::size_t hits = wide_lanes ? scan_wide(area, span, found_at) : scan_any(area, span, found_at);
   std::vector<int>& found = found_;
   // Back into creation order (the entries' order). A query mostly finds a few: each goes to
   // its rank among them (they differ), counted without branches, up to eight at once with the

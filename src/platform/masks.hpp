@@ -42,6 +42,10 @@ inline bool boxes_overlap(const Box& a, const Box& b) {
 }
 // Two masks whose boxes overlap, one of them an ellipse.
 bool ellipse_overlap(const MaskShape& a, const MaskShape& b);
+// The grid's queries scan with the processor's widest lanes where it has them, else with the
+// narrower ones every x86-64 has; false runs the narrower on any processor (so tests run both).
+// Returns the setting it replaces.
+bool use_wide_lanes(bool wide);
 }  // namespace mask_detail
 
 // Whether two masks overlap. The ellipse tests decide most pairs by products with the kept

@@ -158,7 +158,15 @@ class asker : public Object {
   std::array<std::vector<const Object*>, 3> met;
 };
 
-TEST_F(MaskPairs, TheGridFindsWhatThePlainTestFindsPairByPair) {
+// Run with the processor's widest lanes and with the narrower ones every processor has.
+struct GridLanes : MaskPairs, ::testing::WithParamInterface<bool> {
+  GridLanes() : was(mask_detail::use_wide_lanes(GetParam())) {}
+  ~GridLanes() override { mask_detail::use_wide_lanes(was); }
+  bool was;
+};
+INSTANTIATE_TEST_SUITE_P(WideAndNarrow, GridLanes, ::testing::Bool());
+
+TEST_P(GridLanes, TheGridFindsWhatThePlainTestFindsPairByPair) {
   std::mt19937_64 rng(35);
   std::uniform_real_distribution<double> unit(0, 1);
   std::array<std::vector<member*>, 3> members;
