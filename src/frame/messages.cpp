@@ -1,6 +1,8 @@
 // The message boxes, the half-dark overlay and the two spare drawers.
 #include "frame/messages.hpp"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "frame/depths.hpp"
@@ -10,7 +12,8 @@
 
 namespace fg {
 
-MessageBox::MessageBox(World& w, const MessageBoxRow& row) : Object(w, row.kind), row_(row) {
+MessageBox::MessageBox(World& w, const MessageBoxRow& row, Channel times)
+    : Object(w, row.kind), channel(times), row_(row) {
   set_picture(row.picture);
   depth = depths::kMessageBox;
 }
@@ -65,20 +68,64 @@ void drawdiatxtfarmobj::on_draw(Canvas& canvas) {
 drawfarmiap::drawfarmiap(World& w) : Object(w, "drawfarmiap") { depth = depths::kTextDrawer; }
 
 void drawfarmiap::on_draw(Canvas& canvas) {
+  if (covered_by_newer_message(world(), Channel::ginfo)) return;
   const std::string& text = game_state(world()).unsaved.ginfotext;
   const double at = world().view().top + kGinfoOffset;
-  // Once for a short box and once more for a long one, at the same place.
+  // Once for a short box and once more for a long one, at the same place; a long box that
+  // times another text (the spin room's prizes) leaves an older refusal unshown.
   if (world().exists("textbox1")) draw_channel_text(world(), canvas, kChannelX, at, text, colours::white);
-  if (world().exists("textbox2")) draw_channel_text(world(), canvas, kChannelX, at, text, colours::white);
+  if (box_times(world(), kTextbox2Row, Channel::ginfo)) {
+    draw_channel_text(world(), canvas, kChannelX, at, text, colours::white);
+  }
 }
 
 namespace {
-template <class Box>
-void show(World& world, std::string Unsaved::*channel, std::string text, const MessageBoxRow& row) {
+template <class Box, class... Args>
+void show(World& world, std::string Unsaved::*channel, std::string text, const MessageBoxRow& row,
+          Args... args) {
   game_state(world).unsaved.*channel = std::move(text);
-  world.create<Box>(row.x, row.y);
+  world.create<Box>(row.x, row.y, args...);
+}
+
+constexpr std::array<const MessageBoxRow*, 3> kBoxRows{&kFtextboxRow, &kTextbox1Row, &kTextbox2Row};
+
+// The text a box times; an object that only bears a box's name times its kind's own.
+Channel channel_of(const Object& o, const MessageBoxRow& row) {
+  const auto* box = dynamic_cast<const MessageBox*>(&o);
+  return box != nullptr ? box->channel : row.channel;
+}
+
+const std::string& channel_text(const Unsaved& u, Channel c) {
+  switch (c) {
+    case Channel::finfo: return u.finfotext;
+    case Channel::ginfo: return u.ginfotext;
+    case Channel::info: break;
+  }
+  return u.infotext;
 }
 }  // namespace
+
+bool covered_by_newer_message(World& world, Channel channel) {
+  const Unsaved& u = game_state(world).unsaved;
+  ObjectId own = 0, other = 0;
+  for (const MessageBoxRow* row : kBoxRows) {
+    world.each(row->kind, [&](Object& o) {
+      const Channel times = channel_of(o, *row);
+      if (times == channel) {
+        own = std::max(own, o.id());
+      } else if (!channel_text(u, times).empty()) {
+        other = std::max(other, o.id());
+      }
+    });
+  }
+  return other > own;
+}
+
+bool box_times(World& world, const MessageBoxRow& kind, Channel channel) {
+  bool found = false;
+  world.each(kind.kind, [&](Object& o) { found = found || channel_of(o, kind) == channel; });
+  return found;
+}
 
 void show_finfo(World& world, std::string text) {
   show<ftextbox>(world, &Unsaved::finfotext, std::move(text), kFtextboxRow);
@@ -90,7 +137,7 @@ void show_ginfo_long(World& world, std::string text) {
   show<textbox2>(world, &Unsaved::ginfotext, std::move(text), kTextbox2Row);
 }
 void show_info(World& world, std::string text) {
-  show<textbox2>(world, &Unsaved::infotext, std::move(text), kTextbox2Row);
+  show<textbox2>(world, &Unsaved::infotext, std::move(text), kTextbox2Row, Channel::info);
 }
 
 void put_darkscreen(World& world, double x, double y) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/messages.hpp"
 #include "hud_room.hpp"
 #include "sheep/sheepbase.hpp"
 
@@ -240,19 +241,55 @@ TEST_F(Hud, TheMessageChannelsAreDrawnBelowTheViewTopInTheirOrder) {
   state.unsaved.ginfotext = "NOT ENOUGH GOLD.";
   state.unsaved.dinfotext = "#Are you sure?";
   state.unsaved.finfotext = "Saved.";
+  Object& older = stand_in("ftextbox");
   stand_in("textbox1");
   stand_in("textbox2");
   stand_in("dialogobj");
-  stand_in("ftextbox");
-  const auto texts = drawn();
-  std::vector<Placed> channels;
-  for (const DrawnText& d : texts) {
-    if (d.font == font("font2")) channels.push_back({d.x, d.y, d.text});
-  }
-  // Two boxes of one channel show one text, drawn twice at one place.
+  const auto channels = [&] {
+    std::vector<Placed> out;
+    for (const DrawnText& d : drawn()) {
+      if (d.font == font("font2")) out.push_back({d.x, d.y, d.text});
+    }
+    return out;
+  };
+  // Two boxes of one channel show one text, drawn twice at one place; the older box of the
+  // other channel, at the same place, shows nothing under them.
   const std::vector<Placed> expected{{400, 290, "NOT ENOUGH GOLD."}, {400, 290, "NOT ENOUGH GOLD."},
-                                     {400, 240, "#Are you sure?"}, {400, 295, "Saved."}};
-  EXPECT_EQ(channels, expected);
+                                     {400, 240, "#Are you sure?"}};
+  EXPECT_EQ(channels(), expected);
+  older.destroy();
+  stand_in("ftextbox");
+  const std::vector<Placed> newer{{400, 240, "#Are you sure?"}, {400, 295, "Saved."}};
+  EXPECT_EQ(channels(), newer);
+}
+
+// The short and long battle messages and the essences' messages have boxes at one place:
+// whichever was shown last is written there, and an older one comes back when the newer box
+// ends before its own.
+TEST_F(Hud, OnlyTheNewestMessageIsWrittenWhereTheBoxesStand) {
+  const auto written = [&] {
+    std::vector<std::string> out;
+    for (const DrawnText& d : drawn()) {
+      if (d.font == font("font2") && d.y >= 185 && d.y <= 200) out.push_back(d.text);
+    }
+    return out;
+  };
+  using Texts = std::vector<std::string>;
+  show_ginfo_long(t.world(), "4 Energy Remaining.");
+  EXPECT_EQ(written(), Texts{"4 Energy Remaining."});
+  t.steps(10);
+  show_finfo(t.world(), "Ice damage amplified for 12 sec.");
+  EXPECT_EQ(written(), Texts{"Ice damage amplified for 12 sec."});
+  t.steps(10);
+  show_ginfo_short(t.world(), "NOT ENOUGH GOLD.");
+  // Once for each box of its channel, at one place.
+  EXPECT_EQ(written(), (Texts{"NOT ENOUGH GOLD.", "NOT ENOUGH GOLD."}));
+  t.steps(30);  // the short box ends; the long one, older than the essence's, still runs
+  EXPECT_EQ(written(), Texts{"Ice damage amplified for 12 sec."});
+  t.steps(40);  // the long box ends too
+  EXPECT_EQ(written(), Texts{"Ice damage amplified for 12 sec."});
+  t.steps(10);  // and the essence's
+  EXPECT_TRUE(written().empty());
 }
 
 }  // namespace

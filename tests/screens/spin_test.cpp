@@ -197,6 +197,38 @@ TEST_F(SpinRoom, ACoinCostsFiftyWhiteClovers) {
   }
 }
 
+// The intro line, a refusal and a prize all stand in the message box's place: only the newest
+// is written there, and a refusal whose short box has gone does not come back with a prize.
+TEST_F(SpinRoom, TheMessagePlaceShowsOnlyTheNewestMessage) {
+  const auto written = [&] {
+    RecordingCanvas canvas;
+    t->draw(canvas);
+    std::vector<std::string> texts;
+    for (const DrawnText& d : canvas.texts()) {
+      if (d.x == kChannelX && d.y >= 185 && d.y <= 205) texts.push_back(d.text);
+    }
+    return texts;
+  };
+  using Texts = std::vector<std::string>;
+  t.put("spinchance", 5);
+  open();
+  state.whiteclover = 10;
+  EXPECT_EQ(written(), Texts{kFreeSpinNotice});
+  tap_buy();
+  t.steps(1);
+  tap_yes();
+  t.steps(1);
+  EXPECT_EQ(written(), Texts{"NOT ENOUGH CLOVER."}) << "the refusal stands over the intro line";
+  t.steps(30);  // the refusal's short box ends; the intro line's long box still runs
+  EXPECT_EQ(written(), Texts{kFreeSpinNotice});
+  t.steps(60);
+  EXPECT_TRUE(written().empty());
+  spin_with_luck(300);
+  t.steps(300);
+  ASSERT_EQ(u().infotext, "You gain 400 gold.");
+  EXPECT_EQ(written(), Texts{"You gain 400 gold."}) << "the old refusal is not written again";
+}
+
 TEST_F(SpinRoom, TheFreeSpinTimerCountsRunningFramesAndSavesOnItsTimers) {
   t.put("spintimer", 0);
   t.put("liketimer", 5);
