@@ -9,7 +9,117 @@
 #include "platform/numbers.hpp"
 #include "platform/world.hpp"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define FG_SHELVED(block, size) ASAN_POISON_MEMORY_REGION(block, size)
+#define FG_UNSHELVED(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
+#else
+#define FG_SHELVED(block, size) ((void)(block), (void)(size))
+#define FG_UNSHELVED(block, size) ((void)(block), (void)(size))
+#endif
+
 namespace fg {
+
+namespace {
+
+// The blocks of ended objects, kept by size in whole cache lines and handed to the next
+// object of that size, newest first (its lines are the likeliest still in the caches). Each
+// thread keeps its own (no lock), and a block may end on another thread than it was made on:
+// it joins that thread's shelf. A shelf keeps at most kKeep blocks of a size; the rest, and the
+// blocks of objects larger than the largest size kept, go back to the heap at once. A kept
+// block is poisoned for the address sanitiser, so an object used after its end is still caught.
+class Shelf {
+ public:
+  static constexpr std::size_t kLine = 64;
+  static constexpr std::size_t kSizes = 32;  // blocks of 64 bytes to 2 KB
+  static constexpr int kKeep = 4096;
+
+  static std::size_t size_class(std::size_t size) { return (size + kLine - 1) / kLine; }
+
+  void* take(std::size_t size) {
+    const std::size_t c = size_class(size);
+    if (c < kSizes && heads_[c] != nullptr) {
+      Kept* block = heads_[c];
+      FG_UNSHELVED(block, c * kLine);
+      heads_[c] = block->next;
+      --counts_[c];
+      return block;
+    }
+    // A fresh block, rounded to its whole size so any object of its class may have it later.
+    if (!armed_) arm();
+    return ::operator new(c < kSizes ? c * kLine : size, std::align_val_t{kLine});
+  }
+
+  void give(void* block, std::size_t size) noexcept {
+    const std::size_t c = size_class(size);
+    if (c >= kSizes || closed_ || counts_[c] >= kKeep) {
+      ::operator delete(block, std::align_val_t{kLine});
+      return;
+    }
+    Kept* kept = static_cast<Kept*>(block);
+    kept->next = heads_[c];
+    heads_[c] = kept;
+    ++counts_[c];
+    FG_SHELVED(block, c * kLine);
+  }
+
+  // At the thread's end its kept blocks go back to the heap; an object ended after that (by
+  // a world that outlives the thread's own objects) gives its block straight back.
+  void close() noexcept {
+    closed_ = true;
+    for (std::size_t c = 0; c < kSizes; ++c) {
+      while (heads_[c] != nullptr) {
+        Kept* block = heads_[c];
+        FG_UNSHELVED(block, c * kLine);
+        heads_[c] = block->next;
+        ::operator delete(block, std::align_val_t{kLine});
+      }
+      counts_[c] = 0;
+    }
+  }
+
+ private:
+  struct Kept {
+    Kept* next;
+  };
+  void arm();  // with the thread's first fresh block: closes the shelf at the thread's end
+
+  // Plain values only: the shelf is never destroyed, so it stays usable after close().
+  Kept* heads_[kSizes];
+  int counts_[kSizes];
+  bool closed_;
+  bool armed_;
+};
+
+thread_local Shelf shelf{};  // zeroed: nothing kept, open
+struct ShelfCloser {
+  ~ShelfCloser() {
+    if (armed) shelf.close();
+  }
+  bool armed = false;
+};
+thread_local ShelfCloser shelf_closer;
+
+void Shelf::arm() {
+  armed_ = true;
+  shelf_closer.armed = true;
+}
+
+}  // namespace
+
+void* Object::operator new(std::size_t size, std::align_val_t align) {
+  if (static_cast<std::size_t>(align) > Shelf::kLine) return ::operator new(size, align);
+  return shelf.take(size);
+}
+
+void Object::operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
+  if (block == nullptr) return;
+  if (static_cast<std::size_t>(align) > Shelf::kLine) {
+    ::operator delete(block, align);
+    return;
+  }
+  shelf.give(block, size);
+}
 
 KindName member(std::string_view family, int number) {
   std::string name(family);

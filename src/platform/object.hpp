@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -114,6 +116,11 @@ class alignas(64) Object {
   virtual ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
+  // An object's block comes from the blocks of its size that ended objects left (see
+  // object.cpp): a battle makes and ends hundreds of shots and damage numbers a second, and
+  // each aligned block from the heap costs a search of its own.
+  static void* operator new(std::size_t size, std::align_val_t align);
+  static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept;
 
   // Identity.
   World& world() const { return world_; }
