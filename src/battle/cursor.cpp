@@ -18,6 +18,7 @@
 #include "platform/numbers.hpp"
 #include "platform/world.hpp"
 #include "sheep/sheepbase.hpp"
+#include "sheep/spell_panel.hpp"
 
 namespace fg {
 
@@ -25,11 +26,13 @@ namespace {
 
 // Texts are left-aligned at their point in the small base font unless said otherwise.
 void write(World& w, Canvas& canvas, double x, double y, std::string_view text,
-           Colour colour = colours::black, std::string_view font = "font", HAlign align = HAlign::left) {
+           Colour colour = colours::black, std::string_view font = "font", HAlign align = HAlign::left,
+           double xscale = 1) {
   TextStyle style;
   style.font = w.catalog().font(font);
   style.colour = colour;
   style.halign = align;
+  style.xscale = xscale;
   canvas.text(x, y, text, style);
 }
 void write_centred(World& w, Canvas& canvas, double y, std::string_view text, Colour colour,
@@ -91,12 +94,25 @@ void clover_panel(World& w, Canvas& canvas) {
 
 // --- 3: the wallet line, between rounds -----------------------------------------------------------
 
+// The gold figure stands between its coin and the SPELL button, where five digits of the small
+// font fit (a digit is 8 units wide, no character of a figure is wider); a longer figure is
+// drawn narrower, to end where the button's ring begins while its panel is open.
+constexpr double kFigureAdvance = 8;
+constexpr double kWalletGoldEnd = kSpellButtonX - 32;
+
+double narrowed_to(std::string_view figure, double room) {
+  const double wide = kFigureAdvance * static_cast<double>(figure.size());
+  return wide > room ? room / wide : 1;
+}
+
 void wallet(World& w, Canvas& canvas) {
   const GameState& s = game_state(w);
   const double y = w.view().top + kWalletBelowViewTop;
   write(w, canvas, kWalletGateX, y,
         num_text(s.mainlife) + "/" + num_text(max_mainlife_for(s.mainlifeupgrade)));
-  write(w, canvas, kWalletGoldX, y, num_text(s.gold));
+  const std::string gold = num_text(s.gold);
+  write(w, canvas, kWalletGoldX, y, gold, colours::black, "font", HAlign::left,
+        narrowed_to(gold, kWalletGoldEnd - kWalletGoldX));
   write(w, canvas, kWalletLeafX, y, num_text(s.upgradestone));
   // The CLOVER panel writes its own clover count near there.
   if (!w.exists("firebtn1")) write(w, canvas, kWalletCloverX, y, num_text(s.whiteclover));

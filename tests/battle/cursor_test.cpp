@@ -9,7 +9,9 @@
 
 #include "frame/messages.hpp"
 #include "hud_room.hpp"
+#include "platform/sdl/fonts.hpp"
 #include "sheep/sheepbase.hpp"
+#include "sheep/spell_panel.hpp"
 
 namespace fg {
 namespace {
@@ -67,6 +69,52 @@ TEST_F(Hud, TheWalletLineIsGoneDuringARoundAndFollowsTheViewBetweenRounds) {
   t.steps(1);
   t->view().top = 200;
   EXPECT_EQ(text_at(kWalletGoldX, 200 + kWalletBelowViewTop), "100");
+}
+
+// The texts of one drawing with the width they are drawn at.
+class ScaledTexts final : public Canvas {
+ public:
+  struct Text {
+    double x, y;
+    std::string text;
+    FontId font;
+    double xscale;
+  };
+  void begin_frame(const View&, Colour) override {}
+  void end_frame() override {}
+  void picture(PictureId, int, double, double, double, double, double, Colour, double) override {}
+  void picture_stretched(PictureId, int, double, double, double, double, Colour, double) override {}
+  void rectangle(double, double, double, double, Colour, double, bool) override {}
+  void circle(double, double, double, Colour, double, bool) override {}
+  void line(double, double, double, double, Colour, double, double) override {}
+  void text(double x, double y, std::string_view text, const TextStyle& style) override {
+    texts.push_back({x, y, std::string(text), style.font, style.xscale});
+  }
+  std::vector<Text> texts;
+};
+
+// The gold figure, measured in the game's font, ends before the SPELL button (and the ring
+// round it while its panel is open) however many digits it has; a short one keeps its width.
+TEST_F(Hud, TheGoldFigureEndsBeforeTheSpellButtonHoweverLong) {
+  FontSet fonts(t.catalog);
+  if (fonts.font(font("font")) == nullptr) GTEST_SKIP() << "no font files";
+  const double button_left = kSpellButtonX - 32;
+  for (double gold : {0.0, 7460.0, 99999.0, 100000.0, 999999.0, 1234567.0, 99999999.0, 1234.5,
+                      999999999999.0}) {
+    SCOPED_TRACE(gold);
+    state.gold = gold;
+    ScaledTexts canvas;
+    t->draw(canvas);
+    const ScaledTexts::Text* figure = nullptr;
+    for (const ScaledTexts::Text& d : canvas.texts) {
+      if (d.x == 190 && d.y == 442) figure = &d;
+    }
+    ASSERT_NE(figure, nullptr);
+    int width = 0, height = 0;
+    ASSERT_EQ(TTF_SizeUTF8(fonts.font(figure->font), figure->text.c_str(), &width, &height), 0);
+    EXPECT_LE(190 + width * figure->xscale, button_left) << figure->text;
+    if (figure->text.size() <= 5) EXPECT_EQ(figure->xscale, 1) << figure->text;
+  }
 }
 
 TEST_F(Hud, TheCloverPanelTakesTheWhiteCloverCountsPlaceAndShowsTheJelly) {
