@@ -341,6 +341,90 @@ template <bool kBroad>
   return (static_cast<unsigned>(m[0]) & 1) | (static_cast<unsigned>(m[1]) & 2) | (static_cast<unsigned>(m[2]) & 4) |
          (static_cast<unsigned>(m[3]) & 8);
 }
+
+// The plain test's last step for two pairs at once, a lane per pair: where ellipse_ellipse
+// searches the nearest point of f (nearest_on_ellipse) and measures to it. Each lane makes the
+// same operations in the same order as the one pair does (a lane whose search stops early keeps
+// its point), so each answer is the plain test's own, to the bit. For pairs the plain test is
+// known to search (see the quick forms): halves above 0, not two circles, f's centre outside
+// the unit circle and the unit circle's centre outside f. Two lanes, as every x86-64 has them:
+// few queries search more than two pairs, and the search's time is its chain of divisions and
+// roots, which more lanes would not shorten. A bit for each lane that touches.
+constexpr unsigned kSearchLanes = 2;
+unsigned searched_touches(const MaskShape& area, const std::vector<MaskShape>& shapes, const int* pairs,
+                          unsigned count) {
+  using Two = double __attribute__((vector_size(kSearchLanes * sizeof(double))));
+  using TwoMask = decltype(Two{} < Two{});
+  Two e_cx, e_cy, e_hw, e_hh, f_mx, f_my, f_hw, f_hh;
+  for (unsigned k = 0; k < kSearchLanes; ++k) {
+    // A lane past `count` repeats the first pair; its answer is not read.
+    const MaskShape& m = shapes[static_cast<std::size_t>(pairs[k < count ? k : 0])];
+    const bool swap = area.area < m.area;
+    const MaskShape& e = swap ? m : area;
+    const MaskShape& f = swap ? area : m;
+    e_cx[k] = e.centre_x;
+    e_cy[k] = e.centre_y;
+    e_hw[k] = e.half_w;
+    e_hh[k] = e.half_h;
+    f_mx[k] = f.mid_x;
+    f_my[k] = f.mid_y;
+    f_hw[k] = f.half_w;
+    f_hh[k] = f.half_h;
+  }
+  const auto root = [](const Two& v) {
+#ifdef __SSE2__
+    return __builtin_ia32_sqrtpd(v);
+#else
+    return Two{std::sqrt(v[0]), std::sqrt(v[1])};
+#endif
+  };
+  const auto any = [](const TwoMask& m) { return (m[0] | m[1]) != 0; };
+  const Two fcx = (f_mx - e_cx) / e_hw, fcy = (f_my - e_cy) / e_hh;
+  const Two a = f_hw / e_hw, b = f_hh / e_hh;
+  const Two px = -fcx, py = -fcy;
+  // std::abs and std::copysign by the sign bit, as they are (-0 and NaN as they are).
+  constexpr auto kSign = static_cast<std::int64_t>(0x8000000000000000ULL);
+  const TwoMask sign = {kSign, kSign};
+  const Two ax = __builtin_bit_cast(Two, __builtin_bit_cast(TwoMask, px) & ~sign);
+  const Two ay = __builtin_bit_cast(Two, __builtin_bit_cast(TwoMask, py) & ~sign);
+  const Two zero = {}, one = zero + 1;
+  Two tx = zero + 0.70710678, ty = tx;
+  TwoMask going = zero == zero;
+  for (int i = 0; i < 4; ++i) {
+    const Two ex = (a * a - b * b) * tx * tx * tx / a;
+    const Two ey = (b * b - a * a) * ty * ty * ty / b;
+    const Two rx = a * tx - ex, ry = b * ty - ey;
+    const Two qx = ax - ex, qy = ay - ey;
+    const Two r = root(rx * rx + ry * ry), q = root(qx * qx + qy * qy);
+    going &= q != 0;  // where the one pair's search stops
+    if (!any(going)) break;
+    // std::clamp(v, 0.0, 1.0) is std::min(std::max(v, 0.0), 1.0).
+    const Two sx = (qx * r / q + ex) / a, sy = (qy * r / q + ey) / b;
+    const Two cx = sx < zero ? zero : sx, cy = sy < zero ? zero : sy;
+    const Two nx = one < cx ? one : cx, ny = one < cy ? one : cy;
+    const Two t = root(nx * nx + ny * ny);
+    tx = going ? nx / t : tx;
+    ty = going ? ny / t : ty;
+  }
+  const TwoMask on_x = __builtin_bit_cast(TwoMask, a * tx), on_y = __builtin_bit_cast(TwoMask, b * ty);
+  const Two qx = __builtin_bit_cast(Two, (on_x & ~sign) | (__builtin_bit_cast(TwoMask, px) & sign));
+  const Two qy = __builtin_bit_cast(Two, (on_y & ~sign) | (__builtin_bit_cast(TwoMask, py) & sign));
+  const Two dx = px - qx, dy = py - qy;
+  const TwoMask touch = root(dx * dx + dy * dy) <= 1;
+  return ((touch[0] & 1) | (touch[1] & 2)) & ((1u << count) - 1);
+}
+
+// Puts the waiting pairs that the search finds touching after the `n` finds. Made apart from
+// the scan's forms (the search takes far longer than the call).
+[[gnu::noinline]] std::size_t found_by_search(const MaskShape& area, const std::vector<MaskShape>& shapes,
+                                              const int* waiting, unsigned waited, int* found, std::size_t n) {
+  const unsigned met = searched_touches(area, shapes, waiting, waited);
+  for (unsigned k = 0; k < waited; ++k) {
+    found[n] = waiting[k];
+    n += (met >> k) & 1;
+  }
+  return n;
+}
 }  // namespace
 
 // The quick tests of masks_overlap(area, member), a lane per slot, with the same sums as
@@ -383,6 +467,8 @@ template <bool kQueryEllipse, int kMembers, bool kBroad>
   FG_SAME(a_ih, area.inv_h);
 #undef FG_SAME
   std::size_t n = 0;
+  std::array<int, kSearchLanes> waiting;  // pairs for the plain test's search
+  unsigned waited = 0;
   // The runs of slots: the cells cx0 .. cx1 of each row (they lie side by side), then the wide
   // members. (No lambda: it would not be built for the lanes this function is built for.)
   const std::size_t wide = static_cast<std::size_t>(columns_ * rows_);
@@ -491,11 +577,19 @@ template <bool kQueryEllipse, int kMembers, bool kBroad>
         const unsigned searched = unsure & lane_bits<kBroad>(bound);
         for (unsigned k = 0; k < kLanes; ++k) {
           if (((searched >> k) & 1) == 0) continue;
+          unsure &= ~(1u << k);
           // As in quick_ellipse_ellipse: past the line that bounds f across the direction to
           // the circle's centre, the plain test's search cannot find a touch.
           const double distance = std::sqrt(d2[k]);
           const double extent = std::sqrt(fa[k] * fa[k] * fcx[k] * fcx[k] + fb[k] * fb[k] * fcy[k] * fcy[k]) / distance;
-          if (distance - extent > 1 + 1e-7 * (1 + fa[k] + fb[k])) unsure &= ~(1u << k);
+          if (distance - extent > 1 + 1e-7 * (1 + fa[k] + fb[k])) continue;
+          // The rest wait for the search, made for two pairs at once: the finds are put in
+          // creation order afterwards, so where they land among them does not matter.
+          waiting[waited++] = entries[slot + k];
+          if (waited == kSearchLanes) {
+            n = found_by_search(area, shapes_, waiting.data(), waited, found, n);
+            waited = 0;
+          }
         }
         for (unsigned k = 0; k < kLanes; ++k) {
           if (((unsure >> k) & 1) == 0) continue;
@@ -506,6 +600,7 @@ template <bool kQueryEllipse, int kMembers, bool kBroad>
       }
     }
   }
+  if (waited != 0) n = found_by_search(area, shapes_, waiting.data(), waited, found, n);
   return n;
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -227,6 +228,71 @@ TEST_P(GridLanes, TheGridFindsWhatThePlainTestFindsPairByPair) {
   }
   EXPECT_EQ(edges, 40 * 24);
   EXPECT_GT(found, 40 * 24);  // the member each asker stands by is found about half the time
+}
+
+// A query searches the pairs the plain test would search several at once, a lane per pair: a
+// crowd of members stands around each asker, each placed right where the plain test turns for it
+// (or a few units of the last digit either side), so one query searches up to a dozen, in fours
+// and a rest. Shapes of every kind and scale, mirrored and uneven; with them members and askers
+// whose halves fall outside the reciprocals' range, whose place is -0, NaN or infinite, or
+// that stand far from the room. Every find must be the plain test's, member by member.
+TEST_P(GridLanes, TheGridsSearchesOfManyPairsAnswerAsThePlainTest) {
+  std::mt19937_64 rng(36);
+  std::uniform_real_distribution<double> unit(0, 1);
+  constexpr std::array<double, 8> kOdd{-0.0, 1e-300, 1e300, std::numeric_limits<double>::infinity(),
+                                       -std::numeric_limits<double>::infinity(), std::nan(""), 2e6, -5e5};
+  constexpr int kCrowd = 13;
+  long found = 0, placed = 0;
+  for (int round = 0; round < 120; ++round) {
+    part& a = t->create<part>(400, 240, kMasks[rng() % 6].name.data());
+    const std::size_t scales = round % 5 == 4 ? kScales.size() : 6;
+    a.image_xscale = kScales[rng() % scales];
+    a.image_yscale = round % 3 ? a.image_xscale : kScales[rng() % scales];
+    a.x = 400 + unit(rng);
+    a.y = 240 + unit(rng);
+    std::vector<Object*> crowd;
+    for (int i = 0; i < kCrowd; ++i) {
+      // Ellipses mostly (the searched pairs), a box now and then.
+      part& m = t->create<part>(0, 0, kMasks[i % 9 == 8 ? 6 + rng() % 2 : rng() % 6].name.data());
+      m.image_xscale = kScales[rng() % scales];
+      m.image_yscale = i % 2 ? m.image_xscale : kScales[rng() % scales];
+      const double turn = i % 4 == 0 ? (rng() % 4) * 1.5707963267948966 : unit(rng) * 6.283185307179586;
+      const double cx = std::cos(turn), cy = std::sin(turn);
+      const auto place = [&](double d) {
+        m.x = a.x + cx * d;
+        m.y = a.y + cy * d;
+      };
+      double in = 0, out = 400;
+      for (int k = 0; k < 60; ++k) {
+        const double mid = (in + out) / 2;
+        place(mid);
+        (masks_overlap_plain(current_mask(a), current_mask(m)) ? in : out) = mid;
+      }
+      double d = in;
+      for (int k = static_cast<int>(rng() % 6); k > 0; --k) d = std::nextafter(d, 0.0);
+      for (int k = static_cast<int>(rng() % 6); k > 0; --k) d = std::nextafter(d, 1e9);
+      place(d);
+      if (i == kCrowd - 1 && round % 4 == 3) (round % 8 == 3 ? m.x : m.y) = kOdd[rng() % kOdd.size()];
+      crowd.push_back(&m);
+      ++placed;
+    }
+    if (round % 10 == 9) a.x = kOdd[rng() % kOdd.size()];
+    SpatialGrid grid;
+    grid.build(crowd, std::numeric_limits<long>::max(), round, 800, 480);
+    std::vector<const Object*> met, expect;
+    for (const int entry : grid.query(current_mask(a))) met.push_back(&grid.member(entry));
+    for (const Object* m : crowd) {
+      if (masks_overlap_plain(current_mask(a), current_mask(*m))) expect.push_back(m);
+    }
+    ASSERT_EQ(met, expect) << "round " << round;
+    found += static_cast<long>(expect.size());
+    a.destroy();
+    for (Object* m : crowd) m->destroy();
+    t.steps(1);
+  }
+  EXPECT_EQ(placed, 120 * kCrowd);
+  EXPECT_GT(found, placed / 4);  // about half the crowd touches
+  EXPECT_LT(found, placed * 3 / 4);
 }
 
 }  // namespace
