@@ -109,6 +109,27 @@ inline Quick quick_ellipse_box(const MaskShape& e, const Box& b) {
   return decided(d2 <= 1 - kMargin, d2 > 1 + kMargin);
 }
 
+// For a pair the plain test would search (f's centre at (fcx, fcy) from the unit circle's, d2
+// away; f's halves fa, fb, all by the quick sums): whether the search cannot end in a touch.
+// Its point lies on f's edge (to within 1e-8 of f's size, from its starting guess), so it is no
+// nearer to the circle's centre p than any line that bounds f: across a direction n, the line
+// n.x = sqrt(fa^2 nx^2 + fb^2 ny^2) (in the quarter of p, as f is symmetric), which p lies
+// (n.p - that) / |n| beyond. First across the direction to p; then across f's normal near the
+// point nearest p (the point nearest p has its normal along (px / (fa^2 + l), py / (fb^2 + l)) for
+// l about its distance times f's mean half; the first gap stands in for the distance). The
+// margin covers the point's way off the edge and the quick sums' few units in the 16th digit.
+inline bool apart_past_bound(double d2, double fa, double fb, double fcx, double fcy) {
+  const double distance = std::sqrt(d2);
+  const double extent = std::sqrt(fa * fa * fcx * fcx + fb * fb * fcy * fcy) / distance;
+  const double margin = 1 + 1e-7 * (1 + fa + fb);
+  const double gap = distance - extent;
+  if (gap > margin) return true;
+  const double px = std::abs(fcx), py = std::abs(fcy);
+  const double grown = std::max(gap, 0.0) * (fa + fb) / 2;
+  const double nx = px / (fa * fa + grown), ny = py / (fb * fb + grown);
+  return (nx * px + ny * py - std::sqrt(fa * fa * nx * nx + fb * fb * ny * ny)) / len(nx, ny) > margin;
+}
+
 [[gnu::always_inline]] inline Quick quick_ellipse_ellipse(const MaskShape& e_in, const MaskShape& f_in) {
   const bool swap = e_in.area < f_in.area;
   const MaskShape& e = swap ? f_in : e_in;
@@ -139,13 +160,9 @@ inline Quick quick_ellipse_box(const MaskShape& e, const Box& b) {
                    (ellipses & ((d2 <= inner * (1 - kMargin)) | (between & (g <= 1 - kMargin))));
   const bool no = (circles & (d2 > touch * (1 + kMargin))) | (ellipses & (d2 > outer * (1 + kMargin)));
   Quick answer = decided(yes, no);
+  // The plain test then measures to a point its search finds on f's edge.
   if (ellipses & between & (g > 1 + kMargin)) [[unlikely]] {
-    // The plain test then measures to a point its search finds on f's edge (to within 1e-8 of
-    // f's size), which is no nearer than the line that bounds f across the direction to the
-    // circle's centre: the centre's distance less f's extent that way.
-    const double distance = std::sqrt(d2);
-    const double extent = std::sqrt(fa * fa * fcx * fcx + fb * fb * fcy * fcy) / distance;
-    if (distance - extent > 1 + 1e-7 * (1 + fa + fb)) answer = Quick::no;
+    if (apart_past_bound(d2, fa, fb, fcx, fcy)) answer = Quick::no;
   }
   return answer;
 }
@@ -578,11 +595,7 @@ template <bool kQueryEllipse, int kMembers, bool kBroad>
         for (unsigned k = 0; k < kLanes; ++k) {
           if (((searched >> k) & 1) == 0) continue;
           unsure &= ~(1u << k);
-          // As in quick_ellipse_ellipse: past the line that bounds f across the direction to
-          // the circle's centre, the plain test's search cannot find a touch.
-          const double distance = std::sqrt(d2[k]);
-          const double extent = std::sqrt(fa[k] * fa[k] * fcx[k] * fcx[k] + fb[k] * fb[k] * fcy[k] * fcy[k]) / distance;
-          if (distance - extent > 1 + 1e-7 * (1 + fa[k] + fb[k])) continue;
+          if (apart_past_bound(d2[k], fa[k], fb[k], fcx[k], fcy[k])) continue;
           // The rest wait for the search, made for two pairs at once: the finds are put in
           // creation order afterwards, so where they land among them does not matter.
           waiting[waited++] = entries[slot + k];
