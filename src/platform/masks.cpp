@@ -361,13 +361,14 @@ template <bool kBroad>
 
 // The plain test's last step for two pairs at once, a lane per pair: where ellipse_ellipse
 // searches the nearest point of f (nearest_on_ellipse) and measures to it. Each lane makes the
-// same operations in the same order as the one pair does (a lane whose search stops early keeps
-// its point), so each answer is the plain test's own, to the bit. For pairs the plain test is
+// same operations in the same order as the one pair does, so each answer is the plain test's
+// own, to the bit. For pairs the plain test is
 // known to search (see the quick forms): halves above 0, not two circles, f's centre outside
 // the unit circle and the unit circle's centre outside f. Two lanes, as every x86-64 has them:
 // few queries search more than two pairs, and the search's time is its chain of divisions and
 // roots, which more lanes would not shorten. A bit for each lane that touches.
 constexpr unsigned kSearchLanes = 2;
+constexpr unsigned kLeftToOne = ~0u;
 unsigned searched_touches(const MaskShape& area, const std::vector<MaskShape>& shapes, const int* pairs,
                           unsigned count) {
   using Two = double __attribute__((vector_size(kSearchLanes * sizeof(double))));
@@ -388,14 +389,16 @@ unsigned searched_touches(const MaskShape& area, const std::vector<MaskShape>& s
     f_hw[k] = f.half_w;
     f_hh[k] = f.half_h;
   }
-  const auto root = [](const Two& v) {
 #ifdef __SSE2__
-    return __builtin_ia32_sqrtpd(v);
+  const auto root = [](const Two& v) { return __builtin_ia32_sqrtpd(v); };
+  // std::clamp(v, 0.0, 1.0) is std::min(std::max(v, 0.0), 1.0): 0 where 0 > v, else v (so -0
+  // and NaN stay), then 1 where 1 < that. maxpd(0, v) gives 0 only where 0 > v, and minpd(1, w)
+  // gives 1 only where 1 < w.
+  const auto clamp = [](const Two& v) { return __builtin_ia32_minpd(Two{1, 1}, __builtin_ia32_maxpd(Two{}, v)); };
 #else
-    return Two{std::sqrt(v[0]), std::sqrt(v[1])};
+  const auto root = [](const Two& v) { return Two{std::sqrt(v[0]), std::sqrt(v[1])}; };
+  const auto clamp = [](const Two& v) { return Two{std::clamp(v[0], 0.0, 1.0), std::clamp(v[1], 0.0, 1.0)}; };
 #endif
-  };
-  const auto any = [](const TwoMask& m) { return (m[0] | m[1]) != 0; };
   const Two fcx = (f_mx - e_cx) / e_hw, fcy = (f_my - e_cy) / e_hh;
   const Two a = f_hw / e_hw, b = f_hh / e_hh;
   const Two px = -fcx, py = -fcy;
@@ -404,24 +407,21 @@ unsigned searched_touches(const MaskShape& area, const std::vector<MaskShape>& s
   const TwoMask sign = {kSign, kSign};
   const Two ax = __builtin_bit_cast(Two, __builtin_bit_cast(TwoMask, px) & ~sign);
   const Two ay = __builtin_bit_cast(Two, __builtin_bit_cast(TwoMask, py) & ~sign);
-  const Two zero = {}, one = zero + 1;
-  Two tx = zero + 0.70710678, ty = tx;
-  TwoMask going = zero == zero;
+  Two tx = {0.70710678, 0.70710678}, ty = tx;
   for (int i = 0; i < 4; ++i) {
     const Two ex = (a * a - b * b) * tx * tx * tx / a;
     const Two ey = (b * b - a * a) * ty * ty * ty / b;
     const Two rx = a * tx - ex, ry = b * ty - ey;
     const Two qx = ax - ex, qy = ay - ey;
     const Two r = root(rx * rx + ry * ry), q = root(qx * qx + qy * qy);
-    going &= q != 0;  // where the one pair's search stops
-    if (!any(going)) break;
-    // std::clamp(v, 0.0, 1.0) is std::min(std::max(v, 0.0), 1.0).
-    const Two sx = (qx * r / q + ex) / a, sy = (qy * r / q + ey) / b;
-    const Two cx = sx < zero ? zero : sx, cy = sy < zero ? zero : sy;
-    const Two nx = one < cx ? one : cx, ny = one < cy ? one : cy;
+    // Where the one pair's search stops early (its point on f's evolute), it is left to the
+    // one pair: it hardly happens.
+    const TwoMask stops = q == 0;
+    if ((stops[0] | stops[1]) != 0) [[unlikely]] return kLeftToOne;
+    const Two nx = clamp((qx * r / q + ex) / a), ny = clamp((qy * r / q + ey) / b);
     const Two t = root(nx * nx + ny * ny);
-    tx = going ? nx / t : tx;
-    ty = going ? ny / t : ty;
+    tx = nx / t;
+    ty = ny / t;
   }
   const TwoMask on_x = __builtin_bit_cast(TwoMask, a * tx), on_y = __builtin_bit_cast(TwoMask, b * ty);
   const Two qx = __builtin_bit_cast(Two, (on_x & ~sign) | (__builtin_bit_cast(TwoMask, px) & sign));
@@ -438,7 +438,7 @@ unsigned searched_touches(const MaskShape& area, const std::vector<MaskShape>& s
   const unsigned met = searched_touches(area, shapes, waiting, waited);
   for (unsigned k = 0; k < waited; ++k) {
     found[n] = waiting[k];
-    n += (met >> k) & 1;
+    n += met == kLeftToOne ? masks_overlap_plain(area, shapes[static_cast<std::size_t>(waiting[k])]) : (met >> k) & 1;
   }
   return n;
 }
