@@ -619,12 +619,19 @@ void World::run_outside_and_animation() {
     const double frames = std::max(1, p_.catalog.picture_def(o.sprite_index).frames);  // image_number()
     o.image_index += o.image_speed;
     if (o.image_index >= frames) {
-      // Whole turns of the picture: a quotient of 1 or more below 2^52 is floored by
-      // truncation, exactly; the rest (an endless one included) by the library. A picture of
-      // one frame needs no division (a value divided by 1 is itself).
-      const double turns = frames == 1 ? o.image_index : o.image_index / frames;
-      o.image_index -= frames * (turns < 0x1p52 ? static_cast<double>(static_cast<std::int64_t>(turns))
-                                                : std::floor(turns));
+      // Whole turns of the picture. Nearly always one: a value from frames up to (not at)
+      // twice as many falls short of 2 * frames by more than frames * 2^-53, so its quotient
+      // rounds into [1, 2), its floor is 1 and no division is needed. Beyond,
+      // a quotient below 2^52 is floored by truncation, exactly; the rest (an endless one
+      // included) by the library. A picture of one frame needs no division (a value divided
+      // by 1 is itself).
+      if (o.image_index < 2 * frames) {
+        o.image_index -= frames;
+      } else {
+        const double turns = frames == 1 ? o.image_index : o.image_index / frames;
+        o.image_index -= frames * (turns < 0x1p52 ? static_cast<double>(static_cast<std::int64_t>(turns))
+                                                  : std::floor(turns));
+      }
       if (o.handlers_ & Object::kAnimationEnd) o.on_animation_end();
     } else if (o.image_index < 0) {
       o.image_index += frames * std::ceil(-o.image_index / frames);

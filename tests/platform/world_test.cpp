@@ -584,6 +584,8 @@ TEST_F(WorldTest, AnimationWrapsByWholeTurnsAsThePlainRemainder) {
       {"box32", 0, 1},     {"box32", 0, 0.3},  {"strip5", 0, 0.7}, {"strip5", 4.9, 1},
       {"strip5", 0, 9.75}, {"strip5", 1e15 + 3, 1}, {"strip5", 1e17, 3}, {"strip5", 0, 1e300},
       {"strip5", 0, HUGE_VAL}, {"box32", 0, 2.75}, {"box32", 1e16, 1}, {"box32", 0, 1e300},
+      // Just under and at twice the frames: one whole turn, then two.
+      {"strip5", 0, std::nextafter(10.0, 0.0)}, {"strip5", 0, 10}, {"box32", 0, std::nextafter(2.0, 0.0)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.picture << " from " << c.start << " by " << c.speed);
