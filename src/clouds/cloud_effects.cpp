@@ -20,15 +20,22 @@ enum Alarm : int { life = 0 };
 
 // --- damage number ---------------------------------------------------------------------------
 
+showdmgobj::Look showdmgobj::Look::of(World& w) {
+  return {.font = w.catalog().font("bigtxt"), .clouds = w.query_kind("enemy"), .fonts = w.catalog().font_count()};
+}
+
+bool showdmgobj::Look::current(World& w) const { return fonts == w.catalog().font_count(); }
+
 showdmgobj::showdmgobj(World& w, double lost) : Object(w, "showdmgobj"), newhitpoint(lost) {
   depth = cloud_depths::kRisingText;
 }
 
+showdmgobj::showdmgobj(World& w, double lost, const Look& look) : showdmgobj(w, lost) { look_ = look; }
+
 void showdmgobj::on_create() {
   dmgcolor = game_state(world()).unsaved.dmgelement;
   yup = 0;
-  font_ = world().catalog().font("bigtxt");
-  clouds_ = world().query_kind("enemy");
+  if (!look_.current(world())) look_ = Look::of(world());
 }
 
 void showdmgobj::on_step() {
@@ -46,14 +53,14 @@ std::string showdmgobj::text() const {
 }
 
 void showdmgobj::on_draw(Canvas& canvas) {
-  if (newhitpoint == 0 || !world().exists(clouds_)) return;
+  if (newhitpoint == 0 || !world().exists(look_.clouds)) return;
   if (!shown_made_ || shown_for_ != newhitpoint) {
     shown_ = text();
     shown_for_ = newhitpoint;
     shown_made_ = true;
   }
   TextStyle style;
-  style.font = font_;
+  style.font = look_.font;
   style.colour = kDamageColours[static_cast<std::size_t>(code_or_none(dmgcolor, 6))];
   style.alpha = 1 - yup;
   canvas.text(x, y - 30 * yup, shown_, style);

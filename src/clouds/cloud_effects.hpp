@@ -19,7 +19,17 @@ inline constexpr std::array<Colour, 7> kDamageColours{
 class showdmgobj final : public Object {
  public:
   static constexpr int kRiseFrames = 50;
-  showdmgobj(World& w, double newhitpoint);
+  // Its font and the clouds' kind, found by name. A cloud hit every few frames keeps them for
+  // its numbers; they hold while the catalogue has as many fonts as when they were found.
+  struct Look {
+    FontId font = 0;
+    KindId clouds = kNone;
+    int fonts = -1;  // the catalogue's font count when found
+    static Look of(World& w);
+    bool current(World& w) const;
+  };
+  showdmgobj(World& w, double newhitpoint);  // finds its look when made
+  showdmgobj(World& w, double newhitpoint, const Look& look);
   void on_create() override;
   void on_step() override;
   void on_draw(Canvas& canvas) override;
@@ -32,8 +42,7 @@ class showdmgobj final : public Object {
  private:
   int risen_frames_ = 0;
   // Found once: the number is drawn every frame of its rise.
-  FontId font_ = 0;
-  KindId clouds_ = kNone;
+  Look look_;
   std::string shown_;               // text() of `shown_for_`
   double shown_for_ = 0;
   bool shown_made_ = false;

@@ -53,6 +53,11 @@ void enemy::on_step() {
 
 void enemy::on_alarm(int index) { cloud_timer_ran_out(*this, index); }
 
+const showdmgobj::Look& enemy::number_look() {
+  if (!number_look_.current(world())) number_look_ = showdmgobj::Look::of(world());
+  return number_look_;
+}
+
 void enemy::hit_by_cannon(Object&) { resolve_cannon_hit(*this); }
 
 void enemy::on_create() {

@@ -4,6 +4,7 @@
 // (clouds/cloud_hooks.hpp), run from these handlers.
 #pragma once
 
+#include "clouds/cloud_effects.hpp"
 #include "clouds/cloud_kinds.hpp"
 #include "platform/object.hpp"
 
@@ -69,6 +70,9 @@ class enemy final : public Object {
   double currenthitpoint = 0;  // HP before the hit being resolved
   double elementdmg = 0, elementdmg2 = 0;
 
+  // The look of this cloud's damage numbers, found when first asked (see showdmgobj::Look).
+  const showdmgobj::Look& number_look();
+
  private:
   void apply_row(const CloudKind& k, GameState& state);
   void roll_charge();
@@ -86,6 +90,7 @@ class enemy final : public Object {
   const CloudKind* drawn_row_ = nullptr;
   PictureId kind_picture_ = kNone;
   PictureId overlay_picture_ = kNone;
+  showdmgobj::Look number_look_;
 };
 
 }  // namespace fg

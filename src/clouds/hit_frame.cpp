@@ -20,7 +20,7 @@ void record_hit(enemy& cloud, int colour_code) {
   Unsaved& u = game_state(cloud.world()).unsaved;
   const double lost = cloud.currenthitpoint - cloud.hitpoints;
   u.dmgelement = colour_code;
-  if (u.showdmgon == 1) cloud.world().create<showdmgobj>(cloud.x, cloud.y - 20, lost);
+  if (u.showdmgon == 1) cloud.world().create<showdmgobj>(cloud.x, cloud.y - 20, lost, cloud.number_look());
 }
 
 void show_miss(enemy& cloud) {

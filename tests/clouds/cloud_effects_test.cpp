@@ -1,5 +1,6 @@
 // The short-lived effects: damage numbers, rising texts, the cast point and its sparks, the giddy
 // star, the screen shake, gore and blood pools.
+#include <array>
 #include <cmath>
 
 #include "cloud_fixture.hpp"
@@ -82,6 +83,37 @@ TEST_F(CloudEffects, DamageNumberRisesThirtyUnitsAndFadesOverFiftyFrames) {
   EXPECT_EQ(count("showdmgobj"), 1);
   t.steps(1);
   EXPECT_EQ(count("showdmgobj"), 0);
+}
+
+// A cloud keeps its numbers' font between hits; fonts added to the catalogue since (a row of
+// the same name replaces the font it names) are seen at the next hit.
+TEST_F(CloudEffects, ACloudsNextNumberTakesTheFontTheCatalogueNamesThen) {
+  enemy& e = make(1, 300, 200);
+  const auto font_of = [&](const char* text) {
+    for (const DrawnText& d : frame().texts()) {
+      if (d.text == text) return d.font;
+    }
+    ADD_FAILURE() << "no number " << text;
+    return FontId{-1};
+  };
+  e.currenthitpoint = 10;
+  e.hitpoints = 4;
+  record_hit(e, 0);
+  const FontId first = t->catalog().font("bigtxt");
+  EXPECT_EQ(font_of("6"), first);
+  e.currenthitpoint = 4;
+  e.hitpoints = 2;
+  record_hit(e, 0);
+  EXPECT_EQ(font_of("2"), first);
+
+  t->catalog().add_fonts(std::array{FontDef{.name = "bigtxt", .size_px = 40}});
+  const FontId later = t->catalog().font("bigtxt");
+  ASSERT_NE(later, first);
+  e.currenthitpoint = 2;
+  e.hitpoints = -1;
+  record_hit(e, 0);
+  EXPECT_EQ(font_of("3"), later);
+  EXPECT_EQ(font_of("6"), first);  // a number keeps the font it was made with
 }
 
 TEST_F(CloudEffects, NumbersAndGoldTextsShowOnlyWhileACloudExists) {
