@@ -210,8 +210,9 @@ void opening_display(World& w, Canvas& canvas) {
 // --- 11 to 14: the message channels and the jelly warning -----------------------------------------
 
 void message_box_text(World& w, Canvas& canvas) {
-  // The two channels' boxes stand at one place: a newer essence message covers this one.
-  if (covered_by_newer_message(w, Channel::ginfo)) return;
+  // The messages' boxes lie under an open dialog, over which only its question is written; and
+  // the two channels' boxes stand at one place, so a newer essence message covers this one.
+  if (dialog_open(w) || covered_by_newer_message(w, Channel::ginfo)) return;
   const std::string& text = game_state(w).unsaved.ginfotext;
   const double y = w.view().top + kGinfoOffset;
   // Once for a short box and once more for a long one, at the same place.
@@ -234,7 +235,7 @@ void dialog_question(World& w, Canvas& canvas) {
 }
 
 void finfo_text(World& w, Canvas& canvas) {
-  if (covered_by_newer_message(w, Channel::finfo)) return;
+  if (dialog_open(w) || covered_by_newer_message(w, Channel::finfo)) return;
   draw_channel_text(w, canvas, kChannelX, w.view().top + kFinfoOffset,
                     game_state(w).unsaved.finfotext, colours::white);
 }

@@ -82,8 +82,9 @@ void mainspintextobj::on_back_key() {
 
 void mainspintextobj::on_draw(Canvas& canvas) {
   const Unsaved& u = unsaved(world());
-  // A refusal of a purchase made after it stands in its place for its short box.
-  if (!u.infotext.empty() && !covered_by_newer_message(world(), Channel::info)) {
+  // A refusal of a purchase made after it stands in its place for its short box; its box lies
+  // under an open dialog, over which only the question is written.
+  if (!u.infotext.empty() && !dialog_open(world()) && !covered_by_newer_message(world(), Channel::info)) {
     draw_channel_text(world(), canvas, kChannelX, spinroom::kInfoY, u.infotext, colours::white);
   }
   if (dialog_open(world())) {

@@ -136,7 +136,8 @@ drawdialogobjwiki::drawdialogobjwiki(World& w) : Object(w, "drawdialogobjwiki") 
 
 void drawdialogobjwiki::on_draw(Canvas& canvas) {
   const Unsaved& u = unsaved(world());
-  if (!u.infotext.empty()) {
+  // The message's box lies under an open dialog, over which only the question is written.
+  if (!u.infotext.empty() && !dialog_open(world())) {
     draw_channel_text(world(), canvas, kChannelX, wiki::kInfoY, u.infotext, colours::white);
   }
   if (dialog_open(world())) {

@@ -292,7 +292,7 @@ TEST_F(Hud, TheMessageChannelsAreDrawnBelowTheViewTopInTheirOrder) {
   Object& older = stand_in("ftextbox");
   stand_in("textbox1");
   stand_in("textbox2");
-  stand_in("dialogobj");
+  Object& dialog = stand_in("dialogobj");
   const auto channels = [&] {
     std::vector<Placed> out;
     for (const DrawnText& d : drawn()) {
@@ -300,14 +300,16 @@ TEST_F(Hud, TheMessageChannelsAreDrawnBelowTheViewTopInTheirOrder) {
     }
     return out;
   };
+  // The messages' boxes lie under an open dialog: only its question is written.
+  EXPECT_EQ(channels(), (std::vector<Placed>{{400, 240, "#Are you sure?"}}));
+  dialog.destroy();
   // Two boxes of one channel show one text, drawn twice at one place; the older box of the
   // other channel, at the same place, shows nothing under them.
-  const std::vector<Placed> expected{{400, 290, "NOT ENOUGH GOLD."}, {400, 290, "NOT ENOUGH GOLD."},
-                                     {400, 240, "#Are you sure?"}};
+  const std::vector<Placed> expected{{400, 290, "NOT ENOUGH GOLD."}, {400, 290, "NOT ENOUGH GOLD."}};
   EXPECT_EQ(channels(), expected);
   older.destroy();
   stand_in("ftextbox");
-  const std::vector<Placed> newer{{400, 240, "#Are you sure?"}, {400, 295, "Saved."}};
+  const std::vector<Placed> newer{{400, 295, "Saved."}};
   EXPECT_EQ(channels(), newer);
 }
 

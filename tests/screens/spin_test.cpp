@@ -198,7 +198,8 @@ TEST_F(SpinRoom, ACoinCostsFiftyWhiteClovers) {
 }
 
 // The intro line, a refusal and a prize all stand in the message box's place: only the newest
-// is written there, and a refusal whose short box has gone does not come back with a prize.
+// is written there, none over the purchase question's dialog, and a refusal whose short box
+// has gone does not come back with a prize.
 TEST_F(SpinRoom, TheMessagePlaceShowsOnlyTheNewestMessage) {
   const auto written = [&] {
     RecordingCanvas canvas;
@@ -216,6 +217,7 @@ TEST_F(SpinRoom, TheMessagePlaceShowsOnlyTheNewestMessage) {
   EXPECT_EQ(written(), Texts{kFreeSpinNotice});
   tap_buy();
   t.steps(1);
+  EXPECT_TRUE(written().empty()) << "the intro line lies under the question's dialog";
   tap_yes();
   t.steps(1);
   EXPECT_EQ(written(), Texts{"NOT ENOUGH CLOVER."}) << "the refusal stands over the intro line";

@@ -199,6 +199,20 @@ TEST_F(Wiki, AFreshPlayerBuysTheFirstWorldForExactlyTenClovers) {
   EXPECT_EQ(t.stored("latestwiki"), 7);
 }
 
+// A refusal's box lies under the purchase question's dialog, so its text is not written over
+// the dialog; it shows again once the question is answered, while its box lasts.
+TEST_F(Wiki, ARefusalIsNotWrittenOverTheQuestion) {
+  open(0, 1, 10);
+  tap_world(2);
+  EXPECT_EQ(drawn_at(400, wiki::kInfoY), "Need to reach at least DAY 21.");
+  tap_world(1);
+  ASSERT_TRUE(t->exists("dialogobj"));
+  EXPECT_EQ(drawn_at(400, wiki::kInfoY), "(none)");
+  EXPECT_EQ(drawn_at(400, wiki::kQuestionY), "#Unlock Baby Town Wiki #for 10 White Clovers?");
+  tap_no();
+  EXPECT_EQ(drawn_at(400, wiki::kInfoY), "Need to reach at least DAY 21.");
+}
+
 TEST_F(Wiki, AYesWithOneCloverTooFewOnlyTellsSo) {
   open(0, 1, 9);
   tap_world(1);
