@@ -159,6 +159,28 @@ class asker : public Object {
   std::array<std::vector<const Object*>, 3> met;
 };
 
+// Moves `mover` (the asker or the member) from where the other stands along (cx, cy) to where the
+// plain test's answer for the two turns (found by halving), then `closer` units of the last
+// digit nearer and `further` further.
+void stand_at_turn(const Object& asker, const Object& member, Object& mover, double cx, double cy, int closer,
+                   int further) {
+  const Object& still = &mover == &asker ? member : asker;
+  const auto place = [&](double d) {
+    mover.x = still.x + cx * d;
+    mover.y = still.y + cy * d;
+  };
+  double in = 0, out = 400;
+  for (int k = 0; k < 60; ++k) {
+    const double mid = (in + out) / 2;
+    place(mid);
+    (masks_overlap_plain(current_mask(asker), current_mask(member)) ? in : out) = mid;
+  }
+  double d = in;
+  for (int k = closer; k > 0; --k) d = std::nextafter(d, 0.0);
+  for (int k = further; k > 0; --k) d = std::nextafter(d, 1e9);
+  place(d);
+}
+
 // Run with the processor's widest lanes and with the narrower ones every processor has.
 struct GridLanes : MaskPairs, ::testing::WithParamInterface<bool> {
   GridLanes() : was(mask_detail::use_wide_lanes(GetParam())) {}
@@ -198,20 +220,8 @@ TEST_P(GridLanes, TheGridFindsWhatThePlainTestFindsPairByPair) {
       const member& m = *members[rng() % 3][rng() % 30];
       const double turn = i % 4 == 0 ? (rng() % 4) * 1.5707963267948966 : unit(rng) * 6.283185307179586;
       const double cx = std::round(std::cos(turn) * 1e6) / 1e6, cy = std::round(std::sin(turn) * 1e6) / 1e6;
-      const auto place = [&](double d) {
-        a.x = m.x + cx * d;
-        a.y = m.y + cy * d;
-      };
-      double in = 0, out = 400;
-      for (int k = 0; k < 60; ++k) {
-        const double mid = (in + out) / 2;
-        place(mid);
-        (masks_overlap_plain(current_mask(a), current_mask(m)) ? in : out) = mid;
-      }
-      double d = in;
-      for (int k = static_cast<int>(rng() % 8); k > 0; --k) d = std::nextafter(d, 0.0);
-      for (int k = static_cast<int>(rng() % 8); k > 0; --k) d = std::nextafter(d, 1e9);
-      place(d);
+      const int closer = static_cast<int>(rng() % 8);
+      stand_at_turn(a, m, a, cx, cy, closer, static_cast<int>(rng() % 8));
       ++edges;
     }
     t.steps(1);
@@ -258,20 +268,8 @@ TEST_P(GridLanes, TheGridsSearchesOfManyPairsAnswerAsThePlainTest) {
       m.image_yscale = i % 2 ? m.image_xscale : kScales[rng() % scales];
       const double turn = i % 4 == 0 ? (rng() % 4) * 1.5707963267948966 : unit(rng) * 6.283185307179586;
       const double cx = std::cos(turn), cy = std::sin(turn);
-      const auto place = [&](double d) {
-        m.x = a.x + cx * d;
-        m.y = a.y + cy * d;
-      };
-      double in = 0, out = 400;
-      for (int k = 0; k < 60; ++k) {
-        const double mid = (in + out) / 2;
-        place(mid);
-        (masks_overlap_plain(current_mask(a), current_mask(m)) ? in : out) = mid;
-      }
-      double d = in;
-      for (int k = static_cast<int>(rng() % 6); k > 0; --k) d = std::nextafter(d, 0.0);
-      for (int k = static_cast<int>(rng() % 6); k > 0; --k) d = std::nextafter(d, 1e9);
-      place(d);
+      const int closer = static_cast<int>(rng() % 6);
+      stand_at_turn(a, m, m, cx, cy, closer, static_cast<int>(rng() % 6));
       if (i == kCrowd - 1 && round % 4 == 3) (round % 8 == 3 ? m.x : m.y) = kOdd[rng() % kOdd.size()];
       crowd.push_back(&m);
       ++placed;
