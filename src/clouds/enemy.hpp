@@ -40,17 +40,21 @@ class enemy final : public Object {
   // The kind's row for `mobtype2`, or null when it names no kind.
   const CloudKind* row() const { return cloud_kind(mobtype2); }
 
-  // The cloud record. Other objects read and write these directly.
+  // The cloud record. Other objects read and write these directly. What every cloud's frame
+  // reads (the HP cap, the damage over time and the boss's trigger) comes first, together.
   double mobtype2 = 1;         // the enemy kind
   double hitpoints = 0;        // may fall to 0 or below without removal
   double max_hitpoints = 0;    // HP when made: the cap of heals and the full health bar
+  double bossatk = 0;          // 1 while a boss skill runs
+  double poison = 0, poison2 = 0, poison3 = 0;
+  double elpoison1 = 0;
+  double elpoisontype = 0;
   double dmg = 0;              // gate damage at contact
   double e1speed = 0;          // base path speed, pixels per frame
   double enemyelement = 0;     // element number 0..6
   double enemyelementdef = 1;  // factor on tower damage
   double defense = 0;          // flat defence against the cannon
   double goldgain = 2;         // kill gold
-  double bossatk = 0;          // 1 while a boss skill runs
   double superarmor = 0, maxsuperarmor = 0;
   double bosssummon = 0;       // the baby counter a summoning Giant Baby fills, 0..3
   double typhoontime = 0;      // frames of typhoon charge, two per frame
@@ -61,8 +65,6 @@ class enemy final : public Object {
   double miss = 0;             // 1: hits on this cloud miss
   double missoff = 0;          // 1: the tower hit being resolved cannot miss
   double mcolor = 0;           // status tint: 0 none, 1 slowed, 2 poisoned
-  double poison = 0, poison2 = 0, poison3 = 0;
-  double elpoison1 = 0, elpoisontype = 0;
   double dtower8 = 0;
   double espellstatus = 0, wspellstatus = 0, gspellstatus = 0;
   double icharge = 0, dcharge = 0, fcharge = 0, echarge = 0, lcharge = 0;
