@@ -113,7 +113,9 @@ TEST_F(Hud, TheGoldFigureEndsBeforeTheSpellButtonHoweverLong) {
     int width = 0, height = 0;
     ASSERT_EQ(TTF_SizeUTF8(fonts.font(figure->font), figure->text.c_str(), &width, &height), 0);
     EXPECT_LE(190 + width * figure->xscale, button_left) << figure->text;
-    if (figure->text.size() <= 5) EXPECT_EQ(figure->xscale, 1) << figure->text;
+    if (figure->text.size() <= 5) {
+      EXPECT_EQ(figure->xscale, 1) << figure->text;
+    }
   }
 }
 
