@@ -195,25 +195,41 @@ bool ellipse_overlap(const MaskShape& a, const MaskShape& b) {
 
 namespace {
 // Makes `shape` the mask of `box` (not empty), in place.
-void fill_shape(MaskShape& shape, const Box& b, bool ellipse) {
+[[gnu::always_inline]] inline void fill_shape(MaskShape& shape, const Box& b, bool ellipse) {
+  const double half_w = (b.right - b.left) / 2, half_h = (b.bottom - b.top) / 2;
+  // The reciprocals follow from the halves and the shape alone, and a mask that only moved
+  // mostly keeps its halves to the bit: then they stand (equal halves in range are the same
+  // bits; halves out of range, a NaN among them, take NaN either way). Otherwise both are made
+  // by one division of two lanes, each lane the quotient a division of one would give.
+  if (!(ellipse == shape.ellipse && half_w == shape.half_w && half_h == shape.half_h)) {
+    constexpr double kLeast = 0x1p-20, kMost = 0x1p20;
+    const bool kept = ellipse && half_w >= kLeast && half_w <= kMost && half_h >= kLeast && half_h <= kMost;
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+#ifdef __SSE2__
+    const __m128d inv = _mm_div_pd(_mm_set1_pd(1.0), _mm_set_pd(half_h, half_w));
+    const __m128d none = _mm_set1_pd(kNaN);
+    const __m128d take = _mm_castsi128_pd(_mm_set1_epi64x(-static_cast<long long>(kept)));
+    const __m128d made = _mm_or_pd(_mm_and_pd(take, inv), _mm_andnot_pd(take, none));
+    shape.inv_w = _mm_cvtsd_f64(made);
+    shape.inv_h = _mm_cvtsd_f64(_mm_unpackhi_pd(made, made));
+#else
+    shape.inv_w = kept ? 1 / half_w : kNaN;
+    shape.inv_h = kept ? 1 / half_h : kNaN;
+#endif
+  }
   shape.box = b;
   shape.ellipse = ellipse;
-  shape.half_w = (b.right - b.left) / 2;
-  shape.half_h = (b.bottom - b.top) / 2;
-  shape.centre_x = b.left + shape.half_w;
-  shape.centre_y = b.top + shape.half_h;
+  shape.half_w = half_w;
+  shape.half_h = half_h;
+  shape.centre_x = b.left + half_w;
+  shape.centre_y = b.top + half_h;
   shape.mid_x = (b.left + b.right) / 2;
   shape.mid_y = (b.top + b.bottom) / 2;
   shape.area = (b.right - b.left) * (b.bottom - b.top);
-  constexpr double kLeast = 0x1p-20, kMost = 0x1p20;
-  const bool kept = ellipse && shape.half_w >= kLeast && shape.half_w <= kMost && shape.half_h >= kLeast &&
-                    shape.half_h <= kMost;
-  shape.inv_w = kept ? 1 / shape.half_w : std::numeric_limits<double>::quiet_NaN();
-  shape.inv_h = kept ? 1 / shape.half_h : std::numeric_limits<double>::quiet_NaN();
 }
 
 // The mask of `box`, in place: an empty box has no more to it.
-void fill_box(MaskShape& shape, const Box& box, bool ellipse) {
+[[gnu::always_inline]] inline void fill_box(MaskShape& shape, const Box& box, bool ellipse) {
   if (box.empty()) {
     shape = MaskShape{};
     shape.box = box;

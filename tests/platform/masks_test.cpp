@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -136,6 +139,71 @@ TEST_F(MaskPairs, PairsRightAtTheEdgeAnswerAsThePlainTest) {
     }
   }
   EXPECT_GT(edges, 10000);
+}
+
+// An object's mask is kept from one ask to the next, and its reciprocals from one making to the
+// next while the halves and the shape stay the same: whatever it went through, the mask it
+// gives must be the one made afresh where it stands, to the bit.
+bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+void expect_same_mask(const MaskShape& kept, const MaskShape& fresh) {
+  const Box& k = kept.box;
+  const Box& f = fresh.box;
+  ASSERT_TRUE(same_bits(k.left, f.left) && same_bits(k.top, f.top) && same_bits(k.right, f.right) &&
+              same_bits(k.bottom, f.bottom));
+  ASSERT_EQ(kept.ellipse, fresh.ellipse);
+  if (f.empty()) return;  // an empty mask has no more to it
+  const std::array<std::pair<double, double>, 9> values{{{kept.half_w, fresh.half_w},
+                                                        {kept.half_h, fresh.half_h},
+                                                        {kept.centre_x, fresh.centre_x},
+                                                        {kept.centre_y, fresh.centre_y},
+                                                        {kept.mid_x, fresh.mid_x},
+                                                        {kept.mid_y, fresh.mid_y},
+                                                        {kept.area, fresh.area},
+                                                        {kept.inv_w, fresh.inv_w},
+                                                        {kept.inv_h, fresh.inv_h}}};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    ASSERT_TRUE(same_bits(values[i].first, values[i].second) ||
+                (std::isnan(values[i].first) && std::isnan(values[i].second)))
+        << "value " << i << ": " << values[i].first << " kept, " << values[i].second << " made afresh";
+  }
+}
+
+TEST_F(MaskPairs, AKeptMaskIsTheOneMadeAfresh) {
+  std::mt19937_64 rng(36);
+  std::uniform_real_distribution<double> unit(0, 1);
+  part& a = t->create<part>(400, 240, "round");
+  // "tile" scaled by 3.75 has the box of "round" as it is: the halves stay, the shape changes.
+  constexpr std::array<const char*, 4> kTwins{"round", "tile", "wide", "big"};
+  constexpr std::array<double, 5> kOdd{std::numeric_limits<double>::quiet_NaN(), HUGE_VAL, 1e300, -0.0, 0.0};
+  for (int i = 0; i < 20000; ++i) {
+    switch (rng() % 16) {
+      case 0:  // another look, now and then the twin of the last
+        a.set_picture(rng() % 2 ? kTwins[rng() % kTwins.size()] : kMasks[rng() % kMasks.size()].name);
+        a.image_xscale = a.image_yscale = a.sprite_index == t.catalog.picture("tile") ? 3.75 : 1;
+        break;
+      case 1:
+        a.image_xscale = kScales[rng() % kScales.size()];
+        a.image_yscale = rng() % 2 ? a.image_xscale : kScales[rng() % kScales.size()];
+        break;
+      case 2:
+        (rng() % 2 ? a.image_xscale : a.x) = kOdd[rng() % kOdd.size()];
+        break;
+      case 3:
+        a.sprite_index = kNone;
+        break;
+      default:  // a small step, or a jump anywhere in or out of the room
+        if (!std::isfinite(a.x) || !std::isfinite(a.y) || rng() % 8 == 0) {
+          a.x = unit(rng) * 1200 - 200;
+          a.y = unit(rng) * 900 - 200;
+        }
+        a.x += unit(rng) * 6 - 3;
+        a.y += unit(rng) * 6 - 3;
+        break;
+    }
+    if (a.sprite_index == kNone && rng() % 4 == 0) a.set_picture("wide");
+    expect_same_mask(current_mask(a), mask_of(a, a.x, a.y));
+    expect_same_mask(current_mask(a), mask_of(a, a.x, a.y));  // asked again, as kept
+  }
 }
 
 // The grid's queries test several members at once, each pair by the quick tests and the plain
