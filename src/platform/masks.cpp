@@ -330,6 +330,7 @@ void SpatialGrid::build(const std::vector<Object*>& members, long before_seq, lo
   cell_start_.assign(static_cast<std::size_t>(cells) + 2, 0);
   for (const int c : cell_of_) ++cell_start_[static_cast<std::size_t>(c) + 1];
   for (std::size_t c = 0; c <= static_cast<std::size_t>(cells); ++c) cell_start_[c + 1] += cell_start_[c];
+  wide_members_ = cell_start_[static_cast<std::size_t>(cells) + 1] != cell_start_[static_cast<std::size_t>(cells)];
   stride_ = shapes_.size() + kLanes - 1;
   fields_.resize(kFields * stride_);  // the slots past the last are read, never counted
   entries_.resize(stride_);
@@ -458,6 +459,47 @@ unsigned searched_touches(const MaskShape& area, const std::vector<MaskShape>& s
   }
   return n;
 }
+
+// The entries of the lanes set in `met` (of kLanes), in lane order, to `to` (which has room for
+// kLanes whatever their number); how many. With the widest lanes, in one shuffle by a table of
+// the sixteen ways to pick.
+struct Picks {
+  std::array<std::array<std::uint8_t, 16>, 16> bytes{};  // for each `met`, the bytes to take
+  std::array<std::uint8_t, 16> count{};
+};
+constexpr Picks kPicks = [] {
+  Picks p;
+  for (unsigned met = 0; met < 16; ++met) {
+    unsigned at = 0;
+    for (unsigned k = 0; k < 4; ++k) {
+      if (((met >> k) & 1) == 0) continue;
+      for (unsigned byte = 0; byte < 4; ++byte) p.bytes[met][at * 4 + byte] = static_cast<std::uint8_t>(k * 4 + byte);
+      ++at;
+    }
+    p.count[met] = static_cast<std::uint8_t>(at);
+  }
+  return p;
+}();
+template <bool kBroad>
+[[gnu::always_inline]] inline std::size_t keep_met(const int* entries, unsigned met, int* to) {
+#ifdef __x86_64__
+  if constexpr (kBroad) {
+    // (The builtin, not its wrapper, so that it is checked in the caller built for these lanes.)
+    __v16qi all, pick;
+    __builtin_memcpy(&all, entries, sizeof all);
+    __builtin_memcpy(&pick, kPicks.bytes[met].data(), sizeof pick);
+    const __v16qi kept = __builtin_ia32_pshufb128(all, pick);
+    __builtin_memcpy(to, &kept, sizeof kept);
+    return kPicks.count[met];
+  }
+#endif
+  std::size_t n = 0;
+  for (std::size_t k = 0; k < 4; ++k) {
+    to[n] = entries[k];
+    n += (met >> k) & 1;
+  }
+  return n;
+}
 }  // namespace
 
 // The quick tests of masks_overlap(area, member), a lane per slot, with the same sums as
@@ -505,7 +547,8 @@ template <bool kQueryEllipse, int kMembers, bool kBroad>
   // The runs of slots: the cells cx0 .. cx1 of each row (they lie side by side), then the wide
   // members. (No lambda: it would not be built for the lanes this function is built for.)
   const std::size_t wide = static_cast<std::size_t>(columns_ * rows_);
-  for (int at_row = span.cy0; at_row <= span.cy1 + 1; ++at_row) {
+  const int last_row = span.cy1 + (wide_members_ ? 1 : 0);
+  for (int at_row = span.cy0; at_row <= last_row; ++at_row) {
     const std::size_t row = static_cast<std::size_t>(at_row * columns_);
     const bool cells = at_row <= span.cy1;
     std::size_t slot = static_cast<std::size_t>(cell_start_[cells ? row + static_cast<std::size_t>(span.cx0) : wide]);
@@ -602,10 +645,7 @@ template <bool kQueryEllipse, int kMembers, bool kBroad>
 #undef FG_LANES
       const unsigned met = lane_bits<kBroad>(touch & yes);
       unsigned unsure = lane_bits<kBroad>(touch & ~(yes | no));
-      for (std::size_t k = 0; k < kLanes; ++k) {
-        found[n] = entries[slot + k];
-        n += (met >> k) & 1;
-      }
+      n += keep_met<kBroad>(entries + slot, met, found + n);
       if (unsure != 0) [[unlikely]] {
         const unsigned searched = unsure & lane_bits<kBroad>(bound);
         for (unsigned k = 0; k < kLanes; ++k) {

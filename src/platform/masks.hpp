@@ -125,6 +125,7 @@ class SpatialGrid {
   std::vector<double> fields_;  // kFields arrays of stride_ slots
   std::size_t stride_ = 0;
   int ellipses_ = 0, boxes_ = 0;  // members of each shape
+  bool wide_members_ = false;     // whether any is kept apart
   std::vector<int> entries_;
   // The slots that meet `area`, their entries into `found`; how many. In the cells cx0 .. cx1
   // of the rows cy0 .. cy1, and the wide members. By the quick tests kLanes slots at a time,
