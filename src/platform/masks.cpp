@@ -564,6 +564,11 @@ template <bool kQueryEllipse, int kMembers, bool kBroad>
       // boxes_overlap(area, member), the slots past the run left out.
       const LaneMask touch = (q_left <= r) & (l <= q_right) & (q_top <= b) & (t <= q_bottom) &
                              (lane_index < static_cast<double>(end - slot));
+      // Four ellipse pairs cost several times the box test: where no box touches, they are left
+      // out (a query reaches past what it touches, most of all on its row's first and last cells).
+      if constexpr (kQueryEllipse && kSomeEllipses) {
+        if (lane_bits<kBroad>(touch) == 0) continue;
+      }
       LaneMask yes = {}, no = {};
       LaneMask bound = {};  // pairs of ellipses the plain test would search: see below
       Lanes d2 = {}, fa = {}, fb = {}, fcx = {}, fcy = {};
