@@ -361,5 +361,80 @@ TEST_P(GridLanes, TheGridsSearchesOfManyPairsAnswerAsThePlainTest) {
   EXPECT_LT(found, placed * 3 / 4);
 }
 
+// Members where the grid's arithmetic turns: on the edges of its cells (16 wide, 64 tall) and a
+// unit of the last digit either side, in a crowd on one cell, outside the room, far off, at no
+// place, and too wide for a cell. Askers of every shape stand among them: each finds what a
+// walk of all the members with the plain test finds, in creation order, with either lanes.
+TEST_P(GridLanes, TheGridFindsWhatAPlainWalkFindsAtItsEdgesAndOutside) {
+  std::mt19937_64 rng(37);
+  std::uniform_real_distribution<double> unit(0, 1);
+  const auto edge = [&](double size, int cells) {
+    const double at = size * static_cast<double>(rng() % static_cast<unsigned>(cells + 1));
+    switch (rng() % 3) {
+      case 0: return std::nextafter(at, -1e9);
+      case 1: return std::nextafter(at, 1e9);
+      default: return at;
+    }
+  };
+  constexpr std::array<double, 6> kFar{-1e17, 1e17, -HUGE_VAL, HUGE_VAL, -300, 1100};
+  std::array<std::vector<member*>, 3> members;
+  for (int i = 0; i < 3 * 60; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i % 3);
+    const std::size_t shapes = k == 0 ? 6 : k == 1 ? 2 : kMasks.size();
+    const PictureDef& def = kMasks[(k == 1 ? 6 : 0) + rng() % shapes];
+    double x = 0, y = 0;
+    switch (i / 3 % 6) {
+      case 0: case 1:  // a corner or a side on a cell's edge
+        x = edge(16, 50) - (rng() % 2 ? def.origin_x : 0);
+        y = edge(64, 8) - (rng() % 2 ? def.origin_y : 0);
+        break;
+      case 2:  // a crowd in one cell
+        x = 200 + unit(rng) * 16;
+        y = 128 + unit(rng) * 64;
+        break;
+      case 3:  // out of the room, near or far, or at no place
+        x = rng() % 4 ? kFar[rng() % kFar.size()] : std::nan("");
+        y = rng() % 2 ? unit(rng) * 480 : kFar[rng() % kFar.size()];
+        break;
+      default:
+        x = unit(rng) * 800;
+        y = unit(rng) * 480;
+        break;
+    }
+    member& m = t->create<member>(x, y, asker::kPartners[k], def.name.data());
+    m.image_xscale = i % 7 == 0 ? 4 : kScales[rng() % 6];  // some too wide for a cell
+    m.image_yscale = i % 2 ? m.image_xscale : kScales[rng() % 6];
+    members[k].push_back(&m);
+  }
+  std::vector<asker*> askers;
+  for (int i = 0; i < 30; ++i) askers.push_back(&t->create<asker>(0, 0));
+  long found = 0;
+  for (int round = 0; round < 30; ++round) {
+    for (std::size_t i = 0; i < askers.size(); ++i) {
+      asker& a = *askers[i];
+      a.set_picture(kMasks[(i + static_cast<std::size_t>(round)) % kMasks.size()].name);
+      a.image_xscale = kScales[rng() % 6] * (i % 5 == 0 ? 3 : 1);
+      a.image_yscale = i % 2 ? a.image_xscale : kScales[rng() % 6];
+      const bool outside = i % 10 == 9;
+      a.x = outside ? kFar[rng() % kFar.size()] : i % 3 == 0 ? edge(16, 50) : unit(rng) * 800;
+      a.y = outside ? unit(rng) * 480 : i % 3 == 1 ? edge(64, 8) : unit(rng) * 480;
+      for (auto& m : a.met) m.clear();
+    }
+    t.steps(1);
+    for (const asker* a : askers) {
+      for (std::size_t k = 0; k < members.size(); ++k) {
+        std::vector<const Object*> expect;
+        for (const member* m : members[k]) {
+          if (masks_overlap_plain(current_mask(*a), current_mask(*m))) expect.push_back(m);
+        }
+        ASSERT_EQ(a->met[k], expect) << "round " << round << ", partners " << asker::kPartners[k] << ", at "
+                                     << a->x << "," << a->y;
+        found += static_cast<long>(expect.size());
+      }
+    }
+  }
+  EXPECT_GT(found, 30 * 30);
+}
+
 }  // namespace
 }  // namespace fg
