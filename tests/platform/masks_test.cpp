@@ -253,6 +253,25 @@ void stand_at_turn(const Object& asker, const Object& member, Object& mover, dou
 struct GridLanes : MaskPairs, ::testing::WithParamInterface<bool> {
   GridLanes() : was(mask_detail::use_wide_lanes(GetParam())) {}
   ~GridLanes() override { mask_detail::use_wide_lanes(was); }
+  // Whether each asker met, of each kind, the members a walk of them all with the plain test
+  // finds, in creation order; how many.
+  static long expect_plain_finds(const std::vector<asker*>& askers, const std::array<std::vector<member*>, 3>& members,
+                                 int round) {
+    long found = 0;
+    for (const asker* a : askers) {
+      for (std::size_t k = 0; k < members.size(); ++k) {
+        std::vector<const Object*> expect;
+        for (const member* m : members[k]) {
+          if (masks_overlap_plain(current_mask(*a), current_mask(*m))) expect.push_back(m);
+        }
+        EXPECT_EQ(a->met[k], expect) << "round " << round << ", partners " << asker::kPartners[k] << ", at " << a->x
+                                     << "," << a->y;
+        if (a->met[k] != expect) return found;
+        found += static_cast<long>(expect.size());
+      }
+    }
+    return found;
+  }
   bool was;
 };
 INSTANTIATE_TEST_SUITE_P(WideAndNarrow, GridLanes, ::testing::Bool());
@@ -293,16 +312,8 @@ TEST_P(GridLanes, TheGridFindsWhatThePlainTestFindsPairByPair) {
       ++edges;
     }
     t.steps(1);
-    for (const asker* a : askers) {
-      for (std::size_t k = 0; k < members.size(); ++k) {
-        std::vector<const Object*> expect;
-        for (const member* m : members[k]) {
-          if (masks_overlap_plain(current_mask(*a), current_mask(*m))) expect.push_back(m);
-        }
-        ASSERT_EQ(a->met[k], expect) << "round " << round << ", partners " << asker::kPartners[k];
-        found += static_cast<long>(expect.size());
-      }
-    }
+    found += expect_plain_finds(askers, members, round);
+    if (HasFailure()) return;
   }
   EXPECT_EQ(edges, 40 * 24);
   EXPECT_GT(found, 40 * 24);  // the member each asker stands by is found about half the time
@@ -421,17 +432,8 @@ TEST_P(GridLanes, TheGridFindsWhatAPlainWalkFindsAtItsEdgesAndOutside) {
       for (auto& m : a.met) m.clear();
     }
     t.steps(1);
-    for (const asker* a : askers) {
-      for (std::size_t k = 0; k < members.size(); ++k) {
-        std::vector<const Object*> expect;
-        for (const member* m : members[k]) {
-          if (masks_overlap_plain(current_mask(*a), current_mask(*m))) expect.push_back(m);
-        }
-        ASSERT_EQ(a->met[k], expect) << "round " << round << ", partners " << asker::kPartners[k] << ", at "
-                                     << a->x << "," << a->y;
-        found += static_cast<long>(expect.size());
-      }
-    }
+    found += expect_plain_finds(askers, members, round);
+    if (HasFailure()) return;
   }
   EXPECT_GT(found, 30 * 30);
 }
