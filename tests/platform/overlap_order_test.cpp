@@ -273,5 +273,84 @@ TEST(OverlapOrder, EveryPairOfShapesMeetsAtItsEdgeAsBefore) {
   EXPECT_EQ(record.digest, 5547678357230761538u);
 }
 
+
+// What the phase keeps between two objects' turns must follow what the handlers in between
+// did: a member of a small kind moved into reach (or destroyed) by an earlier object's handler
+// is met (or not) as it stands, and handlers added during the phase run as soon as their turn
+// comes: a handler added to its own object runs in the same turn, one given to an object whose
+// turn is still to come runs this frame, one given to an object whose turn is past runs from
+// the next.
+constexpr std::array<PictureDef, 1> kSquare{{
+    {.name = "square", .width = 20, .height = 20, .origin_x = 10, .origin_y = 10, .mask = Mask::box},
+}};
+
+using Meetings = std::vector<std::string>;
+
+class meeter : public Object {
+ public:
+  meeter(World& w, const char* kind, Meetings& met) : Object(w, kind), met_(met) { set_picture("square"); }
+  // Records each meeting as "self-other", then does `also`.
+  template <class F> void meets(std::string_view partner, F also) {
+    add_overlap(partner, [this, also](Object& other) {
+      met_.push_back(kind() + "-" + other.kind());
+      also(*this, other);
+    });
+  }
+  void meets(std::string_view partner) {
+    meets(partner, [](Object&, Object&) {});
+  }
+
+ private:
+  Meetings& met_;
+};
+
+TEST(OverlapOrder, ASmallKindIsMetAsAnEarlierHandlerLeftIt) {
+  testing::TestWorld t{testing::TestWorld::Kinds::any};
+  start_room(t, kSquare);
+  Meetings met;
+  // Turns in creation order: the first walker stands apart, the pusher moves the post onto
+  // the second walker, the breaker destroys the post under the third.
+  t->create<meeter>(100, 100, "walker", met).meets("post");
+  t->create<meeter>(300, 100, "pusher", met).meets("post", [](Object&, Object& post) { post.x = 500; });
+  t->create<meeter>(500, 100, "walker", met).meets("post");
+  t->create<meeter>(700, 100, "breaker", met).meets("post", [](Object&, Object& post) { post.destroy(); });
+  t->create<meeter>(700, 100, "walker", met).meets("post");
+  t->create<meeter>(300, 100, "post", met);
+  t->create<meeter>(700, 100, "post", met);
+  t.steps(1);
+  EXPECT_EQ(met, (Meetings{"pusher-post", "walker-post", "breaker-post"}));
+  met.clear();
+  t.steps(1);
+  EXPECT_EQ(met, (Meetings{"walker-post"}));
+}
+
+TEST(OverlapOrder, HandlersAddedDuringThePhaseRunWhenTheirTurnComes) {
+  testing::TestWorld t{testing::TestWorld::Kinds::any};
+  start_room(t, kSquare);
+  Meetings met;
+  auto& early = t->create<meeter>(100, 100, "student", met);  // no handler of its own yet
+  bool learnt = false, taught = false;
+  t->create<meeter>(100, 100, "learner", met).meets("mark", [&](Object& self, Object&) {
+    if (!learnt) static_cast<meeter&>(self).meets("flag");  // runs in this same turn
+    learnt = true;
+  });
+  meeter* late = nullptr;
+  t->create<meeter>(100, 100, "teacher", met).meets("mark", [&](Object&, Object&) {
+    if (!taught) {
+      early.meets("flag");  // its turn is past: from the next frame
+      late->meets("flag");  // its turn is still to come: this frame
+    }
+    taught = true;
+  });
+  late = &t->create<meeter>(100, 100, "student", met);
+  t->create<meeter>(100, 100, "mark", met);
+  t->create<meeter>(100, 100, "flag", met);
+  t.steps(1);
+  EXPECT_EQ(met, (Meetings{"learner-mark", "learner-flag", "teacher-mark", "student-flag"}));
+  met.clear();
+  t.steps(1);
+  EXPECT_EQ(met, (Meetings{"student-flag", "learner-mark", "learner-flag", "teacher-mark", "student-flag"}));
+}
+
 }  // namespace
 }  // namespace fg
