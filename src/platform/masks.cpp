@@ -337,19 +337,24 @@ void SpatialGrid::build(const std::vector<Object*>& members, long before_seq, lo
   found_.resize(shapes_.size() + 8);  // a query's finds, and 8 more it reads past them
   ellipses_ = boxes_ = 0;
   fill_.assign(cell_start_.begin(), cell_start_.end() - 1);
-  const std::size_t stride = stride_;
   for (std::size_t i = 0; i < shapes_.size(); ++i) {
     const MaskShape& m = shapes_[i];
     const auto slot = static_cast<std::size_t>(fill_[static_cast<std::size_t>(cell_of_[i])]++);
-    // The slot in each field's array, one stride after the other, in the order of Field.
-    const std::array<double, kFields> values{m.box.left, m.box.top, m.box.right, m.box.bottom, m.centre_x,
-                                             m.centre_y, m.mid_x, m.mid_y, m.half_w, m.half_h, m.inv_w, m.inv_h,
-                                             m.area, m.ellipse ? 1.0 : 0.0};
-    double* to = fields_.data() + slot;
-    for (const double v : values) {
-      *to = v;
-      to += stride;
-    }
+    const auto put = [&](Field f, double v) { fields_[f * stride_ + slot] = v; };
+    put(kLeft, m.box.left);
+    put(kTop, m.box.top);
+    put(kRight, m.box.right);
+    put(kBottom, m.box.bottom);
+    put(kCentreX, m.centre_x);
+    put(kCentreY, m.centre_y);
+    put(kMidX, m.mid_x);
+    put(kMidY, m.mid_y);
+    put(kHalfW, m.half_w);
+    put(kHalfH, m.half_h);
+    put(kInvW, m.inv_w);
+    put(kInvH, m.inv_h);
+    put(kArea, m.area);
+    put(kEllipse, m.ellipse ? 1 : 0);
     (m.ellipse ? ellipses_ : boxes_) += 1;
     entries_[slot] = static_cast<int>(i);
   }

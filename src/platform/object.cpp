@@ -139,10 +139,10 @@ bool Object::is(std::string_view name) const {
   return kind_.name == name || (!kind_.family.empty() && kind_.family == name);
 }
 
-void Object::add_overlap_handler(std::string_view partner, OverlapHandler handler) {
+void Object::add_overlap(std::string_view partner, std::function<void(Object&)> handler) {
   world_.kinds().check(partner);
+  overlap_partners_.push_back(world_.intern(partner));
   overlap_handlers_.push_back(std::move(handler));
-  world_.add_partner(*this, world_.intern(partner));
 }
 
 void Object::set_picture(std::string_view name) { sprite_index = world_.catalog().picture(name); }

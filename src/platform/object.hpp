@@ -7,9 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
-#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -81,58 +79,6 @@ class Alarms {
   unsigned& running_;  // a bit for each timer above 0, so idle objects cost nothing
   const long* frame_;
   std::array<Slot, kCount> slots_{};
-};
-
-// An overlap handler, called with the object it belongs to and the partner met: a plain
-// function and what it was made with. A member function of the object's kind or a small
-// callable that copies as plain bytes (a lambda holding `this` and a number or two) is kept in
-// place, so a call reads one line; any other callable is kept apart.
-class OverlapHandler {
- public:
-  template <class Self> static OverlapHandler member(void (Self::*handler)(Object&)) {
-    static_assert(std::is_base_of_v<Object, Self>);
-    using Member = void (Self::*)(Object&);
-    OverlapHandler made([](const unsigned char* held, Object& self, Object& other) {
-      (static_cast<Self&>(self).*as<Member>(held))(other);
-    });
-    made.hold(handler);
-    return made;
-  }
-  template <class F> static OverlapHandler callable(F handler) {
-    if constexpr (std::is_trivially_copyable_v<F> && sizeof(F) <= kHeld && alignof(F) <= alignof(void*)) {
-      OverlapHandler made([](const unsigned char* held, Object&, Object& other) { as<F>(held)(other); });
-      made.hold(handler);
-      return made;
-    } else {
-      using Apart = std::function<void(Object&)>;
-      OverlapHandler made([](const unsigned char* held, Object&, Object& other) { (*as<Apart*>(held))(other); });
-      made.apart_ = std::make_unique<Apart>(std::move(handler));
-      made.hold(made.apart_.get());
-      return made;
-    }
-  }
-  void operator()(Object& self, Object& other) const {
-    // Called with a copy of what it holds: a handler that adds another to its object may move
-    // this one while it runs (what is kept apart stays where it is).
-    alignas(void*) unsigned char held[kHeld];
-    std::memcpy(held, held_, kHeld);
-    run_(held, self, other);
-  }
-
- private:
-  using Run = void (*)(const unsigned char* held, Object& self, Object& other);
-  static constexpr std::size_t kHeld = 16;  // a member function pointer's size
-  explicit OverlapHandler(Run run) : run_(run) {}
-  template <class T> void hold(const T& value) {
-    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= kHeld);
-    std::memcpy(held_, &value, sizeof(T));
-  }
-  template <class T> static const T& as(const unsigned char* held) {
-    return *std::launder(reinterpret_cast<const T*>(held));
-  }
-  Run run_;
-  alignas(void*) unsigned char held_[kHeld] = {};
-  std::unique_ptr<std::function<void(Object&)>> apart_;
 };
 
 // What the world's walks over every object read each frame comes first, and an object starts
@@ -222,10 +168,10 @@ class alignas(64) Object {
   double hspeed_ = 0, vspeed_ = 0;
   const Catalog& catalog_;  // the world's, kept for the boxes every phase asks for
   unsigned timers_running_ = 0;  // the timers' bits (see Alarms)
-  // Its overlap handlers' partner kinds, in the order they were added, are one of the world's
-  // partner lists (0: none), shared by every object that added the same; the handlers beside.
-  int partner_list_ = 0;
-  std::vector<OverlapHandler> overlap_handlers_;
+  // Each overlap handler's partner kind, and beside them the handlers: the phase reads every
+  // partner of an object (most have none alive) and only a few handlers.
+  std::vector<KindId> overlap_partners_;
+  std::vector<std::function<void(Object&)>> overlap_handlers_;
   mutable MaskMemo mask_memo_;  // beside the overlaps, which ask for it
 
  public:
@@ -286,13 +232,9 @@ class alignas(64) Object {
   // kind (or family), with that object as the argument.
   template <class Self>
   void on_overlap(std::string_view partner, void (Self::*handler)(Object&)) {
-    add_overlap_handler(partner, OverlapHandler::member(handler));
+    add_overlap(partner, [this, handler](Object& other) { (static_cast<Self*>(this)->*handler)(other); });
   }
-  template <class F>
-  void add_overlap(std::string_view partner, F handler) {
-    add_overlap_handler(partner, OverlapHandler::callable(std::move(handler)));
-  }
-  void add_overlap_handler(std::string_view partner, OverlapHandler handler);
+  void add_overlap(std::string_view partner, std::function<void(Object&)> handler);
 
  private:
   template <class T> friend void note_handlers(Object& object);

@@ -58,34 +58,6 @@ KindId World::intern(std::string_view name) {
   return id;
 }
 
-void World::add_partner(Object& o, KindId partner) {
-  // The list one partner longer, made when an object first adds this partner after these.
-  const auto from = static_cast<std::size_t>(o.partner_list_);
-  int to = kNone;
-  for (const auto& [kind, list] : partner_lists_[from].longer) {
-    if (kind == partner) to = list;
-  }
-  if (to == kNone) {
-    to = static_cast<int>(partner_lists_.size());
-    PartnerList made;
-    made.partners = partner_lists_[from].partners;
-    made.partners.push_back(partner);
-    partner_lists_[from].longer.emplace_back(partner, to);
-    partner_lists_.push_back(std::move(made));
-  }
-  o.partner_list_ = to;
-  if (o.id_ == 0) return;  // not in the world yet: it joins the overlappers when adopted
-  // In the world already: its place among them is by creation order.
-  const auto at = std::lower_bound(overlappers_.begin(), overlappers_.end(), o.seq_,
-                                   [](const Overlapper& e, long seq) { return e.object->seq_ < seq; });
-  if (at != overlappers_.end() && at->object == &o) {
-    at->list = to;
-    return;
-  }
-  if (at != overlappers_.end()) ++overlappers_inserted_;
-  overlappers_.insert(at, Overlapper{&o, to});
-}
-
 // --- rooms -----------------------------------------------------------------------------------
 
 void World::add_room(RoomDef room) {
@@ -236,7 +208,6 @@ void World::adopt(std::unique_ptr<Object> object, double px, double py) {
   }
   by_id_[o.id_] = &o;
   if ((o.handlers_ & Object::kFinger) != 0) fingered_.push_back(&o);
-  if (o.partner_list_ != 0) overlappers_.push_back({&o, o.partner_list_});
   objects_.push_back(std::move(object));
   o.on_create();
 }
@@ -560,41 +531,35 @@ void World::run_input() {
   }
 }
 
-void World::find_live(PartnerList& list) {
-  // A kind with none alive now has none to meet for the rest of the phase: the dead stay dead,
-  // and those made during the phase are met from the next.
-  list.pass = overlap_pass_;
-  list.live.clear();
-  for (std::size_t h = 0; h < list.partners.size(); ++h) {
-    if (alive_count_[static_cast<std::size_t>(list.partners[h])] > 0) list.live.push_back(static_cast<std::uint32_t>(h));
-  }
-}
-
-[[gnu::always_inline]] inline void World::run_overlap_turn(Object& self, int list, long phase_seq) {
+void World::run_overlaps() {
+  const std::size_t n = objects_.size();
+  const long phase_seq = next_seq_;  // objects created during this phase join next frame
+  ++overlap_pass_;
   constexpr std::size_t kGridFrom = 24;  // below this a plain walk is cheaper than the grid
-  // Its handlers whose partners live, as its list stands. Only a handler makes lists (or gives
-  // this object a longer one), so `of` is looked up again only after one runs.
-  const PartnerList* of = &partner_lists_[static_cast<std::size_t>(list)];
-  // The first handler with some to meet, before the mask is taken.
-  std::size_t k = 0;
-  while (k < of->live.size() && alive_count_[static_cast<std::size_t>(of->partners[of->live[k]])] == 0) ++k;
-  if (k == of->live.size()) return;
-  MaskShape mine = current_mask(self);  // a copy: it changes only when this object moves
-  if (mine.box.empty()) return;
-  while (k < of->live.size() && self.alive_) {
-    const std::uint32_t h = of->live[k];
-    const auto partner = static_cast<std::size_t>(of->partners[h]);
-    const long runs = handler_runs_;
-    if (alive_count_[partner] > 0) {
+  for (std::size_t i = 0; i < n; ++i) {
+    Object& self = *objects_[i];
+    if (!self.alive_) continue;
+    // Most objects' partners are mostly absent: the first handler with some to meet, before
+    // the mask is taken.
+    std::size_t h = 0;
+    while (h < self.overlap_partners_.size() &&
+           alive_count_[static_cast<std::size_t>(self.overlap_partners_[h])] == 0) {
+      ++h;
+    }
+    if (h == self.overlap_partners_.size()) continue;
+    MaskShape mine = current_mask(self);  // a copy: it changes only when this object moves
+    if (mine.box.empty()) continue;
+    for (; h < self.overlap_partners_.size() && self.alive_; ++h) {
+      const auto partner = static_cast<std::size_t>(self.overlap_partners_[h]);
+      if (alive_count_[partner] == 0) continue;  // none to meet
       bool self_moved = false;
       // Runs the handler with `other` if the two overlap; `found` when the grid found them as
       // they stand. A handler may have moved either object since the candidates were found.
-      const auto meet = [&](Object& other, bool found) __attribute__((always_inline)) {
+      const auto meet = [&](Object& other, bool found) {
         if (&other == &self || !other.alive_) return;
         if ((self_moved || !found) && !masks_overlap(mine, current_mask(other))) return;
         const Stance before = stance_of(self);
-        ++handler_runs_;
-        self.overlap_handlers_[h](self, other);
+        self.overlap_handlers_[h](other);
         if (!same_stance(stance_of(self), before)) {
           mine = current_mask(self);
           self_moved = true;
@@ -603,83 +568,22 @@ void World::find_live(PartnerList& list) {
       if (by_kind_[partner].size() < kGridFrom) {
         // A few partners, each tested as it stands when its turn comes. The list only grows
         // during the phase (what joins it joins next frame), and it is looked up anew each
-        // time: a kind first made by a handler moves every list. Until a handler runs they
-        // stand as the crowd saw them, so those whose boxes miss this one's are passed over.
+        // time: a kind first made by a handler moves every list.
         const std::size_t count = by_kind_[partner].size();
-        std::size_t j = count;
-        for (const Crowd::Member& m : crowd_of(partner, phase_seq).members) {
-          if (!mask_detail::boxes_overlap(mine.box, m.box)) continue;
-          meet(*by_kind_[partner][m.index], false);
-          if (handler_runs_ != runs) {
-            j = m.index + 1;  // the rest as they stand now
-            break;
-          }
-        }
-        for (; j < count && self.alive_; ++j) {
+        for (std::size_t j = 0; j < count && self.alive_; ++j) {
           Object& other = *by_kind_[partner][j];
           if (other.seq_ < phase_seq) meet(other, false);
         }
-      } else {
-        // The grid's answer stands through the handlers: none of them builds or asks a grid.
-        const SpatialGrid& grid = partner_grid(static_cast<KindId>(partner), phase_seq);
-        const std::span<const int> found = grid.query(mine);
-        for (const int entry : found) {
-          if (!self.alive_) break;
-          meet(grid.member(entry), grid.unchanged(entry));
-        }
+        continue;
+      }
+      // The grid's answer stands through the handlers: none of them builds or asks a grid.
+      const SpatialGrid& grid = partner_grid(static_cast<KindId>(partner), phase_seq);
+      for (const int entry : grid.query(mine)) {
+        if (!self.alive_) break;
+        meet(grid.member(entry), grid.unchanged(entry));
       }
     }
-    ++k;
-    if (handler_runs_ != runs) {
-      if (self.partner_list_ != list) {
-        // A handler gave this object another: on through the longer list after this one.
-        list = self.partner_list_;
-        const std::vector<std::uint32_t>& longer = live_handlers(list);
-        k = static_cast<std::size_t>(std::upper_bound(longer.begin(), longer.end(), h) - longer.begin());
-      }
-      of = &partner_lists_[static_cast<std::size_t>(list)];
-    }
   }
-}
-
-void World::run_overlaps() {
-  const long phase_seq = next_seq_;  // objects created during this phase join next frame
-  ++overlap_pass_;
-  // Those made during the phase come after all the others.
-  std::size_t n = overlappers_.size();
-  long inserted = overlappers_inserted_;
-  for (std::size_t i = 0; i < n; ++i) {
-    const Overlapper entry = overlappers_[i];
-    if (live_handlers(entry.list).empty()) continue;  // not read: none of its partners live
-    Object& self = *entry.object;
-    if (!self.alive_) continue;
-    run_overlap_turn(self, entry.list, phase_seq);
-    if (overlappers_inserted_ != inserted) {
-      // A handler gave an object that had none its first overlap handler: this one's place,
-      // and where those made during the phase begin, are found again.
-      inserted = overlappers_inserted_;
-      const auto by_seq = [](const Overlapper& e, long seq) { return e.object->seq_ < seq; };
-      const auto begin = overlappers_.begin(), end = overlappers_.end();
-      i = static_cast<std::size_t>(std::lower_bound(begin, end, self.seq_, by_seq) - begin);
-      n = static_cast<std::size_t>(std::lower_bound(begin, end, phase_seq, by_seq) - begin);
-    }
-  }
-}
-
-const World::Crowd& World::make_crowd(std::size_t kind, long phase_seq) {
-  if (crowds_.size() < by_kind_.size()) crowds_.resize(by_kind_.size());
-  Crowd& crowd = crowds_[kind];
-  crowd.pass = overlap_pass_;
-  crowd.runs = handler_runs_;
-  crowd.members.clear();
-  const std::vector<Object*>& list = by_kind_[kind];
-  for (std::size_t j = 0; j < list.size(); ++j) {
-    const Object& o = *list[j];
-    if (o.seq_ >= phase_seq || !o.alive_) continue;  // never met this phase
-    const Box& box = current_mask(o).box;
-    if (!box.empty()) crowd.members.push_back({j, box});  // an empty box meets nothing
-  }
-  return crowd;
 }
 
 const SpatialGrid& World::partner_grid(KindId partner, long phase_seq) {
@@ -749,7 +653,6 @@ void World::free_dead() {
   dead_kinds_.clear();
   std::erase_if(depth_order_, [](const Object* o) { return !o->alive_; });
   std::erase_if(fingered_, [](const Object* o) { return !o->alive_; });
-  std::erase_if(overlappers_, [](const Overlapper& e) { return !e.object->alive_; });
   // The living close up in creation order and the dead end in it, as a stable partition would
   // leave them, without the buffer it allocates each time. The objects are in creation order,
   // so those older than the oldest dead stay where they are.

@@ -2,7 +2,6 @@
 // view, input, the frame order, questions, effects, and the services the game reaches through it.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -252,8 +251,6 @@ class World {
 
   KindId kind_id(std::string_view name) const;  // kNone when no object of it was ever made
   KindId intern(std::string_view name);
-  // Notes that `object`'s newest overlap handler meets `partner` (see Object::add_overlap).
-  void add_partner(Object& object, KindId partner);
 
  private:
   // kind_id() for a query: a name none was made of is checked against the registry.
@@ -311,57 +308,6 @@ class World {
   std::vector<bool> kind_has_dead_;  // by kind: listed in dead_kinds_
   std::vector<SpatialGrid> grids_;
   long overlap_pass_ = 0;
-  // The partner kinds of an object's overlap handlers, in the order it added them, as one of a
-  // few lists shared by every object that added the same (every cloud has one list of twenty).
-  // The first is empty. Made once, never changed: an object that adds a handler takes the list
-  // one partner longer.
-  struct PartnerList {
-    std::vector<KindId> partners;
-    std::vector<std::pair<KindId, int>> longer;  // this list with one more partner at its end
-    // The handlers whose partner kinds had members alive when first asked in overlap phase
-    // `pass`: the others have none to meet for the rest of that phase (see run_overlaps).
-    long pass = -1;
-    std::vector<std::uint32_t> live;
-  };
-  std::vector<PartnerList> partner_lists_{1};
-  const std::vector<std::uint32_t>& live_handlers(int list) {
-    PartnerList& l = partner_lists_[static_cast<std::size_t>(list)];
-    if (l.pass != overlap_pass_) find_live(l);
-    return l.live;
-  }
-  void find_live(PartnerList& list);
-  // The objects with overlap handlers, in creation order, each with its partner list, so the
-  // phase passes over those none of whose partners live without reading them.
-  struct Overlapper {
-    Object* object;
-    int list;
-  };
-  std::vector<Overlapper> overlappers_;
-  long overlappers_inserted_ = 0;  // counts an object placed among them out of turn
-  void run_overlap_turn(Object& self, int list, long phase_seq);
-  // A kind of few members, walked by the phase where they stand, as they stood when last
-  // looked at: each member's place in its kind's list and its mask's box. Nothing but an
-  // overlap handler moves, makes or ends an object during the phase, so it holds until the
-  // next handler runs.
-  struct Crowd {
-    long pass = -1;
-    long runs = -1;  // handler_runs_ when it was made
-    struct Member {
-      std::size_t index;
-      Box box;  // never empty
-    };
-    std::vector<Member> members;
-  };
-  std::vector<Crowd> crowds_;
-  long handler_runs_ = 0;  // overlap handlers run, ever
-  const Crowd& crowd_of(std::size_t kind, long phase_seq) {
-    if (kind < crowds_.size()) {
-      const Crowd& crowd = crowds_[kind];
-      if (crowd.pass == overlap_pass_ && crowd.runs == handler_runs_) return crowd;
-    }
-    return make_crowd(kind, phase_seq);
-  }
-  const Crowd& make_crowd(std::size_t kind, long phase_seq);
   std::vector<Object*> draw_order_;
   // Every living object deepest first, ties in creation order, kept between drawings; objects
   // made from creation number depth_order_from_ on join it at the next drawing.
