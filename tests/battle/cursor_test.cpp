@@ -9,6 +9,7 @@
 
 #include "frame/messages.hpp"
 #include "hud_room.hpp"
+#include "platform/headless/recording_canvas.hpp"
 #include "platform/sdl/fonts.hpp"
 #include "sheep/sheepbase.hpp"
 #include "sheep/spell_panel.hpp"
@@ -71,28 +72,6 @@ TEST_F(Hud, TheWalletLineIsGoneDuringARoundAndFollowsTheViewBetweenRounds) {
   EXPECT_EQ(text_at(kWalletGoldX, 200 + kWalletBelowViewTop), "100");
 }
 
-// The texts of one drawing with the width they are drawn at.
-class ScaledTexts final : public Canvas {
- public:
-  struct Text {
-    double x, y;
-    std::string text;
-    FontId font;
-    double xscale;
-  };
-  void begin_frame(const View&, Colour) override {}
-  void end_frame() override {}
-  void picture(PictureId, int, double, double, double, double, double, Colour, double) override {}
-  void picture_stretched(PictureId, int, double, double, double, double, Colour, double) override {}
-  void rectangle(double, double, double, double, Colour, double, bool) override {}
-  void circle(double, double, double, Colour, double, bool) override {}
-  void line(double, double, double, double, Colour, double, double) override {}
-  void text(double x, double y, std::string_view text, const TextStyle& style) override {
-    texts.push_back({x, y, std::string(text), style.font, style.xscale});
-  }
-  std::vector<Text> texts;
-};
-
 // The gold figure, measured in the game's font, ends before the SPELL button (and the ring
 // round it while its panel is open) however many digits it has; a short one keeps its width.
 TEST_F(Hud, TheGoldFigureEndsBeforeTheSpellButtonHoweverLong) {
@@ -103,10 +82,10 @@ TEST_F(Hud, TheGoldFigureEndsBeforeTheSpellButtonHoweverLong) {
                       999999999999.0}) {
     SCOPED_TRACE(gold);
     state.gold = gold;
-    ScaledTexts canvas;
+    RecordingCanvas canvas;
     t->draw(canvas);
-    const ScaledTexts::Text* figure = nullptr;
-    for (const ScaledTexts::Text& d : canvas.texts) {
+    const DrawnText* figure = nullptr;
+    for (const DrawnText& d : canvas.texts()) {
       if (d.x == 190 && d.y == 442) figure = &d;
     }
     ASSERT_NE(figure, nullptr);

@@ -48,7 +48,7 @@ void RecordingCanvas::line(double x1, double y1, double x2, double y2, Colour co
 }
 
 void RecordingCanvas::text(double x, double y, std::string_view text, const TextStyle& style) {
-  texts_.push_back({x, y, std::string(text), style.font, style.colour, style.alpha, style.halign});
+  texts_.push_back({x, y, std::string(text), style.font, style.colour, style.alpha, style.halign, style.xscale});
   if (forward_) forward_->text(x, y, text, style);
 }
 

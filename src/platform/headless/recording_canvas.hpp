@@ -17,6 +17,7 @@ struct DrawnText {
   Colour colour = colours::white;
   double alpha = 1;
   HAlign halign = HAlign::left;
+  double xscale = 1;  // the width it is drawn at, as a share of its own
 };
 
 class RecordingCanvas final : public Canvas {
