@@ -56,6 +56,7 @@ class Shelf {
       ::operator delete(block, std::align_val_t{kLine});
       return;
     }
+    if (!armed_) arm();  // a block made on another thread is kept here: freed at this one's end
     Kept* kept = static_cast<Kept*>(block);
     kept->next = heads_[c];
     heads_[c] = kept;
